@@ -1,0 +1,87 @@
+#pragma once
+// Base of every behaviour. The engine calls the steps below, each inside a
+// guard:
+//   OnCreate  once, the first time the object is active in the hierarchy
+//   OnShow    every time it becomes active and enabled (synchronously)
+//   OnStart   once, before its first update, if still shown then
+//   OnUpdate / OnFixedUpdate / OnLateUpdate  while shown, after OnStart
+//   OnHide    every time it stops being active and enabled (synchronously)
+//   OnDestroy when destroyed, if it was created
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace lb {
+
+class SceneObject;
+class Collider;
+class Routine;
+class RoutineHandle;
+struct RoutineState;
+
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  SceneObject& Owner() const;
+  const std::string& Name() const override;
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsShown() const { return shown_; }
+  bool IsActiveAndEnabled() const { return shown_; }
+  bool HasStarted() const { return started_; }
+
+  // Lower runs first: creation order within a batch and update order.
+  virtual int ExecutionOrder() const { return 0; }
+
+  // Step routines owned by this component: stopped when it is hidden,
+  // disabled or destroyed. Starting one runs it to its first wait.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Trigger contacts, delivered by the physics module.
+  virtual void OnContactEnter(Collider& other) {}
+  virtual void OnContactStay(Collider& other) {}
+  virtual void OnContactExit(Collider& other) {}
+
+ protected:
+  virtual void OnCreate() {}
+  virtual void OnShow() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnFixedUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnHide() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  friend class RoutineScheduler;
+  void Activate();
+  void Deactivate();
+  void RunStart();
+  void RunDestroy();
+
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool shown_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroying_ = false;
+  int order_ = 0;
+  size_t slot_ = 0;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace lb
+
+// Component::GetComponent is defined in scene_object.h.

@@ -1,0 +1,235 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/guard.h"
+#include "engine/routine/routine.h"
+
+namespace lb {
+namespace {
+Engine*& CurrentSlot() {
+  static Engine* current = nullptr;
+  return current;
+}
+// A frame longer than this counts as this long in scaled time, so a stall
+// does not make the game jump.
+constexpr int64_t kMaxScaledDeltaMicros = 333333;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<FrameClock> clock)
+    : clock_(std::move(clock)), previous_(CurrentSlot()) {
+  CurrentSlot() = this;
+  Time::Current() = Time::Snapshot{};
+  scenes_ = std::make_unique<SceneManager>();
+  routines_ = std::make_unique<RoutineScheduler>();
+}
+
+Engine::~Engine() {
+  scenes_->UnloadAll();
+  routines_.reset();
+  while (!services_.empty()) services_.pop_back();
+  scenes_.reset();
+  CurrentSlot() = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!CurrentSlot()) throw std::logic_error("no engine is running");
+  return *CurrentSlot();
+}
+
+Engine* Engine::TryCurrent() { return CurrentSlot(); }
+
+Engine::HookId Engine::AddHook(Phase phase, std::function<void()> fn, int order) {
+  HookId id = nextHook_++;
+  Hook h{id, phase, order, std::move(fn)};
+  auto it = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
+    return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+  });
+  hooks_.insert(it, std::move(h));
+  return id;
+}
+
+void Engine::RemoveHook(HookId id) {
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+               hooks_.end());
+}
+
+void Engine::RunHooks(Phase phase) {
+  for (size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase != phase) continue;
+    auto fn = hooks_[i].fn;  // a hook may add or remove hooks
+    Guarded("engine hook", "engine", fn);
+  }
+}
+
+void Engine::RegisterComponent(Component* c) {
+  c->order_ = c->ExecutionOrder();
+  auto& bucket = buckets_[c->order_];
+  c->slot_ = bucket.size();
+  bucket.push_back(c);
+}
+
+void Engine::UnregisterComponent(Component* c) {
+  auto it = buckets_.find(c->order_);
+  if (it == buckets_.end()) return;
+  auto& bucket = it->second;
+  if (c->slot_ < bucket.size() && bucket[c->slot_] == c) {
+    bucket[c->slot_] = nullptr;
+    needsCompact_ = true;
+  }
+}
+
+void Engine::RequestActivate(Component* c) {
+  if (batchDepth_ > 0) {
+    batch_.push_back(Ref<Component>(c));
+    return;
+  }
+  c->Activate();
+}
+
+void Engine::EndActivationBatch() {
+  if (batchDepth_ <= 0 || --batchDepth_ > 0) return;
+  auto list = std::move(batch_);
+  batch_.clear();
+  std::stable_sort(list.begin(), list.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    Component* x = a.TryGet();
+    Component* y = b.TryGet();
+    return (x ? x->order_ : 0) < (y ? y->order_ : 0);
+  });
+  for (auto& r : list)
+    if (Component* c = r.TryGet()) c->Activate();
+}
+
+void Engine::QueueStart(Component* c) {
+  if (c->startQueued_) return;
+  c->startQueued_ = true;
+  pendingStarts_.push_back(Ref<Component>(c));
+}
+
+void Engine::RunPendingStarts() {
+  auto list = std::move(pendingStarts_);
+  pendingStarts_.clear();
+  std::stable_sort(list.begin(), list.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    Component* x = a.TryGet();
+    Component* y = b.TryGet();
+    return (x ? x->order_ : 0) < (y ? y->order_ : 0);
+  });
+  for (auto& r : list)
+    if (Component* c = r.TryGet()) c->RunStart();
+}
+
+template <class F>
+void Engine::ForEachUpdatable(F&& f) {
+  for (auto& [order, bucket] : buckets_) {
+    size_t n = bucket.size();  // components added now wait for the next frame
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = bucket[i];
+      if (c && c->started_ && c->shown_) f(c);
+    }
+  }
+}
+
+void Engine::QueueDestroy(Object* o) {
+  if (auto* so = dynamic_cast<SceneObject*>(o)) so->destroying_ = true;
+  destroyQueue_.push_back(o->Handle());
+}
+
+void Engine::DestroyNow(SceneObject* o) {
+  // Hide the whole tree first, then run the destroy steps, children first.
+  o->destroying_ = true;
+  if (o->ActiveInHierarchy()) o->HideTree();
+  struct Walk {
+    static void Run(SceneObject* n) {
+      n->destroying_ = true;
+      for (auto& ch : n->children_) Run(ch.get());
+      for (auto& c : n->components_) c->RunDestroy();
+    }
+  };
+  Walk::Run(o);
+  std::unique_ptr<SceneObject> self = o->DetachFromParent();
+  self.reset();
+}
+
+void Engine::ProcessDestroyQueue() {
+  for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+    Object* o = destroyQueue_[i]->target;
+    if (!o) continue;
+    if (auto* so = dynamic_cast<SceneObject*>(o)) {
+      DestroyNow(so);
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+      SceneObject* owner = c->owner_;
+      c->RunDestroy();
+      auto& list = owner->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    }
+  }
+  destroyQueue_.clear();
+}
+
+void Engine::Compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  for (auto& [order, bucket] : buckets_) {
+    size_t w = 0;
+    for (size_t r = 0; r < bucket.size(); ++r) {
+      if (!bucket[r]) continue;
+      bucket[r]->slot_ = w;
+      bucket[w++] = bucket[r];
+    }
+    bucket.resize(w);
+  }
+}
+
+void Engine::RunFrame() {
+  scenes_->ProcessPending();
+
+  auto& t = Time::Current();
+  int64_t now = clock_->NextFrameMicros();
+  int64_t udelta = std::max<int64_t>(0, now - lastUnscaled_);
+  lastUnscaled_ = now;
+  int64_t sdelta = static_cast<int64_t>(static_cast<double>(std::min(udelta, kMaxScaledDeltaMicros)) * t.timeScale + 0.5);
+  t.unscaledMicros = now;
+  t.unscaledDeltaMicros = udelta;
+  t.scaledDeltaMicros = sdelta;
+  t.scaledMicros += sdelta;
+  t.frameCount += 1;
+
+  RunHooks(Phase::Input);
+
+  RunPendingStarts();
+  fixedAccumulator_ += sdelta;
+  int steps = 0;
+  while (fixedAccumulator_ >= Time::kFixedStepMicros && steps < Time::kMaxFixedStepsPerFrame) {
+    t.inFixedStep = true;
+    ForEachUpdatable([](Component* c) { Guarded("fixed update", c->Name(), [c] { c->OnFixedUpdate(); }); });
+    RunHooks(Phase::AfterFixedStep);
+    t.inFixedStep = false;
+    fixedAccumulator_ -= Time::kFixedStepMicros;
+    ++steps;
+  }
+  if (fixedAccumulator_ >= Time::kFixedStepMicros) fixedAccumulator_ %= Time::kFixedStepMicros;
+
+  RunPendingStarts();
+  ForEachUpdatable([](Component* c) { Guarded("update", c->Name(), [c] { c->OnUpdate(); }); });
+  RunHooks(Phase::Update);
+  routines_->Tick();
+  RunHooks(Phase::Routines);
+  RunHooks(Phase::Tweens);
+  ForEachUpdatable([](Component* c) { Guarded("late update", c->Name(), [c] { c->OnLateUpdate(); }); });
+  RunHooks(Phase::AfterLateUpdate);
+
+  ProcessDestroyQueue();
+  Compact();
+
+  if (t.frameCount % renderEvery_ == 0) RunHooks(Phase::Render);
+}
+
+void Engine::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame();
+}
+
+ActivationBatch::ActivationBatch() { Engine::Current().BeginActivationBatch(); }
+ActivationBatch::~ActivationBatch() { Engine::Current().EndActivationBatch(); }
+
+}  // namespace lb

@@ -1,0 +1,129 @@
+#pragma once
+// The engine: the frame loop, the component registry, scenes, routines and
+// the services that modules hang off it. One engine is current at a time.
+//
+// Frame order: scene loads → input → fixed steps (0.02 s each, at most 5 a
+// frame) each followed by trigger contacts → updates → routines → tweens →
+// late updates → queued destruction → render.
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace lb {
+
+class RoutineScheduler;
+
+enum class Phase { Input, AfterFixedStep, Update, Routines, Tweens, AfterLateUpdate, Render };
+
+// A module's per-engine state: made on first use, destroyed with the engine
+// (in reverse order of creation).
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+};
+
+class Engine {
+ public:
+  explicit Engine(std::unique_ptr<FrameClock> clock = std::make_unique<HeadlessFrameClock>());
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  SceneManager& Scenes() { return *scenes_; }
+  RoutineScheduler& Routines() { return *routines_; }
+
+  void RunFrame();
+  void RunFrames(int count);
+
+  template <class S>
+  S& Service() {
+    auto key = std::type_index(typeid(S));
+    for (auto& [k, s] : services_)
+      if (k == key) return static_cast<S&>(*s);
+    auto made = std::make_unique<S>(*this);
+    S& ref = *made;
+    services_.emplace_back(key, std::move(made));
+    return ref;
+  }
+  template <class S>
+  S* TryService() {
+    auto key = std::type_index(typeid(S));
+    for (auto& [k, s] : services_)
+      if (k == key) return static_cast<S*>(s.get());
+    return nullptr;
+  }
+
+  using HookId = int;
+  HookId AddHook(Phase phase, std::function<void()> fn, int order = 0);
+  void RemoveHook(HookId id);
+
+  // Render only every n-th frame (1: every frame).
+  void SetRenderEvery(int n) { renderEvery_ = n < 1 ? 1 : n; }
+  int targetFrameRate = 60;
+
+  // While a batch is open, creation and show steps are held back; closing
+  // the outermost batch runs them in execution order, then hierarchy order.
+  void BeginActivationBatch() { ++batchDepth_; }
+  void EndActivationBatch();
+  bool InActivationBatch() const { return batchDepth_ > 0; }
+
+  // Called by SceneObject and Component.
+  void RegisterComponent(Component* c);
+  void UnregisterComponent(Component* c);
+  void RequestActivate(Component* c);
+  void QueueStart(Component* c);
+  void QueueDestroy(Object* o);
+  // Destroys an object tree at once (scene unloads).
+  void DestroyNow(SceneObject* o);
+
+ private:
+  void RunHooks(Phase phase);
+  void RunPendingStarts();
+  template <class F>
+  void ForEachUpdatable(F&& f);
+  void ProcessDestroyQueue();
+  void Compact();
+
+  std::unique_ptr<FrameClock> clock_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+  struct Hook {
+    HookId id;
+    Phase phase;
+    int order;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  HookId nextHook_ = 1;
+  std::map<int, std::vector<Component*>> buckets_;
+  bool needsCompact_ = false;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<Component>> batch_;
+  int batchDepth_ = 0;
+  std::vector<std::shared_ptr<ObjectHandle>> destroyQueue_;
+  int64_t lastUnscaled_ = 0;
+  int64_t fixedAccumulator_ = 0;
+  int renderEvery_ = 1;
+  Engine* previous_ = nullptr;
+};
+
+// RAII activation batch (templates and scene builders use it).
+class ActivationBatch {
+ public:
+  ActivationBatch();
+  ~ActivationBatch();
+  ActivationBatch(const ActivationBatch&) = delete;
+  ActivationBatch& operator=(const ActivationBatch&) = delete;
+};
+
+}  // namespace lb

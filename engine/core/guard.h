@@ -1,0 +1,28 @@
+#pragma once
+// Every call of the engine into game code runs in a guard: a failure is logged
+// with the object's name and that one call is abandoned; the frame goes on.
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace lb {
+
+inline void LogFailure(const char* step, const std::string& who, const char* what) {
+  Log::Error(std::string(step) + " of '" + who + "' failed: " + what);
+}
+
+template <class F>
+bool Guarded(const char* step, const std::string& who, F&& f) noexcept {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& e) {
+    LogFailure(step, who, e.what());
+  } catch (...) {
+    LogFailure(step, who, "unknown exception");
+  }
+  return false;
+}
+
+}  // namespace lb

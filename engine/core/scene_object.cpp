@@ -1,0 +1,198 @@
+#include "engine/core/scene_object.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+
+namespace lb {
+
+SceneObject::SceneObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+
+SceneObject::~SceneObject() {
+  // Children and components are owned here; the engine has already run their
+  // hide and destroy steps (DestroyNow) before an object is deleted.
+  ClearHandle();
+}
+
+SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
+  if (parent) return parent->scene_->CreateObject(std::move(name), parent);
+  Scene* scene = Engine::Current().Scenes().Active();
+  if (!scene) throw std::logic_error("no active scene to create '" + name + "' in");
+  return scene->CreateObject(std::move(name), nullptr);
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  bool parentActive = !parent_ || parent_->ActiveInHierarchy();
+  if (!active && parentActive) HideTree();  // steps see the object as it was
+  activeSelf_ = active;
+  if (active && parentActive) ShowTree();
+}
+
+void SceneObject::ShowTree() {
+  if (!activeSelf_) return;
+  // Copy: a show step may add components or children.
+  std::vector<Component*> comps;
+  comps.reserve(components_.size());
+  for (auto& c : components_) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (!activeSelf_ || !ActiveInHierarchy()) return;
+    Engine::Current().RequestActivate(c);
+  }
+  std::vector<SceneObject*> kids;
+  for (auto& ch : children_) kids.push_back(ch.get());
+  for (SceneObject* ch : kids)
+    if (ch->parent_ == this) ch->ShowTree();
+}
+
+void SceneObject::HideTree() {
+  if (!activeSelf_) return;
+  std::vector<Component*> comps;
+  for (auto& c : components_) comps.push_back(c.get());
+  for (Component* c : comps) c->Deactivate();
+  std::vector<SceneObject*> kids;
+  for (auto& ch : children_) kids.push_back(ch.get());
+  for (SceneObject* ch : kids)
+    if (ch->parent_ == this) ch->HideTree();
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->owner_ = this;
+  components_.push_back(std::move(c));
+  Engine::Current().RegisterComponent(raw);
+  if (ActiveInHierarchy()) Engine::Current().RequestActivate(raw);
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+  if (it == list.end()) throw std::logic_error("object '" + name_ + "' is not in its parent");
+  std::unique_ptr<SceneObject> self = std::move(*it);
+  list.erase(it);
+  parent_ = nullptr;
+  return self;
+}
+
+void SceneObject::SetSceneRecursive(Scene* scene) {
+  scene_ = scene;
+  for (auto& ch : children_) ch->SetSceneRecursive(scene);
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  for (SceneObject* p = parent; p; p = p->parent_)
+    if (p == this) throw std::logic_error("cannot parent '" + name_ + "' under its own child");
+  Vec2 wp = Position();
+  float wr = Rotation();
+  Vec2 ws = LossyScale();
+  bool wasActive = ActiveInHierarchy();
+  bool willBeActive = activeSelf_ && (!parent || parent->ActiveInHierarchy());
+  if (wasActive && !willBeActive) HideTree();
+  std::unique_ptr<SceneObject> self = DetachFromParent();
+  if (parent) {
+    parent_ = parent;
+    if (parent->scene_ != scene_) SetSceneRecursive(parent->scene_);
+    parent->children_.push_back(std::move(self));
+  } else {
+    scene_->roots_.push_back(std::move(self));
+  }
+  if (keepWorld) {
+    SetPosition(wp);
+    SetRotation(wr);
+    Vec2 ps = parent ? parent->LossyScale() : Vec2{1, 1};
+    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
+  }
+  if (!wasActive && willBeActive) ShowTree();
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  const SceneObject* cur = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const SceneObject* next = nullptr;
+    for (auto& ch : cur->children_)
+      if (ch->name_ == part) {
+        next = ch.get();
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<SceneObject*>(cur);
+}
+
+SceneObject* SceneObject::FindDeep(std::string_view name) const {
+  for (auto& ch : children_) {
+    if (ch->name_ == name) return ch.get();
+    if (SceneObject* f = ch->FindDeep(name)) return f;
+  }
+  return nullptr;
+}
+
+int SceneObject::SiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  int cur = SiblingIndex();
+  if (cur < 0) return;
+  index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  auto self = std::move(list[cur]);
+  list.erase(list.begin() + cur);
+  list.insert(list.begin() + index, std::move(self));
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+
+Vec2 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void SceneObject::SetPosition(Vec2 world) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+
+void SceneObject::SetRotation(float degrees) {
+  localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees;
+}
+
+Vec2 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+
+Vec2 SceneObject::TransformPoint(Vec2 local) const {
+  return Position() + (local * LossyScale()).Rotated(Rotation());
+}
+
+Vec2 SceneObject::InverseTransformPoint(Vec2 world) const {
+  Vec2 d = (world - Position()).Rotated(-Rotation());
+  Vec2 s = LossyScale();
+  return {s.x != 0 ? d.x / s.x : 0.0f, s.y != 0 ? d.y / s.y : 0.0f};
+}
+
+void Destroy(SceneObject* object) {
+  if (object && !object->IsDestroying()) Engine::Current().QueueDestroy(object);
+}
+
+void Destroy(Component* component) {
+  if (component) Engine::Current().QueueDestroy(component);
+}
+
+}  // namespace lb

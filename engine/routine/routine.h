@@ -1,0 +1,192 @@
+#pragma once
+// Step routines: C++20 coroutines resumed by the frame loop after updates.
+//
+//   Routine Blink(Ref<Image> img) {
+//     while (true) { co_await WaitSeconds(0.5f); ... }
+//   }
+//   component->StartRoutine(Blink(img));            // stops with the component
+//   Engine::Current().Routines().StartGlobal(...);   // survives scene loads
+//
+// Waits: WaitSeconds (scaled), WaitRealSeconds, WaitUntil / WaitWhile (first
+// tested on the next frame), NextFrame, another Routine or RoutineHandle.
+// A wait of 0 s or less resumes on the next frame. Coroutines must be member
+// functions or free functions taking arguments by value (never capturing
+// lambdas), and predicates capture only references, pointers or plain values.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace lb {
+
+class Component;
+
+enum class WaitKind { None, Scaled, Real, Until, Frame, Child };
+
+struct RoutineState {
+  std::coroutine_handle<> handle;
+  Ref<Component> owner;
+  bool hasOwner = false;
+  std::string ownerName;
+  bool running = false;
+  bool done = false;
+  bool stopRequested = false;
+  WaitKind wait = WaitKind::None;
+  int64_t waitUntil = 0;
+  int64_t suspendFrame = 0;
+  bool untilValue = true;  // WaitUntil waits for true, WaitWhile for false
+  std::function<bool()> predicate;
+  std::shared_ptr<RoutineState> child;
+};
+
+class Routine {
+ public:
+  struct promise_type {
+    RoutineState* state = nullptr;
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
+  Routine& operator=(Routine&& o) noexcept;
+  Routine(const Routine&) = delete;
+  ~Routine();
+
+  // Waiting on a routine starts it on the same owner and waits for its end.
+  class ChildAwaiter;
+  ChildAwaiter operator co_await() &&;
+
+ private:
+  friend class RoutineScheduler;
+  explicit Routine(Handle h) : h_(h) {}
+  Handle Release() {
+    Handle h = h_;
+    h_ = nullptr;
+    return h;
+  }
+  Handle h_;
+};
+
+class Routine::ChildAwaiter {
+ public:
+  explicit ChildAwaiter(Routine r) : child_(std::move(r)) {}
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Handle h);
+  void await_resume() const noexcept {}
+
+ private:
+  Routine child_;
+};
+
+inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter(std::move(*this)); }
+
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+  bool IsRunning() const;
+  bool IsEmpty() const { return state_.expired(); }
+  std::shared_ptr<RoutineState> State() const { return state_.lock(); }
+
+  class Awaiter {
+   public:
+    explicit Awaiter(std::shared_ptr<RoutineState> s) : target_(std::move(s)) {}
+    bool await_ready() const noexcept { return !target_ || target_->done; }
+    void await_suspend(Routine::Handle h);
+    void await_resume() const noexcept {}
+
+   private:
+    std::shared_ptr<RoutineState> target_;
+  };
+  Awaiter operator co_await() const { return Awaiter(state_.lock()); }
+
+ private:
+  std::weak_ptr<RoutineState> state_;
+};
+
+class WaitSeconds {
+ public:
+  explicit WaitSeconds(float seconds) : seconds_(seconds) {}
+  float Seconds() const { return seconds_; }
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+
+ private:
+  float seconds_;
+};
+
+class WaitRealSeconds {
+ public:
+  explicit WaitRealSeconds(float seconds) : seconds_(seconds) {}
+  float Seconds() const { return seconds_; }
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+
+ private:
+  float seconds_;
+};
+
+class WaitUntil {
+ public:
+  explicit WaitUntil(std::function<bool()> predicate, bool until = true)
+      : predicate_(std::move(predicate)), until_(until) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h);
+  void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()> predicate_;
+  bool until_;
+};
+
+class WaitWhile : public WaitUntil {
+ public:
+  explicit WaitWhile(std::function<bool()> predicate) : WaitUntil(std::move(predicate), false) {}
+};
+
+class NextFrame {
+ public:
+  NextFrame() {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+class RoutineScheduler {
+ public:
+  RoutineScheduler() = default;
+  ~RoutineScheduler();
+
+  // On the runner that survives scene loads.
+  RoutineHandle StartGlobal(Routine routine);
+  RoutineHandle StartOn(Component* owner, Routine routine);
+  void Stop(const std::shared_ptr<RoutineState>& state);
+  void StopAllGlobal();
+  // Resumes every routine whose wait is over; the frame loop calls it.
+  void Tick();
+  size_t RunningCount() const;
+
+ private:
+  friend class Routine;
+  RoutineHandle Launch(std::shared_ptr<RoutineState> state, Routine::Handle h);
+  void Resume(const std::shared_ptr<RoutineState>& state);
+  static bool Ready(RoutineState& s);
+  void Finish(RoutineState& s);
+
+  std::vector<std::shared_ptr<RoutineState>> all_;
+  std::vector<std::shared_ptr<RoutineState>> added_;
+  bool ticking_ = false;
+};
+
+}  // namespace lb

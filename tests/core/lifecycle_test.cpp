@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+using namespace lb;
+
+namespace {
+std::vector<std::string> g_calls;
+
+class Probe : public Component {
+ public:
+  explicit Probe(std::string tag, int order = 0) : tag_(std::move(tag)), order_(order) {}
+  int ExecutionOrder() const override { return order_; }
+  bool failUpdate = false;
+  int updates = 0;
+
+ protected:
+  void OnCreate() override { g_calls.push_back(tag_ + ".create"); }
+  void OnShow() override { g_calls.push_back(tag_ + ".show"); }
+  void OnStart() override { g_calls.push_back(tag_ + ".start"); }
+  void OnUpdate() override {
+    ++updates;
+    if (failUpdate) throw std::runtime_error("boom");
+  }
+  void OnHide() override { g_calls.push_back(tag_ + ".hide"); }
+  void OnDestroy() override { g_calls.push_back(tag_ + ".destroy"); }
+
+ private:
+  std::string tag_;
+  int order_;
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_calls.clear();
+    Log::SetEcho(false);
+    Log::Clear();
+    engine.Scenes().Register(0, "empty", [](Scene&) {});
+    engine.Scenes().LoadNow(0);
+  }
+  Engine engine;
+};
+}  // namespace
+
+TEST_F(LifecycleTest, StepsRunInOrderAndStartOnlyOnce) {
+  SceneObject* o = SceneObject::Create("a");
+  o->AddComponent<Probe>("a");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.create", "a.show"}));
+  engine.RunFrame();
+  o->SetActive(false);
+  o->SetActive(true);
+  engine.RunFrame();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.create", "a.show", "a.start", "a.hide", "a.show"}));
+  Destroy(o);
+  EXPECT_EQ(g_calls.size(), 5u) << "destruction waits for the end of the frame";
+  engine.RunFrame();
+  EXPECT_EQ(g_calls.back(), "a.destroy");
+  EXPECT_EQ(g_calls[g_calls.size() - 2], "a.hide");
+}
+
+TEST_F(LifecycleTest, ActivatedAndDeactivatedInOneStepNeverStarts) {
+  SceneObject* o = SceneObject::Create("a");
+  o->SetActive(false);
+  auto* p = o->AddComponent<Probe>("a");
+  EXPECT_TRUE(g_calls.empty()) << "creation waits for the first activation";
+  o->SetActive(true);
+  o->SetActive(false);
+  engine.RunFrames(3);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.create", "a.show", "a.hide"}));
+  EXPECT_FALSE(p->HasStarted());
+  EXPECT_EQ(p->updates, 0);
+  o->SetActive(true);
+  engine.RunFrame();
+  EXPECT_TRUE(p->HasStarted());
+  EXPECT_EQ(p->updates, 1);
+}
+
+TEST_F(LifecycleTest, InactiveParentHoldsBackChildren) {
+  SceneObject* parent = SceneObject::Create("p");
+  parent->SetActive(false);
+  SceneObject* child = SceneObject::Create("c", parent);
+  child->AddComponent<Probe>("c");
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  parent->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.create", "c.show"}));
+  child->SetParent(nullptr);
+  parent->SetActive(false);
+  EXPECT_TRUE(child->ActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, BatchCreatesInExecutionOrderThenHierarchyOrder) {
+  engine.Scenes().Register(1, "ordered", [](Scene& s) {
+    s.CreateObject("x")->AddComponent<Probe>("x");
+    s.CreateObject("manager")->AddComponent<Probe>("manager", -100);
+    s.CreateObject("y")->AddComponent<Probe>("y");
+  });
+  g_calls.clear();
+  engine.Scenes().LoadNow(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"manager.create", "manager.show", "x.create", "x.show", "y.create",
+                                               "y.show"}));
+}
+
+TEST_F(LifecycleTest, FailingUpdateIsLoggedAndTheFrameGoesOn) {
+  auto* bad = SceneObject::Create("bad")->AddComponent<Probe>("bad");
+  auto* good = SceneObject::Create("good")->AddComponent<Probe>("good");
+  bad->failUpdate = true;
+  engine.RunFrames(2);
+  EXPECT_EQ(good->updates, 2);
+  EXPECT_EQ(bad->updates, 2);
+  EXPECT_TRUE(Log::Contains("update of 'bad' failed: boom", LogLevel::Error));
+}
+
+TEST_F(LifecycleTest, RefReadsEmptyAfterDestructionAndThrows) {
+  SceneObject* o = SceneObject::Create("a");
+  Ref<Probe> ref(o->AddComponent<Probe>("a"));
+  Ref<SceneObject> oref(o);
+  Destroy(o);
+  EXPECT_TRUE(ref) << "the object works until the end of the frame";
+  engine.RunFrame();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(oref);
+  EXPECT_TRUE(ref == nullptr);
+  EXPECT_THROW(ref->updates, MissingObjectError);
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotShown) {
+  SceneObject* o = SceneObject::Create("a");
+  o->SetActive(false);
+  auto* p = o->AddComponent<Probe>("a");
+  p->SetEnabled(false);
+  o->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.create"}));
+  p->SetEnabled(true);
+  EXPECT_EQ(g_calls.back(), "a.show");
+}
