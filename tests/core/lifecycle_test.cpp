@@ -127,7 +127,7 @@ TEST_F(LifecycleTest, RefReadsEmptyAfterDestructionAndThrows) {
   EXPECT_FALSE(ref);
   EXPECT_FALSE(oref);
   EXPECT_TRUE(ref == nullptr);
-  EXPECT_THROW(ref->updates, MissingObjectError);
+  EXPECT_THROW((void)ref->updates, MissingObjectError);
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotShown) {
