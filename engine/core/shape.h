@@ -29,8 +29,8 @@ struct Shape {
   float thickness = 0.1f; // Ring and Line
   int count = 5;          // Star points
   float inner = 0.5f;     // Star inner radius ratio
-  std::vector<Vec2> points;
-  std::string text;       // Glyph
+  std::vector<Vec2> points{};
+  std::string text{};     // Glyph
   bool bold = true;       // Glyph
   Color fill = Color::White();
   // Vertical gradient: fill at the top, fillBottom at the bottom.
