@@ -1,0 +1,99 @@
+#include "engine/physics2d/collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics2d/physics2d.h"
+
+namespace lb {
+namespace {
+// Point relative to the box centre, in the box's own axes.
+Vec2 ToBox(const WorldShape& b, Vec2 p) {
+  Vec2 d = p - b.center;
+  return {d.x * b.cos + d.y * b.sin, -d.x * b.sin + d.y * b.cos};
+}
+
+bool CircleBox(const WorldShape& c, const WorldShape& b) {
+  Vec2 l = ToBox(b, c.center);
+  Vec2 nearest{std::clamp(l.x, -b.half.x, b.half.x), std::clamp(l.y, -b.half.y, b.half.y)};
+  return (l - nearest).SqrLength() <= c.radius * c.radius;
+}
+
+// Half the box's extent along a unit axis.
+float Reach(const WorldShape& b, Vec2 axis) {
+  Vec2 ax{b.cos, b.sin}, ay{-b.sin, b.cos};
+  return b.half.x * std::fabs(Vec2::Dot(ax, axis)) + b.half.y * std::fabs(Vec2::Dot(ay, axis));
+}
+
+// Separating axes of two rotated boxes.
+bool BoxBox(const WorldShape& a, const WorldShape& b) {
+  Vec2 d = b.center - a.center;
+  const Vec2 axes[4] = {{a.cos, a.sin}, {-a.sin, a.cos}, {b.cos, b.sin}, {-b.sin, b.cos}};
+  for (Vec2 axis : axes)
+    if (std::fabs(Vec2::Dot(d, axis)) > Reach(a, axis) + Reach(b, axis)) return false;
+  return true;
+}
+}  // namespace
+
+bool WorldShape::Contains(Vec2 p) const {
+  if (kind == ColliderShape::Circle) return (p - center).SqrLength() <= radius * radius;
+  Vec2 l = ToBox(*this, p);
+  return std::fabs(l.x) <= half.x && std::fabs(l.y) <= half.y;
+}
+
+bool WorldShape::Overlaps(const WorldShape& o) const {
+  if (max.x < o.min.x || o.max.x < min.x || max.y < o.min.y || o.max.y < min.y) return false;
+  if (kind == ColliderShape::Circle && o.kind == ColliderShape::Circle) {
+    float r = radius + o.radius;
+    return (center - o.center).SqrLength() <= r * r;
+  }
+  if (kind == ColliderShape::Circle) return CircleBox(*this, o);
+  if (o.kind == ColliderShape::Circle) return CircleBox(o, *this);
+  return BoxBox(*this, o);
+}
+
+void Collider::SetBox(Vec2 boxSize, Vec2 boxOffset) {
+  shape = ColliderShape::Box;
+  size = boxSize;
+  offset = boxOffset;
+}
+
+void Collider::SetCircle(float circleRadius, Vec2 circleOffset) {
+  shape = ColliderShape::Circle;
+  radius = circleRadius;
+  offset = circleOffset;
+}
+
+WorldShape Collider::Shape() const {
+  const SceneObject& o = Owner();
+  WorldShape w;
+  w.kind = shape;
+  Vec2 scale = o.LossyScale();
+  Vec2 abs{std::fabs(scale.x), std::fabs(scale.y)};
+  w.center = o.TransformPoint(offset);
+  if (shape == ColliderShape::Circle) {
+    w.radius = std::fabs(radius) * std::max(abs.x, abs.y);
+    w.min = w.center - Vec2{w.radius, w.radius};
+    w.max = w.center + Vec2{w.radius, w.radius};
+    return w;
+  }
+  w.half = Vec2{std::fabs(size.x) * abs.x, std::fabs(size.y) * abs.y} * 0.5f;
+  float r = o.Rotation() * kDeg2Rad;
+  w.cos = std::cos(r);
+  w.sin = std::sin(r);
+  Vec2 ext{w.half.x * std::fabs(w.cos) + w.half.y * std::fabs(w.sin),
+           w.half.x * std::fabs(w.sin) + w.half.y * std::fabs(w.cos)};
+  w.min = w.center - ext;
+  w.max = w.center + ext;
+  return w;
+}
+
+void Collider::OnShow() { Engine::Current().Service<Physics2D>().Register(this); }
+
+void Collider::OnHide() {
+  if (world_) world_->Unregister(this);
+}
+
+}  // namespace lb

@@ -1,0 +1,199 @@
+#include "engine/physics2d/physics2d.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/guard.h"
+#include "engine/core/scene_object.h"
+
+namespace lb {
+
+Physics2D::Physics2D(Engine& engine) : engine_(engine) {
+  hook_ = engine_.AddHook(Phase::AfterFixedStep, [this] { Step(); });
+}
+
+Physics2D::~Physics2D() {
+  for (Collider* c : colliders_) c->world_ = nullptr;
+  engine_.RemoveHook(hook_);
+}
+
+Physics2D& Physics2D::Current() { return Engine::Current().Service<Physics2D>(); }
+
+void Physics2D::Register(Collider* c) {
+  if (c->world_) return;
+  c->world_ = this;
+  c->index_ = colliders_.size();
+  colliders_.push_back(c);
+}
+
+void Physics2D::Unregister(Collider* c) {
+  if (c->world_ != this) return;
+  Collider* last = colliders_.back();
+  colliders_[c->index_] = last;
+  last->index_ = c->index_;
+  colliders_.pop_back();
+  c->world_ = nullptr;
+  ++c->generation_;
+}
+
+size_t Physics2D::ContactCount() const {
+  size_t n = 0;
+  for (const Contact& c : contacts_) n += c.live;
+  return n;
+}
+
+template <class F>
+std::vector<Collider*> Physics2D::Query(uint32_t mask, F&& hit) const {
+  std::vector<Collider*> out;
+  for (Collider* c : colliders_)
+    if ((LayerBit(c->Owner().layer) & mask) && hit(c->Shape())) out.push_back(c);
+  return out;
+}
+
+std::vector<Collider*> Physics2D::OverlapPoint(Vec2 point, uint32_t mask) {
+  Physics2D* w = Engine::Current().TryService<Physics2D>();
+  if (!w) return {};
+  return w->Query(mask, [point](const WorldShape& s) { return s.Contains(point); });
+}
+
+std::vector<Collider*> Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t mask) {
+  Physics2D* w = Engine::Current().TryService<Physics2D>();
+  if (!w) return {};
+  WorldShape probe;
+  probe.kind = ColliderShape::Circle;
+  probe.center = center;
+  probe.radius = radius < 0 ? 0 : radius;
+  probe.min = center - Vec2{probe.radius, probe.radius};
+  probe.max = center + Vec2{probe.radius, probe.radius};
+  return w->Query(mask, [&probe](const WorldShape& s) { return s.Overlaps(probe); });
+}
+
+void Physics2D::Step() {
+  if (stepping_) return;  // a handler ran a frame
+  stepping_ = true;
+  const size_t n = colliders_.size();
+  shapes_.resize(n);
+  order_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    shapes_[i] = colliders_[i]->Shape();
+    order_[i] = static_cast<uint32_t>(i);
+  }
+  // Sweep along x: only boxes whose x ranges meet are tested.
+  std::sort(order_.begin(), order_.end(),
+            [this](uint32_t a, uint32_t b) { return shapes_[a].min.x < shapes_[b].min.x; });
+  pairs_.clear();
+  for (size_t p = 0; p < n; ++p) {
+    const uint32_t i = order_[p];
+    for (size_t q = p + 1; q < n; ++q) {
+      const uint32_t j = order_[q];
+      if (shapes_[j].min.x > shapes_[i].max.x) break;
+      Collider* a = colliders_[i];
+      Collider* b = colliders_[j];
+      if (&a->Owner() == &b->Owner() || !shapes_[i].Overlaps(shapes_[j])) continue;
+      if (a->InstanceId() > b->InstanceId()) std::swap(a, b);
+      pairs_.push_back({a->InstanceId(), b->InstanceId(), a, b});
+    }
+  }
+  std::sort(pairs_.begin(), pairs_.end(),
+            [](const Pair& x, const Pair& y) { return std::tie(x.lo, x.hi) < std::tie(y.lo, y.hi); });
+  Merge();
+  for (size_t k = 0; k < events_.size(); ++k) Deliver(events_[k]);
+  events_.clear();
+  exits_.clear();
+  stepping_ = false;
+}
+
+// Pairs of this pass against the contacts of the last one, both in id order.
+void Physics2D::Merge() {
+  next_.clear();
+  exits_.clear();
+  events_.clear();
+  auto enter = [this](const Pair& p) {
+    next_.push_back({p.lo, p.hi, Ref<Collider>(p.a), Ref<Collider>(p.b), p.a->generation_, p.b->generation_, true});
+    events_.push_back({Kind::Enter, next_.size() - 1});
+  };
+  auto exit = [this](Contact& c) {
+    exits_.push_back(std::move(c));
+    events_.push_back({Kind::Exit, exits_.size() - 1});
+  };
+  size_t i = 0, j = 0;
+  while (i < contacts_.size() || j < pairs_.size()) {
+    if (i < contacts_.size() && !contacts_[i].live) {
+      ++i;
+      continue;
+    }
+    if (j == pairs_.size() ||
+        (i < contacts_.size() && std::tie(contacts_[i].lo, contacts_[i].hi) < std::tie(pairs_[j].lo, pairs_[j].hi))) {
+      exit(contacts_[i++]);
+    } else if (i == contacts_.size() ||
+               std::tie(pairs_[j].lo, pairs_[j].hi) < std::tie(contacts_[i].lo, contacts_[i].hi)) {
+      enter(pairs_[j++]);
+    } else {
+      Contact& c = contacts_[i++];
+      const Pair& p = pairs_[j++];
+      if (c.genA == p.a->generation_ && c.genB == p.b->generation_) {
+        next_.push_back(std::move(c));
+        events_.push_back({Kind::Stay, next_.size() - 1});
+      } else {
+        exit(c);
+        enter(p);
+      }
+    }
+  }
+  std::swap(contacts_, next_);
+  next_.clear();
+}
+
+bool Physics2D::StillIn(const Ref<Collider>& ref, uint32_t gen) const {
+  Collider* c = ref.TryGet();
+  return c && c->world_ == this && c->generation_ == gen;
+}
+
+void Physics2D::Deliver(const Event& e) {
+  Contact& c = e.kind == Kind::Exit ? exits_[e.index] : contacts_[e.index];
+  if (e.kind != Kind::Exit && (!StillIn(c.a, c.genA) || !StillIn(c.b, c.genB))) {
+    // A collider left earlier in this pass: no enter at all, or the exit
+    // next pass.
+    if (e.kind == Kind::Enter) c.live = false;
+    return;
+  }
+  // Through Refs: a party may be gone by the time its turn comes.
+  Ref<Collider> first = c.a, second = c.b;
+  Collider* a = c.a.TryGet();
+  Collider* b = c.b.TryGet();
+  if (a && b && b->contactPriority > a->contactPriority) std::swap(first, second);
+  Tell(e.kind, first, second);
+  Tell(e.kind, second, first);
+}
+
+void Physics2D::Tell(Kind kind, const Ref<Collider>& self, const Ref<Collider>& other) {
+  Collider* s = self.TryGet();
+  if (!s || !other.TryGet() || !s->Owner().ActiveInHierarchy()) return;
+  const size_t base = listeners_.size();
+  for (const auto& comp : s->Owner().Components()) listeners_.emplace_back(comp.get());
+  const size_t end = listeners_.size();
+  const char* step = kind == Kind::Enter ? "contact enter" : kind == Kind::Stay ? "contact stay" : "contact exit";
+  for (size_t k = base; k < end; ++k) {
+    Component* comp = listeners_[k].TryGet();
+    if (!comp) continue;
+    Collider* me = self.TryGet();
+    Collider* o = other.TryGet();
+    if (!me || !o || !me->Owner().ActiveInHierarchy()) break;
+    Guarded(step, comp->Name(), [&] {
+      switch (kind) {
+        case Kind::Enter:
+          comp->OnContactEnter(*o);
+          break;
+        case Kind::Stay:
+          comp->OnContactStay(*o);
+          break;
+        case Kind::Exit:
+          comp->OnContactExit(*o);
+          break;
+      }
+    });
+  }
+  listeners_.resize(base);
+}
+
+}  // namespace lb

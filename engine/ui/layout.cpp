@@ -1,0 +1,335 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+
+namespace lb {
+namespace {
+
+int Ax(Axis a) { return static_cast<int>(a); }
+float& At(Vec2& v, Axis a) { return a == Axis::Horizontal ? v.x : v.y; }
+float Get(Vec2 v, Axis a) { return a == Axis::Horizontal ? v.x : v.y; }
+
+LayoutGroup* ShownGroup(const SceneObject& o) {
+  auto* g = o.GetComponent<LayoutGroup>();
+  return g && g->IsActiveAndEnabled() ? g : nullptr;
+}
+ContentSizeFitter* ShownFitter(const SceneObject& o) {
+  auto* f = o.GetComponent<ContentSizeFitter>();
+  return f && f->IsActiveAndEnabled() ? f : nullptr;
+}
+
+void CalculateTree(SceneObject& o, Axis axis) {
+  LayoutGroup* g = ShownGroup(o);
+  if (!g) return;
+  for (RectTransform* child : g->LayoutChildren()) CalculateTree(child->Owner(), axis);
+  g->CalculateLayout(axis);
+}
+
+void SetTree(SceneObject& o, Axis axis) {
+  if (ContentSizeFitter* f = ShownFitter(o)) f->SetLayout(axis);
+  LayoutGroup* g = ShownGroup(o);
+  if (!g) return;
+  g->SetLayout(axis);
+  for (RectTransform* child : g->LayoutChildren()) SetTree(child->Owner(), axis);
+}
+
+int Depth(const SceneObject& o) {
+  int d = 0;
+  for (const SceneObject* p = o.Parent(); p; p = p->Parent()) ++d;
+  return d;
+}
+
+}  // namespace
+
+LayoutSizes GetLayoutSizes(const SceneObject& o, Axis axis) {
+  LayoutSizes s;
+  if (LayoutGroup* g = ShownGroup(o)) {
+    s = g->Sizes(axis);
+  } else if (auto* t = o.GetComponent<Text>(); t && t->IsActiveAndEnabled()) {
+    s.preferred = axis == Axis::Horizontal ? t->PreferredWidth() : t->PreferredHeight();
+  }
+  if (auto* e = o.GetComponent<LayoutElement>(); e && e->IsActiveAndEnabled()) {
+    bool h = axis == Axis::Horizontal;
+    float mn = h ? e->minWidth : e->minHeight, pr = h ? e->preferredWidth : e->preferredHeight,
+          fl = h ? e->flexibleWidth : e->flexibleHeight;
+    if (mn >= 0) s.min = mn;
+    if (pr >= 0) s.preferred = pr;
+    if (fl >= 0) s.flexible = fl;
+  }
+  s.preferred = std::max(s.min, s.preferred);
+  return s;
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> out;
+  const SceneObject& o = Owner();
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    SceneObject* c = o.Child(i);
+    if (!c->ActiveSelf()) continue;
+    auto* rt = c->GetComponent<RectTransform>();
+    if (!rt) continue;
+    auto* e = c->GetComponent<LayoutElement>();
+    if (e && e->IsActiveAndEnabled() && e->ignoreLayout) continue;
+    out.push_back(rt);
+  }
+  return out;
+}
+
+void LayoutGroup::OnShow() { UiSystem::Get().AddLayoutController(this); }
+void LayoutGroup::OnHide() {
+  if (auto* ui = Engine::Current().TryService<UiSystem>()) ui->RemoveLayoutController(this);
+}
+
+float LayoutGroup::AlignmentOnAxis(Axis axis) const {
+  int a = static_cast<int>(childAlignment);
+  return axis == Axis::Horizontal ? (a % 3) * 0.5f : (a / 3) * 0.5f;
+}
+
+float LayoutGroup::StartOffset(Axis axis, float requiredSpaceWithoutPadding) const {
+  bool h = axis == Axis::Horizontal;
+  float required = requiredSpaceWithoutPadding + (h ? padding.Horizontal() : padding.Vertical());
+  float available = Get(RectOf(Owner()).Size(), axis);
+  return (h ? padding.left : padding.top) + (available - required) * AlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float pos, float size) {
+  child.SetAnchors({0, 1}, {0, 1});
+  Vec2 sd = child.SizeDelta();
+  At(sd, axis) = size;
+  child.SetSizeDelta(sd);
+  SetChildAlongAxis(child, axis, pos);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float pos) {
+  child.SetAnchors({0, 1}, {0, 1});
+  Vec2 ap = child.AnchoredPosition();
+  float size = Get(child.SizeDelta(), axis);
+  if (axis == Axis::Horizontal) ap.x = pos + size * child.Pivot().x;
+  else ap.y = -pos - size * (1 - child.Pivot().y);
+  child.SetAnchoredPosition(ap);
+}
+
+LayoutSizes LinearLayoutGroup::ChildSizes(RectTransform& child, Axis axis) const {
+  bool h = axis == Axis::Horizontal;
+  bool control = h ? childControlWidth : childControlHeight;
+  bool expand = h ? childForceExpandWidth : childForceExpandHeight;
+  LayoutSizes s;
+  if (!control) {
+    s.min = s.preferred = Get(child.SizeDelta(), axis);
+  } else {
+    s = GetLayoutSizes(child.Owner(), axis);
+  }
+  if (expand) s.flexible = std::max(s.flexible, 1.0f);
+  return s;
+}
+
+void LinearLayoutGroup::CalculateLayout(Axis axis) {
+  float pad = axis == Axis::Horizontal ? padding.Horizontal() : padding.Vertical();
+  bool across = vertical_ != (axis == Axis::Vertical);
+  LayoutSizes t{pad, pad, 0};
+  auto children = LayoutChildren();
+  for (RectTransform* c : children) {
+    LayoutSizes s = ChildSizes(*c, axis);
+    if (across) {
+      t.min = std::max(s.min + pad, t.min);
+      t.preferred = std::max(s.preferred + pad, t.preferred);
+      t.flexible = std::max(s.flexible, t.flexible);
+    } else {
+      t.min += s.min + spacing;
+      t.preferred += s.preferred + spacing;
+      t.flexible += s.flexible;
+    }
+  }
+  if (!across && !children.empty()) {
+    t.min -= spacing;
+    t.preferred -= spacing;
+  }
+  t.preferred = std::max(t.min, t.preferred);
+  totals_[Ax(axis)] = t;
+}
+
+void LinearLayoutGroup::SetLayout(Axis axis) {
+  bool h = axis == Axis::Horizontal;
+  float size = Get(RectOf(Owner()).Size(), axis);
+  bool control = h ? childControlWidth : childControlHeight;
+  float align = AlignmentOnAxis(axis);
+  bool across = vertical_ != (axis == Axis::Vertical);
+  auto children = LayoutChildren();
+  if (across) {
+    float inner = size - (h ? padding.Horizontal() : padding.Vertical());
+    for (RectTransform* c : children) {
+      LayoutSizes s = ChildSizes(*c, axis);
+      float required = std::clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
+      float start = StartOffset(axis, required);
+      if (control) {
+        SetChildAlongAxis(*c, axis, start, required);
+      } else {
+        float inCell = (required - Get(c->SizeDelta(), axis)) * align;
+        SetChildAlongAxis(*c, axis, start + inCell);
+      }
+    }
+    return;
+  }
+  const LayoutSizes& t = totals_[Ax(axis)];
+  float pos = h ? padding.left : padding.top;
+  float flexMultiplier = 0;
+  float surplus = size - t.preferred;
+  if (surplus > 0) {
+    if (t.flexible == 0) pos = StartOffset(axis, t.preferred - (h ? padding.Horizontal() : padding.Vertical()));
+    else flexMultiplier = surplus / t.flexible;
+  }
+  float minMaxLerp = 0;
+  if (t.min != t.preferred) minMaxLerp = std::clamp((size - t.min) / (t.preferred - t.min), 0.0f, 1.0f);
+  for (RectTransform* c : children) {
+    LayoutSizes s = ChildSizes(*c, axis);
+    float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexMultiplier;
+    if (control) {
+      SetChildAlongAxis(*c, axis, pos, childSize);
+    } else {
+      float inCell = (childSize - Get(c->SizeDelta(), axis)) * align;
+      SetChildAlongAxis(*c, axis, pos + inCell);
+    }
+    pos += childSize + spacing;
+  }
+}
+
+void GridLayoutGroup::CalculateLayout(Axis axis) {
+  int count = static_cast<int>(LayoutChildren().size());
+  auto ceilDiv = [](int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; };
+  LayoutSizes t;
+  if (axis == Axis::Horizontal) {
+    int minCols, prefCols;
+    if (constraint == Constraint::FixedColumnCount) {
+      minCols = prefCols = constraintCount;
+    } else if (constraint == Constraint::FixedRowCount) {
+      minCols = prefCols = ceilDiv(count, constraintCount);
+    } else {
+      minCols = 1;
+      prefCols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    }
+    t.min = padding.Horizontal() + (cellSize.x + spacing.x) * minCols - spacing.x;
+    t.preferred = padding.Horizontal() + (cellSize.x + spacing.x) * prefCols - spacing.x;
+  } else {
+    int minRows;
+    if (constraint == Constraint::FixedColumnCount) {
+      minRows = ceilDiv(count, constraintCount);
+    } else if (constraint == Constraint::FixedRowCount) {
+      minRows = constraintCount;
+    } else {
+      float width = RectOf(Owner()).Size().x;
+      int cols = std::max(1, static_cast<int>(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) /
+                                                         (cellSize.x + spacing.x))));
+      minRows = ceilDiv(count, cols);
+    }
+    t.min = t.preferred = padding.Vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;
+  }
+  t.preferred = std::max(t.min, t.preferred);
+  totals_[Ax(axis)] = t;
+}
+
+void GridLayoutGroup::SetLayout(Axis axis) {
+  auto children = LayoutChildren();
+  int count = static_cast<int>(children.size());
+  if (axis == Axis::Horizontal) {
+    for (RectTransform* c : children) {
+      c->SetAnchors({0, 1}, {0, 1});
+      c->SetSizeDelta(cellSize);
+    }
+    return;
+  }
+  Vec2 size = RectOf(Owner()).Size();
+  int cellsX = 1, cellsY = 1;
+  if (constraint == Constraint::FixedColumnCount) {
+    cellsX = std::max(1, constraintCount);
+    if (count > cellsX) cellsY = count / cellsX + (count % cellsX > 0 ? 1 : 0);
+  } else if (constraint == Constraint::FixedRowCount) {
+    cellsY = std::max(1, constraintCount);
+    if (count > cellsY) cellsX = count / cellsY + (count % cellsY > 0 ? 1 : 0);
+  } else {
+    cellsX = cellSize.x + spacing.x <= 0
+                 ? INT_MAX
+                 : std::max(1, static_cast<int>(std::floor((size.x - padding.Horizontal() + spacing.x + 0.001f) /
+                                                           (cellSize.x + spacing.x))));
+    cellsY = cellSize.y + spacing.y <= 0
+                 ? INT_MAX
+                 : std::max(1, static_cast<int>(std::floor((size.y - padding.Vertical() + spacing.y + 0.001f) /
+                                                           (cellSize.y + spacing.y))));
+  }
+  int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
+  int perMain, actualX, actualY;
+  int n = std::max(1, count);
+  if (startAxis == Axis::Horizontal) {
+    perMain = cellsX;
+    actualX = std::clamp(cellsX, 1, n);
+    actualY = std::clamp(cellsY, 1, (n + perMain - 1) / perMain);
+  } else {
+    perMain = cellsY;
+    actualY = std::clamp(cellsY, 1, n);
+    actualX = std::clamp(cellsX, 1, (n + perMain - 1) / perMain);
+  }
+  Vec2 required{actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y};
+  Vec2 start{StartOffset(Axis::Horizontal, required.x), StartOffset(Axis::Vertical, required.y)};
+  for (int i = 0; i < count; ++i) {
+    int px, py;
+    if (startAxis == Axis::Horizontal) {
+      px = i % perMain;
+      py = i / perMain;
+    } else {
+      px = i / perMain;
+      py = i % perMain;
+    }
+    if (cornerX == 1) px = actualX - 1 - px;
+    if (cornerY == 1) py = actualY - 1 - py;
+    SetChildAlongAxis(*children[i], Axis::Horizontal, start.x + (cellSize.x + spacing.x) * px, cellSize.x);
+    SetChildAlongAxis(*children[i], Axis::Vertical, start.y + (cellSize.y + spacing.y) * py, cellSize.y);
+  }
+}
+
+void ContentSizeFitter::SetLayout(Axis axis) {
+  Fit fit = axis == Axis::Horizontal ? horizontalFit : verticalFit;
+  if (fit == Fit::Unconstrained) return;
+  LayoutSizes s = GetLayoutSizes(Owner(), axis);
+  RectOf(Owner()).SetSizeWithCurrentAnchors(axis, fit == Fit::MinSize ? s.min : s.preferred);
+}
+
+void ContentSizeFitter::OnShow() { UiSystem::Get().AddLayoutController(this); }
+void ContentSizeFitter::OnHide() {
+  if (auto* ui = Engine::Current().TryService<UiSystem>()) ui->RemoveLayoutController(this);
+}
+
+void RunLayout(const std::vector<Component*>& controllers, const SceneObject* root) {
+  std::vector<SceneObject*> roots;
+  for (Component* c : controllers) {
+    SceneObject& o = c->Owner();
+    bool underGroup = o.Parent() && ShownGroup(*o.Parent());
+    if (underGroup && &o != root) continue;
+    if (std::find(roots.begin(), roots.end(), &o) == roots.end()) roots.push_back(&o);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) { return Depth(*a) < Depth(*b); });
+  for (SceneObject* o : roots) {
+    for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+      CalculateTree(*o, axis);
+      SetTree(*o, axis);
+    }
+  }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+  SceneObject& top = rect.Owner();
+  rect.Apply(true);
+  std::vector<Component*> controllers;
+  auto groups = top.GetComponentsInChildren<LayoutGroup>();
+  auto fitters = top.GetComponentsInChildren<ContentSizeFitter>();
+  for (auto* g : groups)
+    if (g->IsActiveAndEnabled()) controllers.push_back(g);
+  for (auto* f : fitters)
+    if (f->IsActiveAndEnabled()) controllers.push_back(f);
+  RunLayout(controllers, &top);
+}
+
+}  // namespace lb

@@ -1,0 +1,130 @@
+#pragma once
+// Layout: elements state their sizes, groups place their children, fitters
+// size their own rect. The UI runs layout every frame after the late
+// updates (UiSystem::Refresh); LayoutRebuilder runs it at once.
+//
+// Sizes along an axis are min, preferred and flexible. They come from a
+// layout group (from its children), a Text (its measured text) and a
+// LayoutElement (which overrides the values it sets, those >= 0).
+// Groups place children from the top-left corner, like a page: a placed
+// child's anchors are set to the parent's top-left.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/ui/rect_transform.h"
+
+namespace lb {
+
+// Reading order: upper row first.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct Padding {
+  float left = 0, right = 0, top = 0, bottom = 0;
+  float Horizontal() const { return left + right; }
+  float Vertical() const { return top + bottom; }
+};
+
+struct LayoutSizes {
+  float min = 0, preferred = 0, flexible = 0;
+};
+// The layout sizes of an object along an axis.
+LayoutSizes GetLayoutSizes(const SceneObject& object, Axis axis);
+
+class LayoutElement : public Component {
+ public:
+  bool ignoreLayout = false;
+  float minWidth = -1, minHeight = -1;
+  float preferredWidth = -1, preferredHeight = -1;
+  float flexibleWidth = -1, flexibleHeight = -1;
+};
+
+class LayoutGroup : public Component {
+ public:
+  Padding padding;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+  // The group's own sizes, from its children (valid after CalculateLayout).
+  LayoutSizes Sizes(Axis axis) const { return totals_[static_cast<int>(axis)]; }
+  virtual void CalculateLayout(Axis axis) = 0;
+  virtual void SetLayout(Axis axis) = 0;
+  // Shown children with a RectTransform that layout does not ignore.
+  std::vector<RectTransform*> LayoutChildren() const;
+
+ protected:
+  void OnShow() override;
+  void OnHide() override;
+  float AlignmentOnAxis(Axis axis) const;
+  float StartOffset(Axis axis, float requiredSpaceWithoutPadding) const;
+  // Places a child `pos` from the start edge (left, or top) with this size.
+  static void SetChildAlongAxis(RectTransform& child, Axis axis, float pos, float size);
+  static void SetChildAlongAxis(RectTransform& child, Axis axis, float pos);
+  LayoutSizes totals_[2];
+};
+
+class LinearLayoutGroup : public LayoutGroup {
+ public:
+  float spacing = 0;
+  bool childControlWidth = false, childControlHeight = false;
+  bool childForceExpandWidth = false, childForceExpandHeight = false;
+
+  void CalculateLayout(Axis axis) override;
+  void SetLayout(Axis axis) override;
+
+ protected:
+  explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
+
+ private:
+  LayoutSizes ChildSizes(RectTransform& child, Axis axis) const;
+  bool vertical_;
+};
+
+class HorizontalLayoutGroup : public LinearLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
+};
+class VerticalLayoutGroup : public LinearLayoutGroup {
+ public:
+  VerticalLayoutGroup() : LinearLayoutGroup(true) {}
+};
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+  enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+  Vec2 cellSize{100, 100};
+  Vec2 spacing{0, 0};
+  Corner startCorner = Corner::UpperLeft;
+  Axis startAxis = Axis::Horizontal;
+  Constraint constraint = Constraint::Flexible;
+  int constraintCount = 2;
+
+  void CalculateLayout(Axis axis) override;
+  void SetLayout(Axis axis) override;
+};
+
+class ContentSizeFitter : public Component {
+ public:
+  enum class Fit { Unconstrained, MinSize, PreferredSize };
+  Fit horizontalFit = Fit::Unconstrained;
+  Fit verticalFit = Fit::Unconstrained;
+
+  void SetLayout(Axis axis);
+
+ protected:
+  void OnShow() override;
+  void OnHide() override;
+};
+
+// Runs layout for these controllers (layout groups and fitters). A
+// controller under a parent's group is laid out as part of that group;
+// `root`, when given, is laid out as a root whatever its parent.
+void RunLayout(const std::vector<Component*>& controllers, const SceneObject* root = nullptr);
+
+class LayoutRebuilder {
+ public:
+  // Lines up the rects and runs every layout group and fitter at or below
+  // `rect` now.
+  static void ForceRebuildLayoutImmediate(RectTransform& rect);
+};
+
+}  // namespace lb

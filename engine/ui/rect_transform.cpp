@@ -1,0 +1,196 @@
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+
+namespace lb {
+
+Rect RectTransform::ParentRect() const {
+  SceneObject* parent = Owner().Parent();
+  if (!parent) return {};
+  if (auto* prt = parent->GetComponent<RectTransform>()) return prt->LocalRect();
+  return {};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+  Rect p = ParentRect();
+  Vec2 amin{p.x + p.w * anchorMin_.x, p.y + p.h * anchorMin_.y};
+  Vec2 amax{p.x + p.w * anchorMax_.x, p.y + p.h * anchorMax_.y};
+  return {amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
+}
+
+void RectTransform::Sync() const {
+  if (drivenByCanvas_ || !hasWritten_) return;
+  Vec2 local = Owner().LocalPosition();
+  if (local == written_) return;
+  anchoredPosition_ = local - AnchorReference();
+  written_ = local;
+}
+
+Vec2 RectTransform::AnchoredPosition() const {
+  Sync();
+  return anchoredPosition_;
+}
+
+Vec2 RectTransform::Size() const {
+  if (drivenByCanvas_) return canvasSize_;
+  Rect p = ParentRect();
+  return {p.w * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.h * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+Rect RectTransform::LocalRect() const {
+  Vec2 s = Size();
+  return {-s.x * pivot_.x, -s.y * pivot_.y, s.x, s.y};
+}
+
+void RectTransform::Apply(bool children) {
+  SceneObject& o = Owner();
+  if (!drivenByCanvas_) {
+    Sync();
+    Vec2 local = AnchorReference() + anchoredPosition_;
+    o.SetLocalPosition(local);
+    written_ = local;
+    hasWritten_ = true;
+  }
+  if (!children) return;
+  for (size_t i = 0; i < o.ChildCount(); ++i)
+    if (auto* rt = o.Child(i)->GetComponent<RectTransform>()) rt->Apply(true);
+}
+
+void RectTransform::DriveByCanvas(Vec2 size) {
+  drivenByCanvas_ = true;
+  bool changed = canvasSize_ != size;
+  canvasSize_ = size;
+  anchorMin_ = anchorMax_ = pivot_ = {0.5f, 0.5f};
+  sizeDelta_ = size;
+  if (changed) Apply();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+  Sync();
+  anchorMin_ = v;
+  Apply();
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+  Sync();
+  anchorMax_ = v;
+  Apply();
+}
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  Sync();
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Apply();
+}
+void RectTransform::SetPivot(Vec2 v) {
+  Sync();
+  pivot_ = v;
+  Apply();
+}
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+  Sync();
+  anchoredPosition_ = v;
+  Apply(false);
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+  Sync();
+  if (sizeDelta_ == v) return;
+  sizeDelta_ = v;
+  Apply();
+}
+
+void RectTransform::Place(Vec2 anchor, Vec2 anchoredPosition, Vec2 size) {
+  Sync();
+  anchorMin_ = anchorMax_ = anchor;
+  anchoredPosition_ = anchoredPosition;
+  sizeDelta_ = size;
+  Apply();
+}
+
+void RectTransform::Stretch(Vec2 anchorMin, Vec2 anchorMax, float left, float bottom, float right, float top) {
+  Sync();
+  anchorMin_ = anchorMin;
+  anchorMax_ = anchorMax;
+  Vec2 offMin{left, bottom}, offMax{-right, -top};
+  sizeDelta_ = offMax - offMin;
+  anchoredPosition_ = offMin + sizeDelta_ * pivot_;
+  Apply();
+}
+
+Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
+Vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (Vec2{1, 1} - pivot_); }
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+  Vec2 offset = v - OffsetMin();
+  sizeDelta_ -= offset;
+  anchoredPosition_ += offset * (Vec2{1, 1} - pivot_);
+  Apply();
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+  Vec2 offset = v - OffsetMax();
+  sizeDelta_ += offset;
+  anchoredPosition_ += offset * pivot_;
+  Apply();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int i = static_cast<int>(axis);
+  Rect p = ParentRect();
+  float parentSize = i == 0 ? p.w : p.h;
+  float span = i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
+  Vec2 sd = sizeDelta_;
+  (i == 0 ? sd.x : sd.y) = size - parentSize * span;
+  SetSizeDelta(sd);
+}
+
+void RectTransform::WorldCorners(Vec2 out[4]) const {
+  Rect r = LocalRect();
+  const SceneObject& o = Owner();
+  out[0] = o.TransformPoint({r.x, r.y});
+  out[1] = o.TransformPoint({r.x, r.y + r.h});
+  out[2] = o.TransformPoint({r.x + r.w, r.y + r.h});
+  out[3] = o.TransformPoint({r.x + r.w, r.y});
+}
+
+Rect RectTransform::WorldRect() const {
+  Vec2 c[4];
+  WorldCorners(c);
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vec2 RectTransform::WorldCenter() const {
+  Rect r = LocalRect();
+  return Owner().TransformPoint(r.Center());
+}
+
+Canvas* RectTransform::GetCanvas() const { return Owner().GetComponentInParent<Canvas>(); }
+
+Canvas* RectTransform::RootCanvas() const {
+  Canvas* c = GetCanvas();
+  return c ? c->RootCanvas() : nullptr;
+}
+
+SceneObject* CreateUiObject(std::string name, SceneObject* parent) {
+  SceneObject* o = SceneObject::Create(std::move(name), parent);
+  o->AddComponent<RectTransform>();
+  return o;
+}
+
+RectTransform& RectOf(SceneObject& object) {
+  auto* rt = object.GetComponent<RectTransform>();
+  if (!rt) throw MissingObjectError("'" + object.Path() + "' has no RectTransform");
+  return *rt;
+}
+
+RectTransform& RectOf(Component& component) { return RectOf(component.Owner()); }
+
+}  // namespace lb

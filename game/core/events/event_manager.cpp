@@ -1,0 +1,50 @@
+#include "game/core/events/event_manager.h"
+
+#include <vector>
+
+namespace {
+std::vector<void (*)()>& PayloadBuses() {
+  static std::vector<void (*)()> buses;
+  return buses;
+}
+}  // namespace
+
+std::map<GameEvent, std::shared_ptr<EventManager::List>>& EventManager::EventDictionary() {
+  static std::map<GameEvent, std::shared_ptr<List>> dict;
+  return dict;
+}
+
+EventManager::Action EventManager::AddListener(GameEvent event, Action action) {
+  auto& slot = EventDictionary()[event];
+  if (!slot) slot = std::make_shared<List>();
+  slot->Add(action, false);
+  return action;
+}
+
+void EventManager::RemoveListener(GameEvent event, const Action& action) {
+  auto& dict = EventDictionary();
+  auto it = dict.find(event);
+  if (it != dict.end()) it->second->Remove(action);
+}
+
+void EventManager::CallEvent(GameEvent event) {
+  auto& dict = EventDictionary();
+  auto it = dict.find(event);
+  if (it == dict.end()) return;
+  // Held for the raise: a listener may clear the bus meanwhile.
+  std::shared_ptr<List> list = it->second;
+  list->Raise();
+}
+
+void EventManager::Clear() {
+  auto& dict = EventDictionary();
+  for (auto& [e, list] : dict) list->RemoveAll();
+  dict.clear();
+  for (auto clear : PayloadBuses()) clear();
+}
+
+void EventManager::RegisterPayloadBus(void (*clear)()) {
+  for (auto c : PayloadBuses())
+    if (c == clear) return;
+  PayloadBuses().push_back(clear);
+}

@@ -1,0 +1,72 @@
+#include "game/core/pools/pool_name.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<std::string_view, kPoolNameCount> kNames = {
+    "NULL",
+    "ENEMY_ARCHETYPE",
+    "ENEMY_BULLET_ARCHETYPE",
+    "ENEMY_BULLET_DEFAULT",
+    "BULLET_ARCHER",
+    "BULLET_GUNNER",
+    "BULLET_MAGE",
+    "BULLET_ASSASIN",
+    "BULLET_CYBORG",
+    "BULLET_SUMMONER",
+    "HIT_BULLET_ARCHER",
+    "HIT_BULLET_GUNNER",
+    "HIT_BULLET_MAGE",
+    "HIT_BULLET_ASSASSIN",
+    "HIT_BULLET_CYBORG",
+    "HIT_BULLET_SUMMONER",
+    "BULLET_WEAPON1",
+    "BULLET_WEAPON2",
+    "BULLET_WEAPON3",
+    "BULLET_WEAPON4",
+    "BULLET_WEAPON5",
+    "HIT_WEAPON_1",
+    "HIT_WEAPON_2",
+    "HIT_WEAPON_3",
+    "HIT_WEAPON_4",
+    "HIT_WEAPON_5",
+    "COIN",
+    "EXPLOSE_EFF",
+    "DIE_EFFECT",
+    "TEXT_DAMAGE",
+    "TAP_TAP_EFF",
+    "BURN_EFFECT",
+    "POISON_EFFECT",
+    "LIGHTNING_SHOCK_EFFECT",
+    "LIGHTNING_SHOCK_EXP",
+    "ICON_SKILL_EFF",
+    "STUN_EFFECT",
+    "LEVEL_UP_EFFECT",
+    "CRYSTAL",
+    "LEVEL_UP_EFF_UI",
+    "WEAPON_LEVELUP_EFF",
+    "SLOW_EFF",
+    "GEM_FLY",
+    "GOLD_FLY",
+    "STEAL_EFF",
+    "ENEMY_BULLET_ANIM",
+    "BULLET_ZEUS",
+    "BULLET_VAMPIRE",
+    "TEXT_IMMUNE",
+    "BULLET_MONK",
+    "MONK_LINKLINE",
+    "BULLET_THOR",
+    "FX_LIGHTNING_THOR",
+    "FX_EXPLOISE_LIGHTNING_THOR",
+    "BULLET_SANTA",
+    "BULLET_SKILL_SANTA",
+    "BULLET_EXPLOISE_SANTA",
+    "BULLET_NUN",
+    "NUN_ANGEL",
+};
+}  // namespace
+
+std::string_view ToString(PoolName name) {
+  int i = static_cast<int>(name);
+  return i >= 0 && i < kPoolNameCount ? kNames[static_cast<size_t>(i)] : std::string_view();
+}
