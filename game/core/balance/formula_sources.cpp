@@ -1,0 +1,43 @@
+#include "game/core/balance/formula_sources.h"
+
+namespace {
+
+FormulaSources::Readers& Current() {
+  static FormulaSources::Readers readers;
+  return readers;
+}
+
+template <class T, class F>
+T Read(const F& reader, T neutral) {
+  return reader ? reader() : neutral;
+}
+
+}  // namespace
+
+FormulaSources::Readers& FormulaSources::Install() { return Current(); }
+void FormulaSources::Reset() { Current() = Readers{}; }
+
+const ArtifactStruct& FormulaSources::Artifact() {
+  static const ArtifactStruct none;
+  const auto& r = Current().artifactRuntimeData;
+  return r ? r() : none;
+}
+
+const MilestoneRuntime& FormulaSources::Milestone() {
+  static const MilestoneRuntime none;
+  const auto& r = Current().milestoneRuntimeData;
+  return r ? r() : none;
+}
+
+int FormulaSources::ArtifactTime() { return Read(Current().artifactTime, 0); }
+BigNumber FormulaSources::Gold() { return Read(Current().gold, BigNumber::ZERO); }
+int FormulaSources::StageCurrent() { return Read(Current().stageCurrent, 1); }
+bool FormulaSources::IsBossWave() { return Read(Current().isBossWave, false); }
+int FormulaSources::HeroNumber() { return Read(Current().heroNumber, 0); }
+int FormulaSources::LevelHeroMin() { return Read(Current().levelHeroMin, 1); }
+int FormulaSources::TotalLevelAllHero() { return Read(Current().totalLevelAllHero, 0); }
+int FormulaSources::HeroDieCount() { return Read(Current().heroDieCount, 0); }
+int FormulaSources::WeaponLevel() { return Read(Current().weaponLevel, 0); }
+int FormulaSources::WeaponEvolutionLevel() { return Read(Current().weaponEvolutionLevel, 0); }
+int FormulaSources::StartStage() { return Read(Current().startStage, 1); }
+std::string FormulaSources::GoldRewardPicture() { return Read(Current().goldRewardPicture, std::string()); }

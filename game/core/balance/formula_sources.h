@@ -1,0 +1,84 @@
+#pragma once
+// What the balance formulas read from the running game, and the two bonus
+// records of artifacts and milestones.
+//
+// Each value belongs to the manager that keeps it (wallet, stage loop, hero
+// roster, tap weapon, artifacts, milestones, reward pictures). A manager
+// installs its reader when it is created and clears it when it is destroyed;
+// a reader that is not installed gives the neutral value: no bonus, no gold,
+// no hero, stage 1, weapon level 0, no picture. Readers run on the main thread
+// at the moment a formula is evaluated, so they always see current state.
+#include <functional>
+#include <string>
+
+#include "game/core/balance/big_number.h"
+
+// Bonus fractions summed over the owned artifacts (0.1 is +10 %), 0 when no
+// artifact gives them. Kept by the artifact manager as its `runtimeData`.
+struct ArtifactStruct {
+  float hero_cost_level_up = 0;    // hero level-up price reduction
+  float weapon_cost_level_up = 0;  // weapon level-up price reduction
+  float weapon_tap_damage = 0;     // tap-weapon damage bonus
+  float enemy_hp = 0;              // enemy HP reduction
+  float enemy_damage = 0;          // enemy damage reduction
+  float gold_drop = 0;             // enemy gold bonus
+  float hero_base_damage = 0;
+  float hero_base_hp = 0;
+  float hero_crit_chance = 0;
+  float hero_crit_damage = 0;
+  float hero_time_revive = 0;   // revive-time reduction
+  float hero_active_skill = 0;  // active-skill damage, used as x (1 + value)
+  float time_boss_fight = 0;    // seconds added to every boss countdown
+};
+
+// Bonus fractions of the bought milestones, 0 until bought. Kept by the
+// milestone system as its `milestoneRuntimeData`.
+struct MilestoneRuntime {
+  float enemyDecreaseHP = 0;
+  float enemyDecreaseDamage = 0;
+  float weaponIncreaseDamage = 0;
+  float heroIncreaseDamage = 0;
+  float heroIncreaseHP = 0;
+  float increaseGoldDrop = 0;
+};
+
+class FormulaSources {
+ public:
+  struct Readers {
+    std::function<const ArtifactStruct&()> artifactRuntimeData;     // artifact manager
+    std::function<int()> artifactTime;                              // artifacts owned
+    std::function<const MilestoneRuntime&()> milestoneRuntimeData;  // milestone system
+    std::function<BigNumber()> gold;                                // the wallet's gold
+    std::function<int()> stageCurrent;                              // stage loop, from 1
+    std::function<bool()> isBossWave;                               // stage loop
+    std::function<int()> heroNumber;                                // heroes owned
+    std::function<int()> levelHeroMin;                              // lowest owned hero level
+    std::function<int()> totalLevelAllHero;                         // sum of owned hero levels
+    std::function<int()> heroDieCount;                              // entries of the dead-hero list
+    std::function<int()> weaponLevel;                               // tap weapon
+    std::function<int()> weaponEvolutionLevel;                      // tap weapon, 0 to 4
+    std::function<int()> startStage;                                // the saved start stage
+    // The name of the bordered picture of the small-gold reward.
+    std::function<std::string()> goldRewardPicture;
+  };
+
+  // The installed readers; owners assign their member, tests set what they need.
+  static Readers& Install();
+  // Removes every reader (back to the neutral values).
+  static void Reset();
+
+  static const ArtifactStruct& Artifact();
+  static int ArtifactTime();
+  static const MilestoneRuntime& Milestone();
+  static BigNumber Gold();
+  static int StageCurrent();
+  static bool IsBossWave();
+  static int HeroNumber();
+  static int LevelHeroMin();
+  static int TotalLevelAllHero();
+  static int HeroDieCount();
+  static int WeaponLevel();
+  static int WeaponEvolutionLevel();
+  static int StartStage();
+  static std::string GoldRewardPicture();
+};

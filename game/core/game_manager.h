@@ -1,0 +1,55 @@
+#pragma once
+// The first manager of the main scene: reads the core save records, copies
+// the balance bases into the formulas, holds the game state, switches
+// between play and the effect-camera cinematics, runs the prestige sequence
+// and camera shakes.
+#include <memory>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/canvas.h"
+#include "game/core/balance/formula_config.h"
+#include "game/core/events/singleton.h"
+
+enum class GameState { PLAYING = 0, EFFECT_UI = 1, PRESTIGE = 2 };
+enum class EffectPopup { NULL_ = 0, EVOLVE = 1, ARTIFACT = 2, SLOT_MACHINE = 3 };
+
+class GameManager : public Singleton<GameManager> {
+ public:
+  static constexpr int kExecutionOrder = -1000;
+  static constexpr int kEffectCamScene = 2;
+
+  GameState state = GameState::PLAYING;
+  lb::Ref<lb::Camera> mainCam;
+  lb::Ref<lb::Camera> uiCam;
+  // Root of the effect-camera scene once it has been loaded.
+  lb::Ref<lb::SceneObject> effectCam;
+  bool IsSlowmotionEff = false;
+  std::vector<lb::Ref<lb::UiRaycaster>> uiRaycasters;
+  bool isShowEnemyHealthMask = false;
+  std::shared_ptr<const FormulaConfigSO> formulaConfigSO;
+
+  int ExecutionOrder() const override { return kExecutionOrder; }
+
+  void ChangeState(GameState newState, EffectPopup eff);
+  lb::Routine LoadEffectCamScene(EffectPopup eff, bool isBefore);
+  void SetRaycaster(bool isEnable);
+  bool IsShowEnemyHealthMask() const { return isShowEnemyHealthMask; }
+  // Shakes a transform; overlapping shakes share one rest position, taken
+  // when the first starts and restored when the last ends.
+  lb::Routine ShakeCamera(lb::Ref<lb::SceneObject> cam, float duration, float magnitudeMin, float increase,
+                          float after);
+  void SwitchState(int) {}
+
+  // The creation-step reading of the core records (exposed for tests).
+  static void ReadCoreRecords();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void SetCameras(bool enabled);
+};

@@ -1,0 +1,171 @@
+#include "game/core/storage/runtime_storage.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/device_id.h"
+#include "engine/platform/local_clock.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/md5.h"
+
+namespace {
+
+// By DataPersistantType value.
+constexpr std::array<std::string_view, RuntimeStorage::kTypeCount> kLogicalNames = {
+    "EquipmentPersistantData.data",
+    "HeroPersistantData.data",
+    "HeroCardPersistantData.data",
+    "PrestigePersistantData.data",
+    "/QuestPersistantData.data",
+    "ConfigPersistantData.data",
+    "LevelPersistantData.data",
+    "ArtifactPersistantData.data",
+    "ArchimentPersistantData.data",
+    "MerchantPersistantData.data",
+    "ShopSpinPersistantData.data",
+    "ShopChestPersistantData.data",
+    "ShopGoldPersistantData.data",
+    "ShopGemPersistantData.data",
+    "mileStonePersistantData.data",
+    "mileStoneRegisterPersistantData.data",
+    "otherData.data",
+};
+
+std::optional<std::array<std::string, RuntimeStorage::kTypeCount>>& Paths() {
+  static std::optional<std::array<std::string, RuntimeStorage::kTypeCount>> paths;
+  return paths;
+}
+
+}  // namespace
+
+std::string_view RuntimeStorage::LogicalName(DataPersistantType type) {
+  auto i = static_cast<int32_t>(type);
+  return i >= 0 && i < kTypeCount ? kLogicalNames[static_cast<size_t>(i)] : std::string_view();
+}
+
+std::string RuntimeStorage::FileName(std::string_view deviceId, std::string_view logicalName) {
+  std::string text(deviceId);
+  text += logicalName;
+  std::string name;
+  for (uint8_t b : lb::Md5(text)) name += std::to_string(b);
+  return name;
+}
+
+std::string RuntimeStorage::GetPath(DataPersistantType type) {
+  if (LogicalName(type).empty()) return "";
+  auto& paths = Paths();
+  if (!paths) {
+    std::filesystem::path folder = lb::DataFolder::Path();
+    std::string id = lb::DeviceId::Get();
+    paths.emplace();
+    for (size_t i = 0; i < kLogicalNames.size(); ++i) (*paths)[i] = (folder / FileName(id, kLogicalNames[i])).string();
+  }
+  return (*paths)[static_cast<size_t>(type)];
+}
+
+void RuntimeStorage::DeleteData(DataPersistantType type) {
+  std::string path = GetPath(type);
+  if (!path.empty()) std::filesystem::remove(path);
+}
+
+void RuntimeStorage::Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+  lb::WriteFileAtomic(path, bytes);
+}
+
+std::optional<std::vector<uint8_t>> RuntimeStorage::Read(const std::string& path) { return lb::ReadFile(path); }
+
+void RuntimeStorage::SetAside(const std::string& path, const std::string& why) {
+  std::string base = path + ".unreadable-" + std::to_string(lb::LocalClock::Now().SecondsSince1970());
+  std::string aside = base;
+  for (int n = 2; std::filesystem::exists(aside); ++n) aside = base + "-" + std::to_string(n);
+  // A failed rename throws: defaults must never be written over the only copy.
+  std::filesystem::rename(path, aside);
+  lb::Log::Error("save file '" + path + "' is unreadable (" + why + "); kept as '" + aside +
+                 "', starting it from defaults");
+}
+
+void RuntimeStorage::LoadDataUserQuest() {
+  dailyQuestRuntime = ReadData<PersistentUserQuestDataRuntime>(DataPersistantType::QUEST_DATA);
+}
+
+void RuntimeStorage::InventoryChanged() {
+  if (refreshItemCanEquip) refreshItemCanEquip();
+  SaveData(DataPersistantType::EQUIPMENT_DATA, persistantInventoryData);
+}
+
+void RuntimeStorage::AddItemsOfKinds(std::span<const int32_t> dataIndexes) {
+  for (int32_t key : dataIndexes) {
+    Item item(key);
+    persistantInventoryData.AddEquipmentToDic(&item);
+  }
+  InventoryChanged();
+}
+
+void RuntimeStorage::ChangeStateAItem(int slotIndex, int itemIndex, ItemState state) {
+  persistantInventoryData.SetStateAItem(slotIndex, itemIndex, state);
+  InventoryChanged();
+}
+
+void RuntimeStorage::ChangeStateAItem(Item& item, ItemState state) {
+  persistantInventoryData.SetStateAItem(item, state);
+  InventoryChanged();
+}
+
+void RuntimeStorage::UpgradeItem(int slotIndex, int itemIndex) {
+  persistantInventoryData.UpgradeAItem(slotIndex, itemIndex);
+  InventoryChanged();
+}
+
+void RuntimeStorage::UpgradeItem(Item& item) {
+  persistantInventoryData.UpgradeAItem(item);
+  InventoryChanged();
+}
+
+void RuntimeStorage::SavingDataWhenAddHero(HeroName heroName, int heroSlot, int heroLevel, int heroStar,
+                                           std::span<const int32_t> heroSkillTree,
+                                           std::span<const int32_t> heroIndex, int heroSkillPoints) {
+  persistantHeroData.AddHeroToListData(heroName, heroSlot, heroLevel, heroStar, heroSkillTree, heroIndex,
+                                       heroSkillPoints);
+  SavingDataHero();
+}
+
+bool RuntimeStorage::PrestigeHeroData() {
+  size_t bought = persistantHeroData.GetData().size();
+  for (size_t n = 0; n < bought; ++n) {
+    // Prestige clears isBuyed, so each round finds the next hired entry.
+    for (HeroDataStruct& h : persistantHeroData.listHeroData) {
+      if (h.isBuyed) {
+        h.Prestige();
+        break;
+      }
+    }
+  }
+  SavingDataHero();
+  return true;
+}
+
+void RuntimeStorage::SavingDataWhenChangeCoinPrestige(const BigNumber& greenCrystal, int gem) {
+  persistantCoinPrestigeData.SetupData(greenCrystal, gem);
+  SaveData(DataPersistantType::PRESTIGE_DATA, persistantCoinPrestigeData);
+}
+
+ArtifactDataEntity& RuntimeStorage::SavingDataWhenAddArtifact(ArtifactDataEntity newArtifact) {
+  ArtifactDataEntity& added = persistantArtifactData.AddArtifact(std::move(newArtifact));
+  SavingDataWhenChangeArtifact();
+  return added;
+}
+
+void RuntimeStorage::Reset() {
+  Paths().reset();
+  persistantInventoryData = PersistentInventoryData();
+  persistantLevelData.reset();
+  persistantHeroData = PersistantHeroData();
+  persistantHeroCardData = PersistantHeroCardData();
+  persistantArtifactData = PersistantArtifactData();
+  persistantCoinPrestigeData = PrestigeCoinData();
+  dailyQuestRuntime = PersistentUserQuestDataRuntime();
+  persistantOtherData = PersistantOtherData();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Enumerations the save records hold. Their numbers are what the files store,
+// so a value never changes its number.
+#include <cstdint>
+
+#include "engine/storage/nrbf.h"
+
+// The hero kinds. NULL_ is the empty slot, the value the game calls NULL
+// (the C macro takes the plain spelling).
+enum class HeroName : int32_t {
+  ARCHER = 0,
+  ASSASSIN = 1,
+  CYBORG = 2,
+  GUNNER = 3,
+  MAGE = 4,
+  SUMMONER = 5,
+  ZEUS = 6,
+  VAMPIRE = 7,
+  MONK = 8,
+  THOR = 9,
+  SANTA = 10,
+  NULL_ = 11,
+  NUN = 12,
+};
+constexpr lb::NrbfInfo NrbfInfoOf(HeroName) { return {.name = "HeroName"}; }
+
+// Whether a hero wears an owned item.
+enum class ItemState : int32_t { EQUIPED = 0, UNEQUIP = 1 };
+constexpr lb::NrbfInfo NrbfInfoOf(ItemState) { return {.name = "ItemState"}; }
+
+// The effect kinds of an artifact's lines.
+enum class ArtifactType : int32_t {
+  HERO_BASE_DAMAGE = 0,
+  HERO_BASE_HP = 1,
+  HERO_COST_LEVEL_UP = 2,
+  HERO_TIME_REVIVE = 3,
+  HERO_CRIT_DAMAGE = 4,
+  HERO_CRIT_CHANCE = 5,
+  HERO_PASSIVE_SKILL_DMG = 6,
+  HERO_ACTIVE_SKILL_DMG = 7,
+  ENEMY_DAMAGE = 8,
+  ENEMY_HP = 9,
+  TIME_BOSS_FIGHT = 10,
+  ENEMY_EFFECT_DURATION = 11,
+  GOLD_DROP = 12,
+  MYSTIC_BOX_APPEAR = 13,
+  GOLD_FROM_MYSTIC = 14,
+  GREEN_CRYSTAL_FROM_MYSTIC = 15,
+  WEAPON_BASE_TAP_DAMAGE = 16,
+  WEAPON_SKILL_DAMAGE = 17,
+  WEAPON_COST_LEVEL_UP = 18,
+  MERCHANT_COST = 19,
+  MERCHANT_DURATION = 20,
+  MERCHANT_LIMIT = 21,
+  HERO_BASE_DAMAGE_BOSS = 22,
+  HERO_ATTACK_SPEED = 23,
+  HERO_ACTIVE_SKILL_COOLDOWN = 24,
+  GOLD_DROP_BOSS = 25,
+  WEAPON_CRIT_DAMAGE = 26,
+  WEAPON_CRIT_CHANCE = 27,
+  WEAPON_GOLD_DROP_MYSTERY = 28,
+};
+constexpr lb::NrbfInfo NrbfInfoOf(ArtifactType) { return {.name = "ArtifactType"}; }
+
+// The daily-quest kinds; None is never used by a quest.
+enum class QuestId : int32_t {
+  None = 0,
+  PRESTIGE_1 = 1,
+  WATCH_2_VIDEO = 2,
+  HERO_LEVELUP_5_TIME = 3,
+  UPGRADE_ARTIFACT_1_TIME = 4,
+  SPIN_8_TIME = 5,
+  UPGRADE_4_MILESTONE = 6,
+  KILL_5_BOSS = 7,
+};
+constexpr lb::NrbfInfo NrbfInfoOf(QuestId) { return {.name = "QuestId"}; }

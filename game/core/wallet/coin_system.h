@@ -1,0 +1,103 @@
+#pragma once
+// The wallet: gold, crystal and gems. It changes them on request, raises the
+// change events every label and button listens to, and keeps them saved:
+// crystal and gems in the crystal-and-gem record at every change, gold in
+// the level record through the progress save (every 20 s, after a spend,
+// and after every change through ChangeMoney). Energy and chests are passed
+// on to their own records.
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "engine/routine/routine.h"
+#include "game/core/balance/big_number.h"
+#include "game/core/events/singleton.h"
+#include "game/core/wallet/currency.h"
+
+class CoinSystem : public Singleton<CoinSystem> {
+ public:
+  BigNumber gold;
+  BigNumber crystal;
+  int gem = 0;
+  // Touched only by AddEnery and GetEnergy; the slot machine's energy lives
+  // in its own record.
+  BigNumber energy;
+  // Factor for picked-up coins: 2 while the merchant's gold booster runs.
+  int multiplyEff = 1;
+  // Sums of the current stage, for the analytics.
+  BigNumber goldEarnEnemy;
+  BigNumber goldEarnMystery;
+  BigNumber goldSpendHeroUp;
+  BigNumber goldSpendWeaponUp;
+
+  // The top bar's gold text and coin display, wired by the top bar when it
+  // is built; the wallet refreshes them after gold changes.
+  static inline std::function<void()> updateMainTextCoin;
+  static inline std::function<void()> updateCoinInfo;
+  // The progress save of stage, gold and time played. Until the stage loop
+  // provides it, SaveGoldProgress keeps the gold in the level record.
+  static inline std::function<void()> savingDataProgress;
+
+  // Raises CHANGE_GOLD on both buses (the payload is `val`, not the total).
+  void ChangeGold(BigNumber val);
+  void IncreaseGold(BigNumber amount, bool saving);
+  // Refuses with the warning "Gold not enough" when gold < amount.
+  void DecreaseGold(BigNumber amount, SOURCE_GOLD_SPEND sourceSpend);
+  void ChangeCrystal(BigNumber val);
+  void ChangeGem(int val);
+  // No event; the record is saved at once all the same.
+  void ChangeGemNotRefreshScreen(int val);
+  void RefreshScreenGem();
+  void SetGem(int v);
+  void IncreaseOrDecreaseGem(int val);
+  void IncreaseOrDecreaseGemNoEvent(int val);
+
+  // Credits (or, negative, spends: never refused) by currency. A whole-number
+  // amount of GOLD and a big-number amount of GEM change nothing.
+  void ChangeMoney(Currency rewardCurrency, int v);
+  void ChangeMoney(Currency rewardCurrency, BigNumber v);
+
+  // A picked-up coin, times multiplyEff.
+  void AddGoldFromCoin(BigNumber _gold);
+
+  void AddGoldEarnAnalytic(SOURCE_GOLD_EARN sourceGold, BigNumber val);
+  void AddGoldSpendAnalytic(SOURCE_GOLD_SPEND sourceSpend, BigNumber val);
+  // (enemy share, mystery share) of the gold earned this stage.
+  std::pair<float, float> GetRatioGoldEarn() const;
+  // (hero share, weapon share) of the gold spent this stage.
+  std::pair<float, float> GetRatioGoldSpend() const;
+  void ResetGoldAnalystic();
+
+  void TurnOnMultiplyCoin() { multiplyEff = 2; }
+  void TurnOffMultiplyCoin() { multiplyEff = 1; }
+
+  BigNumber GetGold() const { return gold; }
+  BigNumber GetCrystal() const { return crystal; }
+  int GetGem() const { return gem; }
+  BigNumber GetEnergy() const { return energy; }
+  void AddEnery(BigNumber v) { energy = energy + v; }
+
+  void ResetGold();
+  void ResetCoinTotal();
+  // Gold = the level record's gold.
+  void SetupRuntimeDataFromPD();
+  BigNumber GetGoldDataPersistant() const;
+  // Writes crystal and gems into their record and saves it.
+  void SavingCoinPrestigeData();
+
+  // Runs the progress save on the next frame, after every change of this
+  // frame; requests in the same frame share one save.
+  static void ScheduleProgressSave();
+  // The level record keeps its stage and time played and takes the wallet's
+  // gold; nothing happens without a level record or a wallet.
+  static void SaveGoldProgress();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  lb::Routine SavingLoop();
+  static void RefreshMainTextCoin();
+};

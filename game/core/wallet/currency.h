@@ -1,0 +1,31 @@
+#pragma once
+// What an amount is paid in or credited to, and where gold comes from and
+// goes to (for the per-stage analytics sums). The numbers are kept.
+
+enum class Currency : int {
+  GOLD = 0,
+  CRYSTAL = 1,
+  GEM = 2,
+  VIDEO = 3,
+  NONE = 4,
+  IAP = 5,
+  ENERGY = 6,
+  CHESTWOOD = 7,
+  CHESTIRON = 8,
+  CHESTGOLD = 9,
+  MERCHANT_GOLD_DROP = 10,
+  FREE = 11,
+};
+
+enum class SOURCE_GOLD_EARN : int {
+  FROM_ENEMY = 0,
+  FROM_MYSTERY = 1,
+  FROM_SPIN = 2,
+  FROM_OPEN_CHEST = 3,
+  FROM_BUY_BY_GEM = 4,
+};
+
+enum class SOURCE_GOLD_SPEND : int {
+  FROM_HERO_LEVEL_UP = 0,
+  FROM_WEAPON_LEVEL_UP = 1,
+};

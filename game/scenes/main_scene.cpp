@@ -1,0 +1,71 @@
+// The main scene: cameras, the managers (the game manager first) and the
+// canvases of the battle screen.
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/boot/staged_start.h"
+#include "game/core/game_manager.h"
+#include "game/core/ui/ui_sprites.h"
+#include "game/scenes/game_scenes.h"
+
+namespace GameScenes {
+namespace {
+lb::SceneObject* SubCanvas(const char* name, lb::SceneObject* parent, int order) {
+  lb::SceneObject* o = lb::CreateUiObject(name, parent);
+  lb::RectOf(*o).Stretch();
+  auto* c = o->AddComponent<lb::Canvas>();
+  c->overrideSorting = true;
+  c->sortingOrder = order;
+  o->AddComponent<lb::UiRaycaster>();
+  return o;
+}
+}  // namespace
+
+void BuildMainScene(lb::Scene& scene) {
+  using namespace lb;
+  UiSprites::RegisterAll();
+
+  SceneObject* mainCamObj = scene.CreateObject("Main Camera");
+  mainCamObj->tag = "MainCamera";
+  auto* mainCam = mainCamObj->AddComponent<Camera>();
+  mainCam->depth = 0;
+  mainCam->clearColor = Color::Rgb(0x10182A);
+
+  SceneObject* uiCamObj = scene.CreateObject("UI Camera");
+  auto* uiCam = uiCamObj->AddComponent<Camera>();
+  uiCam->depth = 1;
+  uiCam->clearFlags = CameraClear::None;
+
+  SceneObject* gmObj = scene.CreateObject("GameManager");
+  auto* gm = gmObj->AddComponent<GameManager>();
+  gm->mainCam = Ref<Camera>(mainCam);
+  gm->uiCam = Ref<Camera>(uiCam);
+
+  SceneObject* canvasObj = scene.CreateObject("Canvas");
+  auto* canvas = canvasObj->AddComponent<Canvas>();
+  canvas->renderMode = CanvasRenderMode::CameraSpace;
+  canvas->worldCamera = Ref<Camera>(uiCam);
+  auto* raycaster = canvasObj->AddComponent<UiRaycaster>();
+  gm->uiRaycasters.push_back(Ref<UiRaycaster>(raycaster));
+  canvasObj->AddComponent<AwakeUI>();
+  canvasObj->AddComponent<OptimizeRenderWhenStart>();
+
+  auto* stager = canvasObj->AddComponent<LoadChild>();
+  SceneObject* popupCanvas = SubCanvas("PopupCanvas", canvasObj, 100);
+  SceneObject* tutorialCanvas = SubCanvas("TutorialCanvas", canvasObj, 200);
+  SceneObject* detailCanvas = SubCanvas("DetailCanvas", canvasObj, 50);
+  for (SceneObject* c : {popupCanvas, tutorialCanvas, detailCanvas}) {
+    gm->uiRaycasters.push_back(Ref<UiRaycaster>(c->GetComponent<UiRaycaster>()));
+    c->SetActive(false);
+  }
+  stager->gobPopupCanvas = Ref<SceneObject>(popupCanvas);
+  stager->gobTutorialCanvas = Ref<SceneObject>(tutorialCanvas);
+  stager->gobDetailCanvas = Ref<SceneObject>(detailCanvas);
+}
+
+void Register(lb::SceneManager& scenes) {
+  scenes.Register(kBoot, "Boot", &BuildBootScene);
+  scenes.Register(kMain, "Main", &BuildMainScene);
+}
+
+}  // namespace GameScenes
