@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "game/core/boot/loading_scene_manager.h"
+#include "game/core/game_manager.h"
+#include "tests/support/game_harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const DataPersistantType kCoreRecords[] = {
+    DataPersistantType::EQUIPMENT_DATA, DataPersistantType::HERO_DATA,     DataPersistantType::HERO_CARD_DATA,
+    DataPersistantType::PRESTIGE_DATA,  DataPersistantType::LEVEL_DATA,    DataPersistantType::ARTIFACT_DATA,
+    DataPersistantType::OTHER_DATA};
+
+std::map<std::string, std::string> ReadFolder(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (auto& e : fs::directory_iterator(dir)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind("preferences.db", 0) == 0) continue;  // the preference store and its journal
+    std::ifstream in(e.path(), std::ios::binary);
+    files[name] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+class BootTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("lb-boot-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    driver.reset();
+    game_test::ResetProcessState();
+    fs::remove_all(dir);
+  }
+  bool MainSceneUp() const {
+    lb::Scene* active = driver->Scenes().Active();
+    return active && active->BuildIndex() == GameScenes::kMain;
+  }
+  fs::path dir;
+  std::unique_ptr<lb::Driver> driver;
+};
+}  // namespace
+
+TEST_F(BootTest, FirstStartCreatesExactlyTheCoreRecordsAndASecondStartKeepsThem) {
+  driver = game_test::StartGame(dir);
+  driver->Boot(GameScenes::kBoot);
+  ASSERT_TRUE(driver->StepUntil([&] { return MainSceneUp(); }, 120));
+  ASSERT_TRUE(GameManager::Instance());
+  driver->Step(5);
+
+  std::set<std::string> expected;
+  for (auto type : kCoreRecords)
+    expected.insert(RuntimeStorage::FileName("driver-device", RuntimeStorage::LogicalName(type)));
+  auto first = ReadFolder(dir);
+  std::set<std::string> names;
+  for (auto& [name, bytes] : first) names.insert(name);
+  EXPECT_EQ(names, expected);
+
+  driver.reset();
+  driver = game_test::StartGame(dir);
+  driver->Boot(GameScenes::kBoot);
+  ASSERT_TRUE(driver->StepUntil([&] { return MainSceneUp(); }, 120));
+  driver->Step(5);
+  EXPECT_EQ(ReadFolder(dir), first) << "a second start reads the records back unchanged";
+}
+
+TEST_F(BootTest, LoaderFillsTheBarAndStaysUntilTheSceneIsReady) {
+  driver = game_test::StartGame(dir);
+  driver->Boot(GameScenes::kBoot);
+  ASSERT_TRUE(LoadingSceneManager::Instance);
+  lb::Ref<LoadingSceneManager> loader = LoadingSceneManager::Instance;
+  // "ageScene" missing and no intro in the build: the main scene loads.
+  int frames = 0;
+  while (loader->Process() < 0.95f && frames < 600) {
+    driver->Step();
+    ++frames;
+  }
+  EXPECT_GE(frames, 64) << "at least 64 steps of 0.015 however fast the load";
+  EXPECT_TRUE(MainSceneUp());
+  EXPECT_FLOAT_EQ(loader->slider->Value(), loader->Process());
+  driver->StepSeconds(2);
+  EXPECT_TRUE(loader) << "the loader waits for the main scene's ready flag";
+  StaticVariable::isSceneAvailble = true;
+  driver->Step(2);
+  EXPECT_FALSE(loader);
+}
+
+TEST_F(BootTest, AgeSceneChoosesTheIntroOnlyWhenItIsInTheBuild) {
+  struct Case {
+    bool hasKey;
+    int value;
+    bool introRegistered;
+    int expectedScene;
+  };
+  const Case cases[] = {
+      {false, 0, true, GameScenes::kIntro}, {true, 0, true, GameScenes::kIntro}, {true, 1, true, GameScenes::kMain},
+      {false, 0, false, GameScenes::kMain},
+  };
+  for (const Case& c : cases) {
+    driver.reset();
+    driver = game_test::StartGame(dir);
+    if (c.introRegistered) driver->Scenes().Register(GameScenes::kIntro, "Intro", [](lb::Scene& s) { s.CreateObject("Intro"); });
+    if (c.hasKey) StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, c.value);
+    driver->Boot(GameScenes::kBoot);
+    driver->StepSeconds(0.5f);
+    ASSERT_NE(driver->Scenes().Active(), nullptr);
+    EXPECT_EQ(driver->Scenes().Active()->BuildIndex(), c.expectedScene)
+        << "key " << c.hasKey << " value " << c.value << " intro " << c.introRegistered;
+    GamePrefs::Store().DeleteAll();
+    GamePrefs::Flush();
+  }
+}
+
+TEST_F(BootTest, IntroRoutineHidesTheScreenWhenTheIntroIsDoneAndLoadSceneReusesIt) {
+  driver = game_test::StartGame(dir);
+  driver->Scenes().Register(GameScenes::kIntro, "Intro", [](lb::Scene& s) { s.CreateObject("Intro"); });
+  driver->Boot(GameScenes::kBoot);
+  driver->StepSeconds(2);
+  lb::Ref<LoadingSceneManager> loader = LoadingSceneManager::Instance;
+  ASSERT_TRUE(loader);
+  EXPECT_TRUE(loader->loading->ActiveSelf());
+  StaticVariable::isAgeDone = true;
+  driver->Step(2);
+  EXPECT_FALSE(loader->loading->ActiveSelf());
+  loader->LoadScene();
+  ASSERT_TRUE(driver->StepUntil([&] { return MainSceneUp(); }, 120));
+  EXPECT_TRUE(loader->loading->ActiveSelf());
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A fresh start of the game for tests: what a new process would have. The
+// game keeps its save records, preference store and flags in statics for
+// the whole run, so a test that "restarts" puts them back first.
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/random.h"
+#include "game/core/balance/formula_sources.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/prefs/game_prefs.h"
+#include "game/core/prefs/static_variable.h"
+#include "game/core/storage/runtime_storage.h"
+#include "game/scenes/game_scenes.h"
+#include "tools/driver/driver.h"
+
+namespace game_test {
+
+inline void ResetProcessState() {
+  GamePrefs::Close();
+  RuntimeStorage::Reset();
+  FormulaSources::Reset();
+  EventManager::Clear();
+  StaticVariable::isSceneAvailble = false;
+  StaticVariable::isAgeDone = false;
+  StaticVariable::isBoxSelected = false;
+  StaticVariable::startStage = 0;
+  StaticVariable::prestigeCount = 0;
+}
+
+// A driver on `dataDir` (kept between restarts) with the game's scenes.
+inline std::unique_ptr<lb::Driver> StartGame(const std::filesystem::path& dataDir, uint64_t seed = 7) {
+  ResetProcessState();
+  lb::DriverOptions options;
+  options.dataDir = dataDir;
+  options.seed = seed;
+  auto driver = std::make_unique<lb::Driver>(options);
+  GamePrefs::UseFolder(dataDir);
+  GameScenes::Register(driver->Scenes());
+  return driver;
+}
+
+}  // namespace game_test
