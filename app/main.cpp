@@ -14,6 +14,7 @@
 #include "engine/platform/desktop.h"
 #include "engine/platform/lifecycle.h"
 #include "engine/render/sdl_window.h"
+#include "engine/ui/overlays/desktop_overlays.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_scenes.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     lb::SdlWindowApp app(options);
     lb::Engine& engine = app.GetEngine();
     lb::InstallDesktopPlatform(engine, app.Window());
+    lb::InstallDesktopOverlays(engine);
     if (auto device = lb::CreateSdlAudioDevice()) engine.Service<lb::Audio>().SetDevice(std::move(device));
     lb::Input::Get().SetWindowSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     auto& lifecycle = engine.Service<lb::AppLifecycle>();
