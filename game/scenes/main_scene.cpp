@@ -3,9 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/audio/audio_objects.h"
 #include "game/core/boot/staged_start.h"
 #include "game/core/game_manager.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/core/ui/ui_sprites.h"
+#include "game/core/wallet/coin_system.h"
+#include "game/scenes/game_data.h"
 #include "game/scenes/game_scenes.h"
 
 namespace GameScenes {
@@ -40,6 +44,11 @@ void BuildMainScene(lb::Scene& scene) {
   auto* gm = gmObj->AddComponent<GameManager>();
   gm->mainCam = Ref<Camera>(mainCam);
   gm->uiCam = Ref<Camera>(uiCam);
+
+  SceneObject* managers = scene.CreateObject("Managers");
+  managers->AddComponent<StaticVariable>();
+  managers->AddComponent<CoinSystem>();
+  CreateAudioManagers(GameData::Sounds(), managers);
 
   SceneObject* canvasObj = scene.CreateObject("Canvas");
   auto* canvas = canvasObj->AddComponent<Canvas>();

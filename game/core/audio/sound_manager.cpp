@@ -73,10 +73,10 @@ void SoundManager::PlayOnShot(const lb::ClipPtr& clip, float volume) {
   if (clip && audioSourceNormal) audioSourceNormal->PlayOneShot(clip, volume);
 }
 
-lb::Routine SoundManager::PlayRepeated(lb::Ref<lb::AudioSource> source, Sound sound, float volume, float after,
-                                       int count) {
+lb::Routine SoundManager::PlayRepeated(lb::Ref<lb::AudioSource> source, Sound sound, float volume, bool wait,
+                                       float after, int count) {
   lb::ClipPtr clip = ClipOf(sound);
-  if (after > 0) co_await WaitForSecondCache::GetWFSCache(after);
+  if (wait) co_await WaitForSecondCache::GetWFSCache(after);
   for (int i = 0; i < count; ++i) {
     if (clip && source) source->PlayOneShot(clip, volume);
     co_await WaitForSecondCache::GetWFSCache(clip ? clip->Length() : 0.0f);
@@ -84,15 +84,15 @@ lb::Routine SoundManager::PlayRepeated(lb::Ref<lb::AudioSource> source, Sound so
 }
 
 lb::Routine SoundManager::PlayOnShotCustom(Sound sound, float volume, float after, int numberPlay) {
-  return PlayRepeated(audioSourceNormal, sound, volume, after, numberPlay);
+  return PlayRepeated(audioSourceNormal, sound, volume, true, after, numberPlay);
 }
 
 lb::Routine SoundManager::PlayOnShotSpecial(Sound sound, float volume, float after, int numberPlay) {
-  return PlayRepeated(audioSourceSpecial, sound, volume, after, numberPlay);
+  return PlayRepeated(audioSourceSpecial, sound, volume, true, after, numberPlay);
 }
 
 void SoundManager::PlaySoundWithCounter(Sound sound, int counter) {
-  StartRoutine(PlayRepeated(audioSourceNormal, sound, 1, 0, counter));
+  StartRoutine(PlayRepeated(audioSourceNormal, sound, 1, false, 0, counter));
 }
 
 float SoundManager::GetSoundLength(Sound sound) const {

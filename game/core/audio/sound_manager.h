@@ -60,7 +60,9 @@ class SoundManager : public Singleton<SoundManager> {
 
  private:
   lb::Routine StartSilent();
-  lb::Routine PlayRepeated(lb::Ref<lb::AudioSource> source, Sound sound, float volume, float after, int count);
+  // `wait`: first wait `after` seconds (0 s still waits for the next frame).
+  lb::Routine PlayRepeated(lb::Ref<lb::AudioSource> source, Sound sound, float volume, bool wait, float after,
+                           int count);
   static void PlayLoop(lb::AudioSource& source, const lb::ClipPtr& clip);
 };
 

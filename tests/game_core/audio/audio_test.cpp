@@ -218,6 +218,7 @@ TEST_F(AudioTest, DelayedAndRepeatedPlays) {
   auto special = PlaysOf("SoundSpecial");
   ASSERT_EQ(special.size(), 1u);
   EXPECT_EQ(special[0].clip, "CHEST_OPEN_FIRST");
+  EXPECT_EQ(special[0].frame - t0, 1) << "a wait of 0 s still ends on the next frame";
 
   device().ClearPlays();
   sm.PlaySoundWithCounter(Sound::IMPACT, 2);
