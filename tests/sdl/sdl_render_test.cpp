@@ -21,6 +21,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/sdl_window.h"
 #include "engine/render/skeleton_renderer.h"
+#include "tests/sdl/sdl_shot.h"
 
 namespace lb {
 namespace {
@@ -186,53 +187,8 @@ std::shared_ptr<const SkeletonData> Knight() {
   return b.Build();
 }
 
-struct Shot {
-  SDL_Surface* s = nullptr;
-  explicit Shot(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (raw) {
-      s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(raw);
-    }
-  }
-  ~Shot() {
-    if (s) SDL_FreeSurface(s);
-  }
-  // At reference pixels (the window is half the reference size).
-  SDL_Color At(float rx, float ry) const {
-    int x = std::clamp(static_cast<int>(rx / 2), 0, s->w - 1), y = std::clamp(static_cast<int>(ry / 2), 0, s->h - 1);
-    Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255};
-  }
-  static int Distance(SDL_Color a, Color b) {
-    auto c = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-    return std::abs(a.r - c(b.r)) + std::abs(a.g - c(b.g)) + std::abs(a.b - c(b.b));
-  }
-};
-
-int RegionDifference(const Shot& a, const Shot& b, Rect r) {
-  int diff = 0;
-  for (float y = r.y; y < r.y + r.h; y += 2)
-    for (float x = r.x; x < r.x + r.w; x += 2) {
-      SDL_Color p = a.At(x, y), q = b.At(x, y);
-      diff += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30;
-    }
-  return diff;
-}
-
 TEST(SdlRenderTest, SceneDrawsInStyleAndAButtonReactsToAClick) {
-  // The offscreen driver renders with the GL renderer; under the address
-  // sanitizer the GL driver's own allocations that outlive its unloading
-  // read as leaks, so sanitized builds draw with the software renderer on
-  // the dummy driver (same backend code, no GL).
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-  constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-  constexpr bool kSanitized = false;
-#endif
-  setenv("SDL_VIDEODRIVER", kSanitized ? "dummy" : "offscreen", 0);
+  setenv("SDL_VIDEODRIVER", kSanitizedBuild ? "dummy" : "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::string dir = (std::filesystem::temp_directory_path() / ("lb_sdl_render_" + std::to_string(getpid()))).string();
   std::filesystem::remove_all(dir);

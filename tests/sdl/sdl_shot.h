@@ -1,0 +1,60 @@
+#pragma once
+// Reading back the PNGs the SDL tests save, at reference pixels.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace lb {
+
+// True when the sanitizers are on: the GL drivers' own allocations read as
+// leaks there, so those builds draw with the software renderer on the dummy
+// video driver (same backend code, no GL).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitizedBuild = true;
+#elif defined(__has_feature)
+inline constexpr bool kSanitizedBuild = __has_feature(address_sanitizer);
+#else
+inline constexpr bool kSanitizedBuild = false;
+#endif
+
+struct Shot {
+  SDL_Surface* s = nullptr;
+  explicit Shot(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (raw) {
+      s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(raw);
+    }
+  }
+  ~Shot() {
+    if (s) SDL_FreeSurface(s);
+  }
+  // At reference pixels (the window is half the reference size).
+  SDL_Color At(float rx, float ry) const {
+    int x = std::clamp(static_cast<int>(rx / 2), 0, s->w - 1), y = std::clamp(static_cast<int>(ry / 2), 0, s->h - 1);
+    Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255};
+  }
+  static int Distance(SDL_Color a, Color b) {
+    auto c = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    return std::abs(a.r - c(b.r)) + std::abs(a.g - c(b.g)) + std::abs(a.b - c(b.b));
+  }
+};
+
+inline int RegionDifference(const Shot& a, const Shot& b, Rect r) {
+  int diff = 0;
+  for (float y = r.y; y < r.y + r.h; y += 2)
+    for (float x = r.x; x < r.x + r.w; x += 2) {
+      SDL_Color p = a.At(x, y), q = b.At(x, y);
+      diff += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30;
+    }
+  return diff;
+}
+
+}  // namespace lb
