@@ -9,7 +9,14 @@
 #include "engine/platform/lifecycle.h"
 #include "game/core/balance/formulas.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/audio/sound_manager.h"
+#include "game/core/balance/default_value.h"
+#include "game/core/balance/formula_sources.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/pools/common_templates.h"
 #include "game/core/prefs/game_prefs.h"
+#include "game/core/prestige_pending.h"
+#include "game/core/wallet/coin_system.h"
 #include "game/core/prefs/status_json.h"
 #include "game/core/routines/wait_for_second_cache.h"
 #include "game/core/storage/runtime_storage.h"
@@ -58,6 +65,7 @@ void GameManager::ReadCoreRecords() {
 void GameManager::OnCreate() {
   Singleton<GameManager>::OnCreate();
   ReadCoreRecords();
+  FinishPendingPrestige();
   if (!formulaConfigSO) {
     formulaConfigSO = std::make_shared<FormulaConfigSO>(
         FormulaConfigSO::LoadFromFile((lb::AssetPaths::DataDir() / "balance.json").string()));
@@ -145,4 +153,108 @@ lb::Routine GameManager::ShakeCamera(lb::Ref<lb::SceneObject> cam, float duratio
     if (lb::SceneObject* c = cam.TryGet()) c->SetLocalPosition(done.position);
     Shakes().erase(key);
   }
+}
+
+void GameManager::FinishPendingPrestige() {
+  auto pending = PrestigePendingRecord::Read();
+  if (!pending) return;
+  lb::Log::Info("finishing the prestige that was under way");
+  PrestigePendingRecord::Finish(*pending);
+  PrestigePendingRecord::Remove();
+  ReadCoreRecords();  // the files the prestige deleted come back with defaults
+}
+
+int GameManager::StartStageAfterPrestige(int stage) {
+  float s = static_cast<float>(stage);
+  float ratio = s / 2510.0f;
+  float factor = ratio < 0.5f ? ratio : 0.5f;
+  float start = s * factor;
+  return static_cast<int>(start);
+}
+
+void GameManager::PrestigeActionUI(bool isDouble) {
+  if (FormulaSources::StageCurrent() < DefaultValue::STAGE_UNLOCK_PRESTIGE) return;
+  if (!isDouble) {
+    StartRoutine(PrestigeAction(false));
+    return;
+  }
+  // The doubled prestige follows a rewarded video ("prestige_offer"); it is
+  // offered once the video wrapper exists.
+  lb::Log::Warning("the doubled prestige needs a rewarded video, which is not available");
+}
+
+namespace {
+// A guarded step: a failure skips the rest of the step and is logged behind
+// its own prefix; the sequence goes on.
+template <class F>
+void PrestigeStep(const char* prefix, F&& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    lb::Log::Error(std::string(prefix) + e.what());
+  }
+}
+bool PrestigeHeroesDone() { return RuntimeStorage::PrestigeHeroData(); }
+}  // namespace
+
+lb::Routine GameManager::PrestigeAction(bool isDouble) {
+  PrestigePending pending;
+  // Step 0.
+  PrestigeStep("Lỗi Prestige 1:", [&] { state = GameState::PRESTIGE; });
+  co_await WaitForSecondCache::GetWFSCache(0.75f);
+
+  // Step 1: the targets are fixed and written before anything changes.
+  PrestigeStep("Lỗi Prestige 2:", [&] {
+    auto wallet = CoinSystem::Instance();
+    BigNumber reward = BigNumber(Formulas::PrestigeCrystal());
+    if (isDouble) reward = reward * BigNumber(2);
+    pending.reward = reward;
+    pending.crystalTarget = wallet->crystal + reward;
+    pending.prestigeCount = StaticVariable::prestigeCount + 1;
+    pending.startStage = StartStageAfterPrestige(FormulaSources::StageCurrent());
+    pending.goldTarget = Formulas::GoldAfterPrestige(pending.startStage);
+    PrestigePendingRecord::Write(pending);
+    PrestigePendingRecord::ApplyCrystal(pending);
+    PrestigePendingRecord::ApplyCountAndStartStage(pending);
+  });
+  co_await WaitForSecondCache::WAIT_TIME_ZERO_POINT_THIRTY_FIVE;
+
+  // Step 2.
+  if (lb::Camera* cam = uiCam.TryGet()) cam->Owner().SetActive(false);
+  co_await lb::WaitUntil(&PrestigeHeroesDone);
+
+  // Step 3.
+  PrestigePendingRecord::ApplyRunReset();
+
+  // Step 4.
+  if (auto wallet = CoinSystem::Instance()) {
+    wallet->SetupRuntimeDataFromPD();
+    wallet->ChangeMoney(Currency::GOLD, pending.goldTarget);
+  }
+  PrestigePendingRecord::ApplyLevel(pending);
+
+  // Step 5.
+  lb::Log::Info(RuntimeStorage::persistantLevelData->GetCoinTotal().ToStringMain() + ":" +
+                (CoinSystem::Instance() ? CoinSystem::Instance()->gold.ToStringMain() : std::string("0")));
+  co_await WaitForSecondCache::GetWFSCache(4.5f);
+
+  // Step 6 shows the reward as a floating text.
+  co_await WaitForSecondCache::WAIT_TIME_ONE;
+
+  // Step 7.
+  PrestigeStep("Lỗi Prestige 5: ", [&] {
+    if (auto sound = SoundManager::Instance()) sound->PlayOnShot(Sound::PRESTIGE, 1);
+  });
+  co_await WaitForSecondCache::GetWFSCache(3.25f);
+
+  // Step 8.
+  PrestigeStep("Lỗi Prestige6: ", [&] {
+    EventManager::Clear();
+    PrestigePendingRecord::ApplyPrefs();
+  });
+  co_await WaitForSecondCache::WAIT_TIME_ZERO_POINT_THIRTY_FIVE;
+
+  // Step 9: the new scene's game manager finds the pending record, checks
+  // every target once more and removes it.
+  lb::Engine::Current().Scenes().ReloadActive();
 }

@@ -43,6 +43,13 @@ class GameManager : public Singleton<GameManager> {
                           float after);
   void SwitchState(int) {}
 
+  // The two confirm buttons of the prestige popup.
+  void PrestigeActionUI(bool isDouble);
+  // The prestige sequence: pays crystals, resets the run, reloads the scene.
+  lb::Routine PrestigeAction(bool isDouble);
+  // The start stage of the run after a prestige at `stage`.
+  static int StartStageAfterPrestige(int stage);
+
   // The creation-step reading of the core records (exposed for tests).
   static void ReadCoreRecords();
 
@@ -52,4 +59,5 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   void SetCameras(bool enabled);
+  void FinishPendingPrestige();
 };

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <random>
 
 #include "tests/game_core/storage/storage_fixture.h"
@@ -46,11 +47,11 @@ TEST_F(StorageTest, EveryFileStaysReadableAndCurrentWhenTheProcessIsKilledMidSav
   RuntimeStorage::SaveData(DT::PRESTIGE_DATA, PrestigeCoinData());
   int32_t reported = 0;
   std::mt19937 rng(20240501);
-  std::uniform_int_distribution<int> delay_us(0, 4000);
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
+    auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -58,6 +59,15 @@ TEST_F(StorageTest, EveryFileStaysReadableAndCurrentWhenTheProcessIsKilledMidSav
       SaveForever(reported + 1, fds[1]);
     }
     close(fds[1]);
+    // Wait for the first save of the round, then kill within about two more,
+    // however fast this machine (or a sanitizer build) saves.
+    int32_t first = 0;
+    ssize_t got;
+    do got = read(fds[0], &first, sizeof first);
+    while (got < 0 && errno == EINTR);
+    if (got == sizeof first) reported = first;
+    auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    std::uniform_int_distribution<int64_t> delay_us(0, 2 * cycle.count());
     usleep(static_cast<useconds_t>(delay_us(rng)));
     kill(pid, SIGKILL);
     int status = 0;
@@ -79,7 +89,7 @@ TEST_F(StorageTest, EveryFileStaysReadableAndCurrentWhenTheProcessIsKilledMidSav
     ASSERT_FALSE(lb::Log::Contains("unreadable"));
     if (HasFailure()) break;
   }
-  EXPECT_GT(reported, 0) << "no save completed in any round";
+  EXPECT_GE(reported, 200) << "a round ended without a completed save";
 }
 
 }  // namespace
