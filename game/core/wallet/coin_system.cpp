@@ -1,5 +1,9 @@
 #include "game/core/wallet/coin_system.h"
 
+#include "engine/core/random.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/core/wallet/coin_pickup.h"
+
 #include <memory>
 
 #include "engine/core/log.h"
@@ -242,3 +246,19 @@ void CoinSystem::SetupRuntimeDataFromPD() { gold = GetGoldDataPersistant(); }
 BigNumber CoinSystem::GetGoldDataPersistant() const { return LevelRecord().GetCoinTotal(); }
 
 void CoinSystem::SavingCoinPrestigeData() { RuntimeStorage::SavingDataWhenChangeCoinPrestige(crystal, gem); }
+
+void CoinSystem::SpawnManyCoin(lb::Vec2 pos, Currency currency, BigNumber valHolding, int emitNumber,
+                               SOURCE_GOLD_EARN sourceGold) {
+  auto pools = PoolManager::Instance();
+  for (int i = 0; i < emitNumber && pools; ++i) {
+    lb::SceneObject* pickup = nullptr;
+    if (currency == Currency::CRYSTAL) {
+      pickup = pools->PopPool(PoolName::CRYSTAL, pos, 0);
+      pickup->SetLocalRotation(static_cast<float>(lb::Random::Range(0, 360)));
+    } else {
+      pickup = pools->PopPool(PoolName::COIN, pos, 0);
+    }
+    if (auto* holder = pickup->GetComponent<CoinPickup>()) holder->SetCoinHolding(i == 0 ? valHolding : BigNumber(0));
+  }
+  AddGoldEarnAnalytic(sourceGold, valHolding);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/math.h"
 // The wallet: gold, crystal and gems. It changes them on request, raises the
 // change events every label and button listens to, and keeps them saved:
 // crystal and gems in the crystal-and-gem record at every change, gold in
@@ -61,6 +62,11 @@ class CoinSystem : public Singleton<CoinSystem> {
   void AddGoldFromCoin(BigNumber _gold);
 
   void AddGoldEarnAnalytic(SOURCE_GOLD_EARN sourceGold, BigNumber val);
+  // Drops `emitNumber` pickups at `pos` (GOLD from the COIN pool, CRYSTAL
+  // from the CRYSTAL pool at a random turn); the first carries the whole
+  // value, the others none. The value counts to the source's earn sum.
+  void SpawnManyCoin(lb::Vec2 pos, Currency currency, BigNumber valHolding, int emitNumber,
+                     SOURCE_GOLD_EARN sourceGold);
   void AddGoldSpendAnalytic(SOURCE_GOLD_SPEND sourceSpend, BigNumber val);
   // (enemy share, mystery share) of the gold earned this stage.
   std::pair<float, float> GetRatioGoldEarn() const;
