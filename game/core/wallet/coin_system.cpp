@@ -1,6 +1,7 @@
 #include "game/core/wallet/coin_system.h"
 
 #include "engine/core/random.h"
+#include "game/core/balance/formula_sources.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/wallet/coin_pickup.h"
 
@@ -46,6 +47,8 @@ void CoinSystem::OnCreate() {
   EventManager::AddListener(GameEvent::CHANGE_CRYSTAL, {this, &CoinSystem::SavingCoinPrestigeData});
   EventManager::AddListener(GameEvent::CHANGE_GEM, {this, &CoinSystem::SavingCoinPrestigeData});
   EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &CoinSystem::ResetGoldAnalystic});
+  lb::Ref<CoinSystem> self(this);
+  FormulaSources::Install().gold = [self] { return self ? self->gold : BigNumber(0); };
 }
 
 void CoinSystem::OnStart() {
@@ -58,6 +61,7 @@ void CoinSystem::OnStart() {
 }
 
 void CoinSystem::OnDestroy() {
+  FormulaSources::Install().gold = nullptr;
   EventManager::RemoveListener(GameEvent::CHANGE_CRYSTAL, {this, &CoinSystem::SavingCoinPrestigeData});
   EventManager::RemoveListener(GameEvent::CHANGE_GEM, {this, &CoinSystem::SavingCoinPrestigeData});
   EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &CoinSystem::ResetGoldAnalystic});
