@@ -22,9 +22,6 @@
 int main(int argc, char** argv) {
   try {
     lb::WindowOptions options = lb::SdlWindowApp::ParseArgs(argc, argv);
-    // Bad data stops the start with the file, the field and the problem.
-    GameData::LoadAndValidate();
-
     lb::SdlWindowApp app(options);
     lb::Engine& engine = app.GetEngine();
     lb::InstallDesktopPlatform(engine, app.Window());
@@ -49,6 +46,8 @@ int main(int argc, char** argv) {
       return true;
     };
 
+    // Bad data stops the start with the file, the field and the problem.
+    GameData::PrepareCurrent();
     GameScenes::Register(engine.Scenes());
     engine.Scenes().LoadNow(GameScenes::kBoot);
     while (!app.QuitRequested()) {

@@ -39,8 +39,8 @@
 // std::unique_ptr<Class> may be null. std::vector<T> and StableList<T> are
 // List`1 (class records go in a StableList or as unique_ptrs, never by value
 // in a vector), NrbfArray<T> is T[], OrderedMap<K, V> is Dictionary`2 with
-// primitive, string or enum keys. `.library` in NrbfInfo overrides the library
-// given to NrbfWrite for one type.
+// primitive, string, enum or struct keys (a struct key needs std::hash).
+// `.library` in NrbfInfo overrides the library given to NrbfWrite for one type.
 //
 // Reading maps members by name: members the stream lacks keep their defaults,
 // members the declaration lacks are skipped. A stream that is damaged,
@@ -164,7 +164,8 @@ NrbfTypeRef TypeOf(const std::string& lib) {
     return ArrayTypeOf<typename IsArray<T>::Elem>(lib);
   } else if constexpr (IsMap<T>::value) {
     using K = typename IsMap<T>::Key;
-    static_assert(Primitive<K> || std::same_as<K, std::string> || Enum<K>, "dictionary keys are primitives, strings or enums");
+    static_assert(Primitive<K> || std::same_as<K, std::string> || Enum<K> || StructRecord<K>,
+                  "dictionary keys are primitives, strings, enums or structs");
     return {NrbfBin::SystemClass, NrbfPrim::None,
             "System.Collections.Generic.Dictionary`2[[" + TypeOf<K>(lib).Qualified() + "],[" +
                 TypeOf<typename IsMap<T>::Value>(lib).Qualified() + "]]",
@@ -190,6 +191,9 @@ std::string ComparerName(const std::string& lib) {
     // The standard formatter keeps the enum comparer only for Int32 enums.
     using U = std::underlying_type_t<K>;
     if (std::is_signed_v<U> && sizeof(U) == 4) return "System.Collections.Generic.EnumEqualityComparer`1" + arg;
+    return "System.Collections.Generic.ObjectEqualityComparer`1" + arg;
+  } else if constexpr (StructRecord<K>) {
+    // A struct key that does not implement IEquatable gets the object comparer.
     return "System.Collections.Generic.ObjectEqualityComparer`1" + arg;
   } else {
     return "System.Collections.Generic.GenericEqualityComparer`1" + arg;

@@ -1,29 +1,62 @@
 #include "game/scenes/game_data.h"
 
-#include <memory>
-
-#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "game/battle/art/battle_art.h"
+#include "game/battle/effects/effect_templates.h"
+#include "game/battle/enemies/enemy_data.h"
+#include "game/battle/heroes/hero_builder.h"
+#include "game/battle/heroes/hero_data.h"
+#include "game/battle/level/background_so.h"
+#include "game/battle/projectiles/bullet_templates.h"
+#include "game/battle/skills/archer_skill_templates.h"
+#include "game/battle/weapon/weapon_data.h"
+#include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/balance/formula_config.h"
+#include "game/core/ui/ui_sprites.h"
+#include "game/goals/archiment_data.h"
+#include "game/goals/daily_quest_static.h"
 
 namespace GameData {
 namespace {
-std::unique_ptr<SoundLibrary>& SoundSlot() {
-  static std::unique_ptr<SoundLibrary> sounds;
-  return sounds;
-}
+// Present on an engine whose assets have been prepared (a new engine starts
+// with none).
+struct PreparedMarker : lb::EngineService {
+  explicit PreparedMarker(lb::Engine&) {}
+};
 }  // namespace
 
-void LoadAndValidate() {
+void Prepare(lb::Assets& assets) {
   const auto dir = lb::AssetPaths::DataDir();
   FormulaConfigSO::LoadFromFile((dir / "balance.json").string());
-  SoundSlot() = std::make_unique<SoundLibrary>(SoundLibrary::LoadFile(dir / "sounds.json"));
+  UiSprites::RegisterAll();
+  BattleArt::RegisterAll();
+  EffectTemplates::RegisterSprites();
+  BulletTemplates::RegisterSprites();
+
+  SoundLibrary::Register(assets);
+  EnemyPackSO::Register(assets);
+  BackgroundSO::Register(assets);
+  HeroAssets::Register(assets);
+  WeaponDataSO::Register(assets);
+  DailyQuestStatic::Register(assets);
+  ArchimentDataStatic::Register(assets);
+  assets.LoadAll(dir);
+
+  HeroBuilder::RegisterTemplates(assets, HeroAssets::LoadHeroes(dir.string()));
+  WeaponSceneBuilder::RegisterDragonTemplate(assets, WeaponDataSO::Get());
+  ArcherSkillTemplates::Register(assets);
+}
+
+void PrepareCurrent() {
+  lb::Engine& engine = lb::Engine::Current();
+  if (engine.TryService<PreparedMarker>()) return;
+  Prepare(engine.Service<lb::Assets>());
+  engine.Service<PreparedMarker>();
 }
 
 const SoundLibrary& Sounds() {
-  if (!SoundSlot()) LoadAndValidate();
-  return *SoundSlot();
+  PrepareCurrent();
+  return *lb::Engine::Current().Service<lb::Assets>().Get<SoundLibrary>(SoundLibrary::kAssetKey);
 }
-
-void Reset() { SoundSlot().reset(); }
 
 }  // namespace GameData

@@ -9,6 +9,7 @@
 #include "game/core/prefs/static_variable.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/coin_system.h"
+#include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_scenes.h"
 
@@ -27,7 +28,7 @@ lb::SceneObject* SubCanvas(const char* name, lb::SceneObject* parent, int order)
 
 void BuildMainScene(lb::Scene& scene) {
   using namespace lb;
-  UiSprites::RegisterAll();
+  GameData::PrepareCurrent();
 
   SceneObject* mainCamObj = scene.CreateObject("Main Camera");
   mainCamObj->tag = "MainCamera";
@@ -70,11 +71,14 @@ void BuildMainScene(lb::Scene& scene) {
   stager->gobPopupCanvas = Ref<SceneObject>(popupCanvas);
   stager->gobTutorialCanvas = Ref<SceneObject>(tutorialCanvas);
   stager->gobDetailCanvas = Ref<SceneObject>(detailCanvas);
+
+  BuildBattle(scene, *mainCamObj, *mainCam, *canvasObj);
 }
 
 void Register(lb::SceneManager& scenes) {
   scenes.Register(kBoot, "Boot", &BuildBootScene);
   scenes.Register(kMain, "Main", &BuildMainScene);
+  RegisterBattleScenes(scenes);
 }
 
 }  // namespace GameScenes

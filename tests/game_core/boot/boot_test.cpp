@@ -57,20 +57,30 @@ TEST_F(BootTest, FirstStartCreatesExactlyTheCoreRecordsAndASecondStartKeepsThem)
   ASSERT_TRUE(GameManager::Instance());
   driver->Step(5);
 
-  std::set<std::string> expected;
-  for (auto type : kCoreRecords)
-    expected.insert(RuntimeStorage::FileName("driver-device", RuntimeStorage::LogicalName(type)));
+  auto fileOf = [](DataPersistantType type) {
+    return RuntimeStorage::FileName("driver-device", RuntimeStorage::LogicalName(type));
+  };
+  // The seven core records, and besides them only the battle's own records
+  // and the analytics log.
+  std::set<std::string> core, allowed = {fileOf(DataPersistantType::QUEST_DATA),
+                                         fileOf(DataPersistantType::ARCHIMENT_DATA), "analytics.jsonl"};
+  for (auto type : kCoreRecords) core.insert(fileOf(type));
   auto first = ReadFolder(dir);
-  std::set<std::string> names;
-  for (auto& [name, bytes] : first) names.insert(name);
-  EXPECT_EQ(names, expected);
+  for (const auto& name : core) EXPECT_TRUE(first.count(name)) << "missing core record " << name;
+  for (auto& [name, bytes] : first) EXPECT_TRUE(core.count(name) || allowed.count(name)) << "unexpected file " << name;
 
   driver.reset();
   driver = game_test::StartGame(dir);
   driver->Boot(GameScenes::kBoot);
   ASSERT_TRUE(driver->StepUntil([&] { return MainSceneUp(); }, 120));
-  driver->Step(5);
-  EXPECT_EQ(ReadFolder(dir), first) << "a second start reads the records back unchanged";
+  auto second = ReadFolder(dir);
+  // The level record goes on counting the time played; the others read
+  // back and are written again unchanged.
+  for (const auto& name : core) {
+    if (name == fileOf(DataPersistantType::LEVEL_DATA)) continue;
+    EXPECT_EQ(second[name], first[name]) << name;
+  }
+  EXPECT_EQ(RuntimeStorage::persistantLevelData->GetStage(), 1);
 }
 
 TEST_F(BootTest, LoaderFillsTheBarAndStaysUntilTheSceneIsReady) {
@@ -87,11 +97,14 @@ TEST_F(BootTest, LoaderFillsTheBarAndStaysUntilTheSceneIsReady) {
   EXPECT_GE(frames, 64) << "at least 64 steps of 0.015 however fast the load";
   EXPECT_TRUE(MainSceneUp());
   EXPECT_FLOAT_EQ(loader->slider->Value(), loader->Process());
-  driver->StepSeconds(2);
-  EXPECT_TRUE(loader) << "the loader waits for the main scene's ready flag";
-  StaticVariable::isSceneAvailble = true;
-  driver->Step(2);
+  // The loader stays until the stage loop says the first wave is up.
+  for (int i = 0; i < 600 && loader; ++i) {
+    bool ready = StaticVariable::isSceneAvailble;
+    driver->Step();
+    if (!loader) EXPECT_TRUE(ready || StaticVariable::isSceneAvailble);
+  }
   EXPECT_FALSE(loader);
+  EXPECT_TRUE(StaticVariable::isSceneAvailble);
 }
 
 TEST_F(BootTest, AgeSceneChoosesTheIntroOnlyWhenItIsInTheBuild) {

@@ -33,9 +33,10 @@ class PrestigeTest : public ::testing::Test {
   void Start() {
     driver.reset();
     driver = game_test::StartGame(dir);
-    FormulaSources::Install().stageCurrent = [] { return kStage; };
     driver->Boot(GameScenes::kMain);
     driver->Step(2);
+    // The run has reached kStage (the stage loop's reader, replaced).
+    FormulaSources::Install().stageCurrent = [] { return kStage; };
   }
   CoinSystem& Wallet() { return *CoinSystem::Instance(); }
   fs::path dir;

@@ -1,0 +1,217 @@
+#include "game/battle/art/effect_art.h"
+
+#include "engine/render/renderer.h"
+#include "game/battle/art/art_kit.h"
+#include "game/battle/art/art_palette.h"
+
+namespace EffectArt {
+namespace {
+using namespace ArtKit;
+namespace P = ArtPalette;
+using lb::ParticleSystem;
+
+const Ink kInk{P::Ink, 0.06f};  // sprites here are one unit across and drawn small
+
+lb::SpriteDef Bar(const char* name, Color fill, Color dark) {
+  // One unit long, 0.2 high; the ends keep their rounding when stretched.
+  lb::SpriteDef d = Sprite(name, {1, 0.2f},
+                           {Graded(Box({0, 0}, {0.98f, 0.16f}, fill, 0.07f, Ink::None()), dark),
+                            Box({0, 0.035f}, {0.9f, 0.035f}, Lighter(fill, 0.35f), 0.017f, Ink::None())});
+  d.border = 0.09f;
+  return d;
+}
+
+void Register(lb::SpriteDef d) {
+  if (!lb::Sprites::Has(d.name)) lb::Sprites::Register(std::move(d));
+}
+
+}  // namespace
+
+const char* SpriteName(Effect effect) {
+  switch (effect) {
+    case Effect::HitSpark: return "fx_spark";
+    case Effect::DeathPuff: return "fx_puff";
+    case Effect::Coin: return "fx_coin";
+    case Effect::LevelUp: return "fx_level_up";
+    case Effect::StunStars: return "fx_stun_star";
+    case Effect::Slow: return "fx_ice";
+    case Effect::Burn: return "fx_flame";
+    case Effect::Poison: return "fx_bubble";
+  }
+  return "fx_spark";
+}
+
+lb::SpriteDef EffectSprite(Effect effect) {
+  std::vector<Shape> s;
+  switch (effect) {
+    case Effect::HitSpark:
+      s = {StarShape({0, 0}, 1.0f, 4, 0.28f, P::Spark, Ink::None()), Oval({0, 0}, {0.35f, 0.35f}, P::White, Ink::None())};
+      break;
+    case Effect::DeathPuff:
+      s = {Oval({0, 0}, {0.92f, 0.92f}, P::Puff, {P::PuffShade, 0.05f}), Oval({-0.15f, 0.15f}, {0.35f, 0.3f}, P::White, Ink::None())};
+      break;
+    case Effect::Coin:
+      s = {Oval({0, 0}, {0.9f, 0.9f}, P::GoldDark, kInk), Graded(Oval({0, 0.03f}, {0.78f, 0.78f}, P::Gold, Ink::None()), Color::Rgb(0xF0A820)),
+           RingShape({0, 0.03f}, {0.56f, 0.56f}, 0.07f, P::GoldLight, Ink::None()), Box({0, 0.03f}, {0.12f, 0.3f}, P::GoldLight, 0.05f, Ink::None())};
+      break;
+    case Effect::LevelUp:
+      s = {Poly({0, 0}, {{0, 0.48f}, {0.42f, 0.04f}, {0.17f, 0.04f}, {0.17f, -0.46f}, {-0.17f, -0.46f}, {-0.17f, 0.04f}, {-0.42f, 0.04f}},
+                P::LevelUp, kInk),
+           Poly({0, 0}, {{0, 0.36f}, {0.24f, 0.1f}, {0.08f, 0.1f}, {0.08f, -0.36f}, {-0.02f, -0.36f}, {-0.02f, 0.1f}}, Lighter(P::LevelUp, 0.5f), Ink::None())};
+      break;
+    case Effect::StunStars:
+      s = {StarShape({0, 0}, 0.95f, 5, 0.45f, Color::Rgb(0xFFE14D), kInk), StarShape({0, 0.03f}, 0.45f, 5, 0.45f, Color::Rgb(0xFFF6C0), Ink::None())};
+      break;
+    case Effect::Slow:
+      s = {Poly({0, 0}, {{0, 0.5f}, {0.22f, 0.1f}, {0.14f, -0.5f}, {-0.14f, -0.5f}, {-0.22f, 0.1f}}, P::Ice, {P::IceDark, 0.06f}),
+           Poly({0, 0}, {{0, 0.36f}, {0.08f, 0.08f}, {0.0f, -0.3f}, {-0.06f, 0.08f}}, P::White, Ink::None())};
+      break;
+    case Effect::Burn:
+      s = {Poly({0, 0}, {{0, 0.5f}, {0.2f, 0.15f}, {0.34f, -0.18f}, {0.22f, -0.44f}, {-0.22f, -0.44f}, {-0.34f, -0.18f}, {-0.16f, 0.2f}},
+                P::Flame, {P::FlameDark, 0.06f}),
+           Poly({0, 0}, {{0.02f, 0.14f}, {0.16f, -0.16f}, {0.1f, -0.36f}, {-0.1f, -0.36f}, {-0.16f, -0.16f}}, P::FlameCore, Ink::None())};
+      break;
+    case Effect::Poison:
+      s = {Oval({0, 0}, {0.9f, 0.9f}, P::Poison.WithAlpha(0.8f), {Darker(P::Poison, 0.4f), 0.06f}),
+           Oval({-0.18f, 0.18f}, {0.25f, 0.2f}, P::White, Ink::None())};
+      break;
+  }
+  return Sprite(SpriteName(effect), {1, 1}, std::move(s));
+}
+
+void Apply(Effect effect, ParticleSystem& ps) {
+  RegisterAll();
+  ps.sprite = lb::Sprites::Find(SpriteName(effect));
+  ps.sortingLayer = lb::SortingLayer::Effect;
+  ps.worldSpace = true;
+  ps.loop = false;
+  ps.rateOverTime = 0;
+  ps.bursts.clear();
+  ps.sizeOverLifetime.clear();
+  ps.colorOverLifetime.clear();
+  ps.gravityModifier = 0;
+  ps.drag = 0;
+  ps.startRotation = 0;
+  ps.angularVelocity = 0;
+  ps.startColor = Color::White();
+  ps.randomBetweenColors = false;
+  ps.collision.enabled = false;
+  ps.radius = 0;
+  ps.arc = 360;
+  const Color fade = Color::White().WithAlpha(0);
+  switch (effect) {
+    case Effect::HitSpark:
+      ps.duration = 0.3f;
+      ps.bursts = {{0, 7}};
+      ps.shape = lb::EmitShape::Circle;
+      ps.startLifetime = {0.15f, 0.3f};
+      ps.startSpeed = {1.5f, 3.0f};
+      ps.startSize = {0.1f, 0.2f};
+      ps.startRotation = {0, 90};
+      ps.drag = 0.9f;
+      ps.sizeOverLifetime = {{0, 1.2f}, {1, 0.2f}};
+      ps.colorOverLifetime = {{0, Color::White()}, {0.6f, Color::White()}, {1, fade}};
+      break;
+    case Effect::DeathPuff:
+      ps.duration = 0.5f;
+      ps.bursts = {{0, 10}};
+      ps.shape = lb::EmitShape::Circle;
+      ps.radius = 0.12f;
+      ps.startLifetime = {0.35f, 0.5f};
+      ps.startSpeed = {0.6f, 1.3f};
+      ps.startSize = {0.22f, 0.34f};
+      ps.drag = 0.95f;
+      ps.sizeOverLifetime = {{0, 0.6f}, {0.4f, 1.1f}, {1, 1.3f}};
+      ps.colorOverLifetime = {{0, Color::White()}, {0.5f, Color::White().WithAlpha(0.85f)}, {1, fade}};
+      break;
+    case Effect::Coin:
+      ps.duration = 0.6f;
+      ps.bursts = {{0, 5}};
+      ps.shape = lb::EmitShape::Cone;
+      ps.coneAngle = 35;
+      ps.startLifetime = {0.9f, 1.2f};
+      ps.startSpeed = {2.2f, 3.4f};
+      ps.startSize = {0.16f, 0.2f};
+      ps.gravityModifier = 0.9f;
+      ps.collision.enabled = true;
+      ps.collision.bounce = 0.4f;
+      ps.collision.dampen = 0.3f;
+      ps.colorOverLifetime = {{0, Color::White()}, {0.85f, Color::White()}, {1, fade}};
+      break;
+    case Effect::LevelUp:
+      ps.duration = 0.55f;
+      ps.bursts = {{0, 3}, {0.12f, 3}};
+      ps.shape = lb::EmitShape::Cone;
+      ps.coneAngle = 5;
+      ps.radius = 0.25f;
+      ps.startLifetime = {0.35f, 0.45f};
+      ps.startSpeed = {1.4f, 2.0f};
+      ps.startSize = {0.14f, 0.2f};
+      ps.sizeOverLifetime = {{0, 0.6f}, {0.3f, 1.1f}, {1, 0.9f}};
+      ps.colorOverLifetime = {{0, Color::White()}, {0.7f, Color::White()}, {1, fade}};
+      break;
+    case Effect::StunStars:
+      ps.loop = true;
+      ps.duration = 1;
+      ps.rateOverTime = 5;
+      ps.shape = lb::EmitShape::Circle;
+      ps.radius = 0.16f;
+      ps.startLifetime = {0.5f, 0.6f};
+      ps.startSpeed = {0.25f, 0.4f};
+      ps.startSize = {0.09f, 0.12f};
+      ps.angularVelocity = {-200, 200};
+      ps.colorOverLifetime = {{0, fade}, {0.2f, Color::White()}, {0.8f, Color::White()}, {1, fade}};
+      break;
+    case Effect::Slow:
+      ps.loop = true;
+      ps.duration = 1;
+      ps.rateOverTime = 8;
+      ps.shape = lb::EmitShape::Circle;
+      ps.radius = 0.22f;
+      ps.startLifetime = {0.45f, 0.6f};
+      ps.startSpeed = {0.1f, 0.2f};
+      ps.startSize = {0.07f, 0.11f};
+      ps.gravityModifier = 0.08f;
+      ps.startRotation = {-20, 20};
+      ps.colorOverLifetime = {{0, fade}, {0.2f, Color::White()}, {1, fade}};
+      break;
+    case Effect::Burn:
+      ps.loop = true;
+      ps.duration = 1;
+      ps.rateOverTime = 14;
+      ps.shape = lb::EmitShape::Cone;
+      ps.coneAngle = 12;
+      ps.radius = 0.16f;
+      ps.startLifetime = {0.3f, 0.45f};
+      ps.startSpeed = {0.5f, 0.9f};
+      ps.startSize = {0.1f, 0.16f};
+      ps.sizeOverLifetime = {{0, 0.7f}, {0.3f, 1.1f}, {1, 0.2f}};
+      ps.colorOverLifetime = {{0, Color::White()}, {0.7f, Color::White()}, {1, fade}};
+      break;
+    case Effect::Poison:
+      ps.loop = true;
+      ps.duration = 1;
+      ps.rateOverTime = 7;
+      ps.shape = lb::EmitShape::Cone;
+      ps.coneAngle = 15;
+      ps.radius = 0.18f;
+      ps.startLifetime = {0.4f, 0.6f};
+      ps.startSpeed = {0.3f, 0.6f};
+      ps.startSize = {0.05f, 0.1f};
+      ps.colorOverLifetime = {{0, Color::White()}, {0.8f, Color::White()}, {1, fade}};
+      break;
+  }
+}
+
+void RegisterAll() {
+  for (Effect e : kEffects) Register(EffectSprite(e));
+  lb::SpriteDef back = Sprite(kBarBack, {1, 0.2f}, {Box({0, 0}, {1, 0.2f}, P::BarBack, 0.09f, Ink::None()),
+                                                       Box({0, 0}, {0.98f, 0.16f}, Color::Rgb(0x2E3850), 0.07f, Ink::None())});
+  back.border = 0.1f;
+  Register(std::move(back));
+  Register(Bar(kBarHero, P::BarHero, P::BarHeroDark));
+  Register(Bar(kBarEnemy, P::BarEnemy, P::BarEnemyDark));
+  Register(Sprite(kBarStar, {1, 1}, {StarShape({0, 0}, 0.96f, 5, 0.48f, P::Gold, kInk), StarShape({0, 0.04f}, 0.4f, 5, 0.48f, P::GoldLight, Ink::None())}));
+}
+
+}  // namespace EffectArt

@@ -1,0 +1,45 @@
+#pragma once
+// Battle effects: particle presets (short bursts and status loops) with
+// their sprites, and the health-bar sprites.
+#include <string>
+
+#include "engine/core/shape.h"
+#include "engine/render/particle_system.h"
+
+namespace EffectArt {
+
+enum class Effect {
+  HitSpark,    // a projectile's hit: a quick star burst
+  DeathPuff,   // an enemy's death: a ring of smoke puffs
+  Coin,        // gold coins arcing out of a dead enemy (they fall; set a floor plane)
+  LevelUp,     // green arrows rising around a hero
+  StunStars,   // stars circling over a head (loops)
+  Slow,        // icy shards drifting down (loops)
+  Burn,        // flames licking upwards (loops)
+  Poison,      // green bubbles rising (loops)
+};
+inline constexpr Effect kEffects[] = {Effect::HitSpark, Effect::DeathPuff, Effect::Coin,  Effect::LevelUp,
+                                      Effect::StunStars, Effect::Slow,     Effect::Burn,  Effect::Poison};
+
+// Sprite names: "fx_spark", "fx_puff", "fx_coin", "fx_level_up", "fx_stun_star",
+// "fx_ice", "fx_flame", "fx_bubble".
+const char* SpriteName(Effect effect);
+lb::SpriteDef EffectSprite(Effect effect);
+
+// Sets the emitter up for the effect (registering the sprites if needed).
+// The one-shot bursts last under 0.6 s; the status effects loop until
+// stopped. Drawn in the Effect sorting layer.
+void Apply(Effect effect, lb::ParticleSystem& system);
+
+// Health bars, nine-sliced so they stretch to any width: the dark back
+// with its outline, and the fills (draw them with a horizontal fill
+// amount). "hp_star" is one star of the crown a starred hero wears above
+// its bar.
+inline constexpr const char* kBarBack = "hp_bar_back";
+inline constexpr const char* kBarHero = "hp_bar_hero";
+inline constexpr const char* kBarEnemy = "hp_bar_enemy";
+inline constexpr const char* kBarStar = "hp_star";
+
+void RegisterAll();
+
+}  // namespace EffectArt

@@ -1,0 +1,162 @@
+#include "game/battle/enemies/enemy_data.h"
+
+#include <map>
+#include <set>
+
+#include "game/battle/art/enemy_art.h"
+#include "game/battle/level/background_so.h"
+
+std::string_view ToString(EnemyMoveType type) {
+  switch (type) {
+    case EnemyMoveType::IDLE: return "IDLE";
+    case EnemyMoveType::FLY: return "FLY";
+    case EnemyMoveType::MOVE: return "MOVE";
+  }
+  return "";
+}
+
+std::string_view ToString(PACK_NAME name) {
+  switch (name) {
+    case PACK_NAME::NULL_: return "NULL";
+    case PACK_NAME::NORMAL: return "NORMAL";
+    case PACK_NAME::EGYPT: return "EGYPT";
+    case PACK_NAME::PIRATE: return "PIRATE";
+    case PACK_NAME::CHESS: return "CHESS";
+    case PACK_NAME::MARVAL: return "MARVAL";
+    case PACK_NAME::PREHISTORIC: return "PREHISTORIC";
+    case PACK_NAME::ALIEN: return "ALIEN";
+    case PACK_NAME::POOL_PARTY: return "POOL_PARTY";
+  }
+  return "";
+}
+
+const lb::EnumNames<EnemyMoveType>& EnemyMoveTypeNames() {
+  static const lb::EnumNames<EnemyMoveType> names{
+      {"IDLE", EnemyMoveType::IDLE}, {"FLY", EnemyMoveType::FLY}, {"MOVE", EnemyMoveType::MOVE}};
+  return names;
+}
+
+const lb::EnumNames<PACK_NAME>& PackNameNames() {
+  static const lb::EnumNames<PACK_NAME> names = [] {
+    lb::EnumNames<PACK_NAME> n;
+    for (int i = 0; i <= static_cast<int>(PACK_NAME::POOL_PARTY); ++i)
+      n.emplace_back(ToString(static_cast<PACK_NAME>(i)), static_cast<PACK_NAME>(i));
+    return n;
+  }();
+  return names;
+}
+
+void EnemyData::SetShape(std::shared_ptr<const lb::SkeletonData> skeleton, lb::Vec2 offsetColl, lb::Vec2 sizeColl,
+                         lb::Vec2 offShadow, lb::Vec2 sShadow) {
+  skeletonData = std::move(skeleton);
+  offsetColliderData = offsetColl;
+  sizeColliderData = sizeColl;
+  offsetShadow = offShadow;
+  shadowSize = sShadow;
+}
+
+std::vector<std::shared_ptr<const lb::SkeletonData>> EnemyPackSO::CacheSkeletonAssets() const {
+  std::vector<std::shared_ptr<const lb::SkeletonData>> out;
+  for (const auto* list : {&enemyWave.flyEnemies, &enemyWave.moveEnemies, &enemyWave.idleEnemies})
+    for (const auto& k : *list) out.push_back(k->skeletonData);
+  for (const auto& b : enemyWave.boss) out.push_back(b->skeletonData);
+  return out;
+}
+
+namespace {
+EnemyArt::EnemyRole RoleOf(const EnemyData& k) {
+  if (k.IsBoss()) return EnemyArt::EnemyRole::BOSS;
+  switch (k.enemyMoveType) {
+    case EnemyMoveType::IDLE: return EnemyArt::EnemyRole::IDLE;
+    case EnemyMoveType::FLY: return EnemyArt::EnemyRole::FLY;
+    case EnemyMoveType::MOVE: return EnemyArt::EnemyRole::MOVE;
+  }
+  return EnemyArt::EnemyRole::MOVE;
+}
+
+std::shared_ptr<EnemyData> ReadKind(const lb::DataNode& n, const std::string& packKey, PACK_NAME theme) {
+  std::shared_ptr<EnemyData> kind;
+  if (auto boss = n.Optional("boss")) {
+    auto b = std::make_shared<BossData>();
+    b->_idleTarget = DataRead::Vec((*boss)["idleTarget"]);
+    b->_startPos = DataRead::Vec((*boss)["startPos"]);
+    kind = b;
+  } else {
+    kind = std::make_shared<EnemyData>();
+  }
+  kind->key = packKey + "/" + n.String("id");
+  kind->enemyMoveType = n.Enum("moveType", EnemyMoveTypeNames());
+  kind->speedMove = n.Float("speedMove", 0.01f, 20);
+  kind->timeAttackCooldown = n.Float("timeAttackCooldown", 0.1f, 60);
+  kind->timeAttackDelay = n.Float("timeAttackDelay", 0, 10);
+  kind->coinHolding = n.Int("coinHolding", 0, 50);
+  if (auto bullet = n.Optional("bullet")) {
+    const std::string name = bullet->AsString();
+    kind->bulletData = BulletCatalog::Current().FindEnemy(name);
+    if (!kind->bulletData) bullet->Fail("no enemy projectile '" + name + "' in " + BulletCatalog::kFile);
+  }
+  kind->localScale = DataRead::VecOr(n, "localScale", {1, 1});
+  const lb::DataNode collider = n["collider"];
+  kind->offsetColliderData = DataRead::Vec(collider["offset"]);
+  kind->sizeColliderData = DataRead::Vec(collider["size"]);
+  if (kind->sizeColliderData.x <= 0 || kind->sizeColliderData.y <= 0) collider["size"].Fail("must be positive");
+  if (auto sh = n.Optional("shadow")) {
+    kind->shadowSize = DataRead::VecOr(*sh, "pos", kind->shadowSize);
+    kind->offsetShadow = DataRead::VecOr(*sh, "scale", kind->offsetShadow);
+  }
+  if (auto bar = n.Optional("healthbar")) {
+    kind->healthbarPosition = DataRead::VecOr(*bar, "pos", kind->healthbarPosition);
+    kind->healthbarScale = DataRead::VecOr(*bar, "scale", kind->healthbarScale);
+  }
+  kind->lookVariant = n.IntOr("variant", 0, 0, EnemyArt::kVariants - 1);
+  try {
+    kind->skeletonData = EnemyArt::Build(
+        {static_cast<BattleArt::PackTheme>(static_cast<int>(theme)), RoleOf(*kind), kind->lookVariant});
+  } catch (const std::exception& e) {
+    n.Fail(std::string("no skeleton for this kind: ") + e.what());
+  }
+  return kind;
+}
+}  // namespace
+
+EnemyPackSO EnemyPackSO::Load(const lb::DataNode& root) {
+  EnemyPackSO pack;
+  std::string file = root.File();
+  if (file.size() > 5 && file.ends_with(".json")) file.resize(file.size() - 5);
+  pack.key = file;
+  pack.packName = root.Enum("packName", PackNameNames());
+  if (pack.packName == PACK_NAME::NULL_) root["packName"].Fail("a pack needs a theme");
+  for (const lb::DataNode& b : root.Array("backgrounds", 1))
+    pack.backgrounds.emplace_back(b.AsString());
+
+  std::map<std::string, std::shared_ptr<EnemyData>> kinds;
+  lb::UniqueIds ids;
+  for (const lb::DataNode& k : root.Array("kinds", 1)) {
+    ids.Add(k["id"], k.String("id"));
+    kinds[k.String("id")] = ReadKind(k, pack.key, pack.packName);
+  }
+
+  // Every wave list names kinds of this file, each of the right sort, and
+  // none is empty: the stage loop draws an index into each of them.
+  const lb::DataNode wave = root["enemyWave"];
+  auto resolve = [&](std::string_view list, bool wantBoss, auto& out) {
+    for (const lb::DataNode& entry : wave.Array(list, 1)) {
+      const std::string id = entry.AsString();
+      auto it = kinds.find(id);
+      if (it == kinds.end()) entry.Fail("no kind '" + id + "' in this pack");
+      if (it->second->IsBoss() != wantBoss) entry.Fail(wantBoss ? "'" + id + "' is not a boss" : "'" + id + "' is a boss");
+      using Ptr = typename std::decay_t<decltype(out)>::value_type;
+      out.push_back(std::static_pointer_cast<typename Ptr::element_type>(it->second));
+    }
+  };
+  resolve("fly", false, pack.enemyWave.flyEnemies);
+  resolve("move", false, pack.enemyWave.moveEnemies);
+  resolve("idle", false, pack.enemyWave.idleEnemies);
+  resolve("boss", true, pack.enemyWave.boss);
+  return pack;
+}
+
+void EnemyPackSO::Register(lb::Assets& assets) {
+  BulletCatalog::Register(assets);
+  assets.RegisterFolder<EnemyPackSO>("EnemyPackSO", kFolder, &EnemyPackSO::Load);
+}

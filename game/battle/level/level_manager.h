@@ -1,0 +1,83 @@
+#pragma once
+// The stage loop: owns the stage counter and turns it into waves of enemies.
+// Every stage is one wave; every 10th is a boss fight against a countdown; a
+// lost boss fight goes on 4 stages lower with the same pack; a new random
+// pack (with its backdrop) comes at stages 21, 41, 61, ... on the winning
+// path. It also keeps the time played, reports the stage analytics and saves
+// stage, gold and time played after every wave.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/core/math.h"
+#include "engine/routine/routine.h"
+#include "game/battle/level/background_so.h"
+#include "game/battle/level/level_enemy_side.h"
+#include "game/core/events/singleton.h"
+
+class LevelManager : public Singleton<LevelManager> {
+ public:
+  // Editor data: every enemy pack of the game (their order gives the pack
+  // indexes) and the base length of a boss fight.
+  // Asset keys of the enemy packs.
+  std::vector<std::string> packs;
+  int packNameCurrent = 0;
+  // The pack in use: its enemy lists are the current wave's kinds.
+  LevelPack enemyWaveCurrent;
+  // Null from the request of a new pack until it has loaded.
+  std::shared_ptr<const BackgroundSO> backgroundCurrent;
+  std::array<lb::Vec2, 5> posEnemyStart{};
+  int stageCurrent = 0;
+  bool canNextStage = false;
+  bool IsBossWave = false;
+  float timeplayed = 0;
+  float timeOnStage = 0;
+  float timeBossFightDefault = 30;
+  std::vector<int> packRandomList;
+
+  // Runs after the other managers' creation steps.
+  static constexpr int kExecutionOrder = 100;
+  int ExecutionOrder() const override { return kExecutionOrder; }
+
+  lb::Routine NextWave(bool isSendEvent);
+  void SetCanNextStage();
+  void SetNextStageImmediately();
+  void ResetStage(int toStage);
+  void SendEventPlayOnStage(bool isWin);
+  void IncreasePrestige();
+  void ResetTimePlayed() { timeplayed = 0; }
+  lb::Routine SetNextToStageCustom(int level);
+  int GetStage() const { return stageCurrent; }
+
+  // Writes stage, gold and time played into the level record and saves it
+  // (the wallet's progress save runs through this while the loop exists).
+  static void SavingDataProgress();
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+  void OnStart() override;
+  void OnLateUpdate() override;
+  void OnHide() override;
+  void OnDestroy() override;
+
+ private:
+  void CheckStartStage();
+  void InitPackRandom();
+  int RandomNextPack();
+  void RandomNewPack();
+  lb::Routine AffterAwake();
+  lb::Routine NextEnemyPack();
+  void SpawnWave();
+  void RandomEnemyByType(WaveRole role, int count, int i);
+  void IncreaseStage();
+  void SavingMaxStage();
+  void UpdateArchievement(int levelPass);
+  void NextToStage(int level);
+  void OnNextStageAction(const bool& isSendEvent);
+  bool IsBackgroundReady() const { return backgroundCurrent != nullptr; }
+  bool startedAwake_ = false;
+};

@@ -1,0 +1,241 @@
+#include "game/battle/projectiles/bullet.h"
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "game/battle/effects/battle_fx.h"
+#include "game/battle/heroes/hero.h"
+#include "game/battle/projectiles/bezier_logic.h"
+#include "game/core/balance/default_value.h"
+#include "game/core/balance/shared_constants.h"
+#include "game/core/pools/pool_manager.h"
+#include "game/core/routines/wait_for_second_cache.h"
+
+// ---- set-up ----
+
+void Bullet::Setup(HeroName hero, BigNumber damageBase, bool isCrit, BigNumber damage, EffectSend eff, lb::Vec2 from,
+                   lb::Vec2 target, int bulletLevel, int counterColl) {
+  _damageBaseAttach = damageBase;
+  _counterColl = counterColl;
+  heroName = hero;
+  if (bulletLevel != -1) SetSprite(bulletLevel);
+  _effSend = eff;
+  _isCrit = isCrit;
+  _damage = damage;
+  _fromPos = from;
+  _targetPos = target;
+  oldPos = from;
+  const lb::Vec2 d = target - from;
+  const float len = d.Length();
+  _distance = len / 5.0f;
+
+  if (!_bulletData) return;
+  const float hDiff = _bulletData->GetHDiff();
+  const lb::Vec2 n = lb::Vec2{-d.y, d.x}.Normalized();
+  const lb::Vec2 mid = (from + target) / 2.0f;
+  switch (_bulletData->GetBallisticType()) {
+    case BallisticType::BEZIER_2: {
+      const float h = lb::Random::Range(0.4f * hDiff, 4.0f * hDiff);
+      posMid1 = mid + n * (len / h);
+      break;
+    }
+    case BallisticType::BEZIER_3:
+      posMid1 = mid + n * (len / (0.5f * hDiff));
+      posMid2 = (from + target) * 2.0f / 3.0f - n * (len / (0.5f * hDiff));
+      break;
+    case BallisticType::TWISTED: {
+      const lb::Vec2 p = mid + n * (len / hDiff);
+      posMid1 = p + d * 1.1f;
+      posMid2 = p - d * 1.5f;
+      break;
+    }
+    case BallisticType::LINE:
+    case BallisticType::SPIRAL: break;
+  }
+}
+
+void Bullet::SetSprite(int bulletLevel) {
+  if (_sprite.IsEmpty())
+    if (auto* s = GetComponent<lb::SpriteRenderer>()) _sprite = lb::Ref<lb::SpriteRenderer>(s);
+  if (bulletLevel < 0 || bulletLevel >= static_cast<int>(_spriteImgs.size())) return;
+  if (lb::SpriteRenderer* s = _sprite.TryGet()) s->sprite = lb::Sprites::Find(_spriteImgs[bulletLevel]);
+}
+
+void Bullet::SetHeroConnect(Hero* hero) { _heroConnect = lb::Ref<Hero>(hero); }
+
+void Bullet::ReduceDamage(float ratio) {
+  _damage = (_damage * BigNumber(1.0f - ratio)).Normalize();
+}
+
+void Bullet::TurnOffColl() {
+  if (lb::Collider* c = _coll.TryGet()) c->SetEnabled(false);
+}
+
+lb::Routine Bullet::TurnOnTrail() {
+  co_await WaitForSecondCache::WAIT_TIME_MIN;
+  if (lb::TrailRenderer* t = _trail.TryGet()) {
+    t->Clear();
+    t->SetEnabled(true);
+    t->emitting = true;
+  }
+}
+
+bool Bullet::CheckClampPosX() const {
+  const float x = Owner().Position().x;
+  return _targetPos.x >= _fromPos.x ? x <= _targetPos.x : x >= _targetPos.x;
+}
+
+// ---- engine steps ----
+
+void Bullet::OnCreate() {
+  if (auto* c = GetComponent<lb::Collider>()) {
+    _coll = lb::Ref<lb::Collider>(c);
+    c->contactPriority = kContactPriority;
+  }
+}
+
+void Bullet::OnStart() {
+  if (!_bulletData) return;
+  switch (_bulletData->GetBallisticType()) {
+    case BallisticType::LINE: _MoveFuncUpdate = &Bullet::LineStep; break;
+    case BallisticType::BEZIER_2: _MoveFuncUpdate = &Bullet::QuadraticStep; break;
+    case BallisticType::SPIRAL: _MoveFuncUpdate = &Bullet::SpiralStep; break;
+    case BallisticType::BEZIER_3:
+    case BallisticType::TWISTED: _MoveFuncUpdate = &Bullet::CubicStep; break;
+  }
+  _speed = _bulletData->GetSpeed();
+  _rotateByDirect = _bulletData->IsRotateByDirect();
+}
+
+void Bullet::OnShow() {
+  if (lb::Collider* c = _coll.TryGet()) c->SetEnabled(true);
+  _timeStart = lb::Time::TimeSinceStart();
+  _timelife = _bulletData ? _bulletData->GetTimeLife() : 0;
+  // A trail would streak from wherever the pool kept the object.
+  if (!_trail.IsEmpty() && !(_fromPos == lb::Vec2{0, 0})) Owner().SetPosition(_fromPos);
+  if (_trailPS != PoolName::NULL_) {
+    lb::SceneObject* fx = BattleFx::PopEffect(_trailPS, Owner().Position());
+    fx->SetParent(&Owner(), true);
+    _trailPSTransform = lb::Ref<lb::SceneObject>(fx);
+  }
+  if (IsWeaponBullet) StartRoutine(TurnOnTrail());
+}
+
+void Bullet::OnHide() {
+  if (lb::TrailRenderer* t = _trail.TryGet()) {
+    t->emitting = false;
+    t->SetEnabled(false);
+  }
+  _counterColl = 1;
+}
+
+void Bullet::OnUpdate() {
+  CollWithFloor();
+  if (!Owner().ActiveInHierarchy()) return;
+  if (_MoveFuncUpdate) (this->*_MoveFuncUpdate)();
+}
+
+void Bullet::OnLateUpdate() { TimeInactiveUpdate(); }
+
+void Bullet::TimeInactiveUpdate() {
+  if (_timelife > 0) {
+    _timelife -= lb::Time::DeltaTime();
+    return;
+  }
+  Inactive();
+}
+
+// ---- motion ----
+
+float Bullet::Param(bool byDistance) const {
+  const float elapsed = lb::Time::TimeSinceStart() - _timeStart;
+  return byDistance ? elapsed * _speed / _distance : elapsed * _speed;
+}
+
+void Bullet::MoveTo(lb::Vec2 pos) {
+  lb::SceneObject& o = Owner();
+  o.SetPosition(pos);
+  if (_rotateByDirect) Curves::TurnAlong(o, pos, oldPos);
+}
+
+void Bullet::LineStep() { MoveTo(Curves::Line(_fromPos, _targetPos, Param(true))); }
+void Bullet::QuadraticStep() { MoveTo(Curves::Quadratic(_fromPos, _targetPos, posMid1, Param(true))); }
+void Bullet::CubicStep() { MoveTo(Curves::Cubic(_fromPos, _targetPos, posMid1, posMid2, Param(false))); }
+
+// ---- endings ----
+
+void Bullet::CollWithFloor() {
+  const lb::Vec2 p = Owner().Position();
+  if (p.y > DefaultValue::Y_FLOOR_ONE) return;
+  if (p.x <= DefaultValue::X_POS_SCREEN_OVERFLOW) {
+    BattleFx::PlaySound(Sound::IMPACT, 1);
+    Explode();
+  }
+  Inactive();
+}
+
+void Bullet::OnContactEnter(lb::Collider& other) {
+  if (_exploseNameEff == PoolName::NULL_) return;
+  if (other.Owner().Position().x > DefaultValue::X_POS_START_COLL) return;
+  const std::string& tag = other.Owner().tag;
+  if (_bulletOf == BulletOf::HERO) {
+    if (tag != TagManager::ENEMY) return;
+    DetachTrailEffect();
+    if (Hero* hero = _heroConnect.TryGet()) hero->StealEffect();
+  } else if (tag != TagManager::HERO) {
+    return;
+  }
+  BattleFx::PlaySound(Sound::IMPACT, 1);
+  Explode();
+}
+
+void Bullet::Explode() {
+  if (_exploseNameEff != PoolName::NULL_) BattleFx::PopEffect(_exploseNameEff, Owner().Position());
+}
+
+void Bullet::DetachTrailEffect() {
+  if (lb::SceneObject* fx = _trailPSTransform.TryGet()) fx->SetParent(nullptr, true);
+}
+
+void Bullet::Inactive() {
+  DetachTrailEffect();
+  if (!Owner().ActiveSelf()) return;
+  PoolManager::Instance()->PushPool(&Owner(), _bulletData ? _bulletData->GetName() : PoolName::NULL_);
+}
+
+// ---- EnemyBullet ----
+
+void EnemyBullet::OnCreate() {
+  Bullet::OnCreate();
+  if (auto* r = GetComponent<RotateAround>()) rotateModeComponent = lb::Ref<RotateAround>(r);
+  if (auto* s = GetComponent<lb::SpriteRenderer>()) _sprite = lb::Ref<lb::SpriteRenderer>(s);
+}
+
+void EnemyBullet::SetupDataEnemyBullet(std::shared_ptr<const BulletEnemySO> bulletData, float sizeOffer,
+                                       PoolName bulletName) {
+  _bulletData = bulletData;
+  _bulletName = bulletName;
+  if (bulletData) {
+    const ColliderCircle circle = bulletData->GetColliderEnemyBullet();
+    if (bulletData->GetName() != PoolName::ENEMY_BULLET_ANIM) {
+      if (_sprite.IsEmpty())
+        if (auto* s = GetComponent<lb::SpriteRenderer>()) _sprite = lb::Ref<lb::SpriteRenderer>(s);
+      if (lb::SpriteRenderer* s = _sprite.TryGet()) s->sprite = lb::Sprites::Find(bulletData->GetSpriteEnemyBullet());
+      if (RotateAround* r = rotateModeComponent.TryGet()) r->SetEnabled(!bulletData->IsRotateByDirect());
+    }
+    if (lb::Collider* c = _coll.TryGet()) c->SetCircle(circle.radius, circle.offset);
+    Owner().SetLocalScale(bulletData->GetScale() * sizeOffer);
+  }
+  Bullet::OnStart();
+  Bullet::OnShow();
+}
+
+void EnemyBullet::Inactive() {
+  DetachTrailEffect();
+  if (!Owner().ActiveSelf()) return;
+  PoolManager::Instance()->PushPool(&Owner(), _bulletName);
+}
+
+void RotateAround::OnUpdate() { Owner().SetLocalRotation(Owner().LocalRotation() + _rotateSpeed); }

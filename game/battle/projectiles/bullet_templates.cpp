@@ -1,0 +1,134 @@
+#include "game/battle/projectiles/bullet_templates.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/physics2d/collider.h"
+#include "engine/render/renderers.h"
+#include "game/battle/art/art_kit.h"
+#include "game/battle/art/art_palette.h"
+#include "game/battle/effects/battle_fx.h"
+#include "game/battle/projectiles/bullet.h"
+#include "game/core/balance/shared_constants.h"
+
+namespace BulletTemplates {
+namespace {
+using ArtKit::Ink;
+namespace P = ArtPalette;
+
+Ink Outline() { return {P::Ink, ArtKit::kFine}; }
+
+lb::SpriteDef Arrow(const char* name, lb::Color fletching, lb::Color head) {
+  return ArtKit::Sprite(name, {0.5f, 0.14f},
+                        {ArtKit::Box({0, 0}, {0.4f, 0.035f}, P::Wood, 0.01f, Outline()),
+                         ArtKit::Poly({0.2f, 0}, {{0, -0.06f}, {0.07f, 0}, {0, 0.06f}}, head, Outline()),
+                         ArtKit::Poly({-0.19f, 0}, {{-0.04f, -0.06f}, {0.04f, 0}, {-0.04f, 0.06f}}, fletching,
+                                      Outline())});
+}
+
+lb::SceneObject* BulletObject(const char* name, lb::SceneObject* parent, const char* tag, float radius) {
+  lb::SceneObject* o = lb::SceneObject::Create(name, parent);
+  o->tag = tag;
+  o->AddComponent<PooledUse>();
+  auto* c = o->AddComponent<lb::Collider>();
+  c->SetCircle(radius);
+  return o;
+}
+
+lb::SpriteRenderer* AddSprite(lb::SceneObject& o, const char* sprite) {
+  auto* r = o.AddComponent<lb::SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->sortingLayer = lb::SortingLayer::Effect;
+  return r;
+}
+}  // namespace
+
+void RegisterSprites() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // Stars brighten the arrow from steel to gold.
+  const lb::Color heads[6] = {P::SteelDark, P::Steel, P::Crystal, P::Energy, P::Gem, P::Gold};
+  const char* names[6] = {"bullet/arrow0", "bullet/arrow1", "bullet/arrow2", "bullet/arrow3", "bullet/arrow4",
+                          "bullet/arrow5"};
+  for (int i = 0; i < 6; ++i) lb::Sprites::Register(Arrow(names[i], P::ArcherAccent, heads[i]));
+  lb::Sprites::Register(ArtKit::Sprite("bullet/rock", {0.2f, 0.2f},
+                                       {ArtKit::Poly({0, 0}, {{-0.08f, -0.06f}, {0.06f, -0.08f}, {0.09f, 0.03f},
+                                                              {0.01f, 0.09f}, {-0.08f, 0.04f}},
+                                                     P::SteelDark, Outline())}));
+  lb::Sprites::Register(ArtKit::Sprite("bullet/bone", {0.24f, 0.1f},
+                                       {ArtKit::Pill({0, 0}, {0.2f, 0.04f}, P::PaleSkin, Outline()),
+                                        ArtKit::Oval({-0.1f, 0}, {0.07f, 0.08f}, P::PaleSkin, Outline()),
+                                        ArtKit::Oval({0.1f, 0}, {0.07f, 0.08f}, P::PaleSkin, Outline())}));
+  lb::Sprites::Register(ArtKit::Sprite("bullet/cannonball", {0.2f, 0.2f},
+                                       {ArtKit::Oval({0, 0}, {0.17f, 0.17f}, P::Ink, {P::SteelDark, ArtKit::kFine}),
+                                        ArtKit::Oval({-0.03f, 0.03f}, {0.05f, 0.05f}, P::SteelDark, Ink::None())}));
+  lb::Sprites::Register(ArtKit::Sprite("bullet/pawn", {0.16f, 0.22f},
+                                       {ArtKit::Oval({0, 0.05f}, {0.08f, 0.08f}, P::White, Outline()),
+                                        ArtKit::Poly({0, -0.04f}, {{-0.06f, -0.06f}, {0.06f, -0.06f}, {0.02f, 0.04f},
+                                                                   {-0.02f, 0.04f}},
+                                                     P::White, Outline())}));
+  lb::Sprites::Register(ArtKit::Sprite("bullet/orb", {0.26f, 0.26f},
+                                       {ArtKit::Oval({0, 0}, {0.24f, 0.24f}, P::Gem.WithAlpha(0.6f), Ink::None()),
+                                        ArtKit::Oval({0, 0}, {0.13f, 0.13f}, P::White, Ink::None())}));
+}
+
+lb::TemplatePtr ArcherArrow(std::shared_ptr<const BulletDataAsset> data) {
+  RegisterSprites();
+  return std::make_shared<lb::Template>("BulletArcher", [data](lb::SceneObject* parent) {
+    lb::SceneObject* o = BulletObject("BulletArcher", parent, TagManager::BULLET_HERO, 0.08f);
+    auto* sprite = AddSprite(*o, "bullet/arrow0");
+    auto* b = o->AddComponent<Bullet>();
+    b->_bulletOf = Bullet::BulletOf::HERO;
+    b->_bulletData = data;
+    b->_sprite = lb::Ref<lb::SpriteRenderer>(sprite);
+    b->_spriteImgs = {"bullet/arrow0", "bullet/arrow1", "bullet/arrow2",
+                      "bullet/arrow3", "bullet/arrow4", "bullet/arrow5"};
+    b->_exploseNameEff = PoolName::EXPLOSE_EFF;
+    return o;
+  });
+}
+
+lb::TemplatePtr EnemyDefault(std::shared_ptr<const BulletDataAsset> data) {
+  RegisterSprites();
+  return std::make_shared<lb::Template>("EnemyBulletDefault", [data](lb::SceneObject* parent) {
+    lb::SceneObject* o = BulletObject("EnemyBulletDefault", parent, TagManager::BULLET_ENEMY, 0.08f);
+    auto* sprite = AddSprite(*o, "bullet/rock");
+    auto* b = o->AddComponent<Bullet>();
+    b->_bulletOf = Bullet::BulletOf::ENEMY;
+    b->_bulletData = data;
+    b->_sprite = lb::Ref<lb::SpriteRenderer>(sprite);
+    b->_exploseNameEff = PoolName::EXPLOSE_EFF;
+    o->AddComponent<RotateAround>()->_rotateSpeed = 12;
+    return o;
+  });
+}
+
+lb::TemplatePtr EnemyArchetype() {
+  RegisterSprites();
+  static lb::TemplatePtr t = std::make_shared<lb::Template>("EnemyBullet", [](lb::SceneObject* parent) {
+    lb::SceneObject* o = BulletObject("EnemyBullet", parent, TagManager::BULLET_ENEMY, 0.08f);
+    AddSprite(*o, "bullet/rock");
+    o->AddComponent<RotateAround>()->_rotateSpeed = 12;
+    auto* b = o->AddComponent<EnemyBullet>();
+    b->_bulletOf = Bullet::BulletOf::ENEMY;
+    b->_exploseNameEff = PoolName::EXPLOSE_EFF;
+    return o;
+  });
+  return t;
+}
+
+lb::TemplatePtr EnemyAnim() {
+  RegisterSprites();
+  static lb::TemplatePtr t = std::make_shared<lb::Template>("EnemyBulletAnim", [](lb::SceneObject* parent) {
+    lb::SceneObject* o = BulletObject("EnemyBulletAnim", parent, TagManager::BULLET_ENEMY, 0.12f);
+    lb::SceneObject* look = lb::SceneObject::Create("Look", o);
+    AddSprite(*look, "bullet/orb");
+    look->AddComponent<RotateAround>()->_rotateSpeed = 8;
+    auto* b = o->AddComponent<EnemyBullet>();
+    b->_bulletOf = Bullet::BulletOf::ENEMY;
+    b->_bulletName = PoolName::ENEMY_BULLET_ANIM;
+    b->_exploseNameEff = PoolName::EXPLOSE_EFF;
+    return o;
+  });
+  return t;
+}
+}  // namespace BulletTemplates

@@ -1,0 +1,175 @@
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "game/goals/archiment_data.h"
+#include "game/goals/daily_quest_static.h"
+
+namespace {
+
+const lb::EnumNames<Currency> kCurrencyNames = {
+    {"GOLD", Currency::GOLD},         {"CRYSTAL", Currency::CRYSTAL},     {"GEM", Currency::GEM},
+    {"VIDEO", Currency::VIDEO},       {"NONE", Currency::NONE},           {"IAP", Currency::IAP},
+    {"ENERGY", Currency::ENERGY},     {"CHESTWOOD", Currency::CHESTWOOD}, {"CHESTIRON", Currency::CHESTIRON},
+    {"CHESTGOLD", Currency::CHESTGOLD}, {"MERCHANT_GOLD_DROP", Currency::MERCHANT_GOLD_DROP},
+    {"FREE", Currency::FREE},
+};
+
+lb::Json ReadJsonFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw lb::DataError({{path, "", "cannot read the file"}});
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return lb::JsonParse(ss.str(), path);
+}
+
+template <class T>
+std::shared_ptr<const T> FindAsset(const char* key) {
+  lb::Engine* engine = lb::Engine::TryCurrent();
+  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
+  return assets ? assets->Find<T>(key) : nullptr;
+}
+
+}  // namespace
+
+// --- Daily quests ------------------------------------------------------------
+
+const lb::EnumNames<QuestId> kQuestIdNames = {
+    {"PRESTIGE_1", QuestId::PRESTIGE_1},
+    {"WATCH_2_VIDEO", QuestId::WATCH_2_VIDEO},
+    {"HERO_LEVELUP_5_TIME", QuestId::HERO_LEVELUP_5_TIME},
+    {"UPGRADE_ARTIFACT_1_TIME", QuestId::UPGRADE_ARTIFACT_1_TIME},
+    {"SPIN_8_TIME", QuestId::SPIN_8_TIME},
+    {"UPGRADE_4_MILESTONE", QuestId::UPGRADE_4_MILESTONE},
+    {"KILL_5_BOSS", QuestId::KILL_5_BOSS},
+};
+
+std::string_view ToString(QuestId id) {
+  if (id == QuestId::None) return "None";
+  for (const auto& [name, v] : kQuestIdNames)
+    if (v == id) return name;
+  return "";
+}
+
+const DailyQuestData* DailyQuestStatic::GetDailyQuestById(QuestId id) const {
+  for (const DailyQuestData& d : dailyQuests)
+    if (d.id == id) return &d;
+  return nullptr;
+}
+
+DailyQuestStatic DailyQuestStatic::Load(const lb::DataNode& root) {
+  DailyQuestStatic s;
+  std::vector<lb::DataNode> rows = root.Array("dailyQuests", kDailyQuestCount);
+  std::set<QuestId> seen;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const lb::DataNode& n = rows[i];
+    DailyQuestData d;
+    lb::DataNode id = n["id"];
+    d.id = id.AsEnum(kQuestIdNames);
+    // The first seven rows become the day's list: one of each kind.
+    if (i < kDailyQuestCount && !seen.insert(d.id).second) id.Fail("the kind is already among the first seven rows");
+    d.title = n.String("title");
+    d.targetValue = n.Int("targetValue", 1);
+    d.reward = n.Int("reward", 0);
+    d.currencyReward = n.Enum("currencyReward", kCurrencyNames);
+    s.dailyQuests.push_back(std::move(d));
+  }
+  return s;
+}
+
+DailyQuestStatic DailyQuestStatic::LoadFile(const std::string& path) {
+  lb::Json json = ReadJsonFile(path);
+  return Load(lb::DataNode(json, path));
+}
+
+void DailyQuestStatic::Register(lb::Assets& assets) {
+  assets.RegisterFile<DailyQuestStatic>("DailyQuestStatic", kFile, &DailyQuestStatic::Load);
+}
+
+std::shared_ptr<const DailyQuestStatic> DailyQuestStatic::Find() { return FindAsset<DailyQuestStatic>(kKey); }
+
+// --- Achievements ------------------------------------------------------------
+
+const lb::EnumNames<ArchimentType> kArchimentTypeNames = {
+    {"HERO_UP_LEVEL", ArchimentType::HERO_UP_LEVEL},
+    {"HERO_EVOLVE", ArchimentType::HERO_EVOLVE},
+    {"HERO_ITEM", ArchimentType::HERO_ITEM},
+    {"PASS_LEVEL", ArchimentType::PASS_LEVEL},
+    {"DEFEAT_ENEMIES", ArchimentType::DEFEAT_ENEMIES},
+    {"WEAPON_LEVEL_UP", ArchimentType::WEAPON_LEVEL_UP},
+    {"WEAPON_SKILLS", ArchimentType::WEAPON_SKILLS},
+    {"WEAPON_TAP_TAP", ArchimentType::WEAPON_TAP_TAP},
+    {"ARTIFACT_UNLOCK", ArchimentType::ARTIFACT_UNLOCK},
+    {"ARTIFACT_LEVEL_UP", ArchimentType::ARTIFACT_LEVEL_UP},
+    {"ARTIFACT_COLLECTION", ArchimentType::ARTIFACT_COLLECTION},
+    {"MERCHANT_ITEM", ArchimentType::MERCHANT_ITEM},
+};
+
+const lb::EnumNames<ArchimentLevel> kArchimentLevelNames = {
+    {"first", ArchimentLevel::first},
+    {"second", ArchimentLevel::second},
+    {"max", ArchimentLevel::max},
+};
+
+std::string_view ToString(ArchimentType type) {
+  if (type == ArchimentType::NONE) return "NONE";
+  for (const auto& [name, v] : kArchimentTypeNames)
+    if (v == type) return name;
+  return "";
+}
+
+std::string_view ToString(ArchimentLevel level) {
+  if (level == ArchimentLevel::all) return "all";
+  for (const auto& [name, v] : kArchimentLevelNames)
+    if (v == level) return name;
+  return "";
+}
+
+const ArchimentData* ArchimentDataStatic::GetByType(const ArchimentTypeAndLevel& key) const {
+  for (const ArchimentData& d : listArchimentData)
+    if (d.archimentType == key.archimentType && d.archimentLevel == key.archimentLevel) return &d;
+  return nullptr;
+}
+
+ArchimentDataStatic ArchimentDataStatic::Load(const lb::DataNode& root) {
+  constexpr size_t kSeeded = kArchimentTypeCount * kArchimentTierCount;
+  ArchimentDataStatic s;
+  std::vector<lb::DataNode> rows = root.Array("listArchimentData", kSeeded);
+  std::set<std::pair<ArchimentType, ArchimentLevel>> seen;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const lb::DataNode& n = rows[i];
+    ArchimentData d;
+    d.archimentType = n.Enum("archimentType", kArchimentTypeNames);
+    lb::DataNode level = n["archimentLevel"];
+    d.archimentLevel = level.AsEnum(kArchimentLevelNames);
+    // The first 36 rows seed the record: every kind and tier exactly once.
+    if (i < kSeeded && !seen.insert({d.archimentType, d.archimentLevel}).second)
+      level.Fail("this kind and tier is already among the first 36 rows");
+    d.title = n.String("title");
+    d.description = n.String("description");
+    d.target = n.Int("target", 1);
+    d.rewardValue = n.Int("rewardValue", 0);
+    d.currencyReward = n.Enum("currencyReward", kCurrencyNames);
+    d.armorial = n.String("armorial");
+    d.icon = n.String("icon");
+    s.listArchimentData.push_back(std::move(d));
+  }
+  return s;
+}
+
+ArchimentDataStatic ArchimentDataStatic::LoadFile(const std::string& path) {
+  lb::Json json = ReadJsonFile(path);
+  return Load(lb::DataNode(json, path));
+}
+
+void ArchimentDataStatic::Register(lb::Assets& assets) {
+  assets.RegisterFile<ArchimentDataStatic>("ArchimentDataStatic", kFile, &ArchimentDataStatic::Load);
+}
+
+std::shared_ptr<const ArchimentDataStatic> ArchimentDataStatic::Find() {
+  return FindAsset<ArchimentDataStatic>(kKey);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "game/battle/enemies/enemy_scene_builder.h"
+#include "game/battle/hud/top_bar_builder.h"
+#include "game/battle/level/level_scene_builder.h"
+#include "game/battle/roster/roster_scene_builder.h"
+#include "game/battle/weapon/weapon_scene_builder.h"
+
+namespace GameScenes {
+
+struct BattleRefs {
+  BackdropRefs backdrop;
+  LevelRefs level;
+  RosterSceneRefs roster;
+  EnemySceneRefs enemies;
+  WeaponSceneBuilder::Built weapon;
+  TopBarRefs topBar;
+};
+
+// The battle screen under the main scene's cameras and canvas.
+BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera& mainCam, lb::SceneObject& canvas);
+void RegisterBattleScenes(lb::SceneManager& scenes);
+
+}  // namespace GameScenes

@@ -1,0 +1,141 @@
+#pragma once
+// A small battle scene for the stage loop: wallet, top bar, stage loop and a
+// fake enemy side that records every spawn and loads packs a frame later.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/analytics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/battle/hud/top_bar_builder.h"
+#include "game/battle/level/level_enemy_side.h"
+#include "game/battle/level/level_manager.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/prefs/game_prefs.h"
+#include "game/core/routines/routine_handler.h"
+#include "game/core/storage/runtime_storage.h"
+#include "game/core/wallet/coin_system.h"
+#include "tests/support/game_harness.h"
+#include "tools/driver/driver.h"
+
+namespace level_test {
+
+struct Spawn {
+  WaveRole role;
+  int kind;
+  int point;  // the enemy point it walks to; -1 for a boss
+  bool boss;
+};
+
+class FakeSide : public LevelEnemySide {
+ public:
+  std::vector<Spawn> spawns;  // of the wave on the field
+  std::vector<std::string> loads;
+  int bossReports = 0;
+  int alive = 0;
+  LevelPack packTemplate;
+
+  FakeSide() {
+    packTemplate.idleCount = 3;
+    packTemplate.flyCount = 2;
+    packTemplate.moveCount = 2;
+    packTemplate.bossCount = 1;
+  }
+  bool HaveEnemy() override { return alive > 0; }
+  void ClearEnemy() override { alive = 0; }
+  lb::Vec2 EnemyPos(int index) override { return {0.4f * index, -1.0f}; }
+  void LoadPack(const std::string& key, std::function<void(std::optional<LevelPack>)> done) override {
+    loads.push_back(key);
+    LevelPack pack = packTemplate;
+    pack.packName = static_cast<int>(loads.size());
+    pack.backgrounds = {std::make_shared<BackgroundSO>(BackgroundSO{key, {"sky"}, {}, {}})};
+    RoutineUtils::PlayRoutine([done, pack] { done(pack); }, 0);
+  }
+  SpawnedEnemy SpawnEnemy(const LevelPack&, WaveRole role, int kindIndex, lb::Vec2, lb::Vec2 idle) override {
+    Begin();
+    spawns.push_back({role, kindIndex, static_cast<int>(idle.x / 0.4f + 0.5f), false});
+    ++alive;
+    return {nullptr, BigNumber(100), role == WaveRole::FLY};
+  }
+  SpawnedEnemy SpawnBoss(const LevelPack&, int kindIndex, lb::Vec2) override {
+    Begin();
+    spawns.push_back({WaveRole::IDLE, kindIndex, -1, true});
+    ++alive;
+    return {nullptr, BigNumber(1000), false};
+  }
+  void ReportBossWave() override { ++bossReports; }
+
+ private:
+  // A new wave: forget the spawns of the wave before.
+  void Begin() {
+    if (alive == 0) spawns.clear();
+  }
+};
+
+class LevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_test::ResetProcessState();
+    lb::DriverOptions options;
+    options.seed = 11;
+    driver = std::make_unique<lb::Driver>(options);
+    GamePrefs::UseFolder(driver->DataDir());
+    LevelEnemySide::Install(&side);
+  }
+  void TearDown() override {
+    LevelEnemySide::Install(nullptr);
+    EventManager::Clear();
+    driver.reset();
+    GamePrefs::Close();
+  }
+
+  // A saved run at `stage` (0: a new game), then the scene.
+  void Boot(int stage, std::vector<std::string> packs = {"a", "b", "c"}) {
+    PersistantLevelData record;
+    record.SetupData(stage, BigNumber(0), 12.0f);
+    RuntimeStorage::SaveData(DataPersistantType::LEVEL_DATA, record);
+    RuntimeStorage::persistantLevelData.reset();
+    driver->Scenes().Register(1, "level", [this, packs](lb::Scene& scene) {
+      scene.CreateObject("CoinSystem")->AddComponent<CoinSystem>();
+      lb::SceneObject* canvasObj = scene.CreateObject("Canvas");
+      canvasObj->AddComponent<lb::Canvas>();
+      bar = TopBarBuilder::Build(canvasObj);
+      level = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
+      level->packs = packs;
+      level->timeBossFightDefault = 30;
+    });
+    driver->Boot(1);
+    bool available = driver->StepUntil([] { return StaticVariable::isSceneAvailble; }, 120);
+    if (!available)
+      for (const std::string& line : driver->LogLines()) ADD_FAILURE() << line;
+    ASSERT_TRUE(available);
+  }
+
+  // What the enemy death routine does when the last enemy of a wave dies.
+  void KillWave() {
+    side.alive = 0;
+    level->SetCanNextStage();
+    if (level->canNextStage) EventManagerWithParam<bool>::CallEvent(GameEvent::NEXT_STAGE_ACTION, true);
+    // A pack change finishes a frame or two later.
+    driver->StepUntil([this] { return level->backgroundCurrent != nullptr; }, 10);
+    driver->Step();
+  }
+
+  PersistantLevelData SavedLevel() {
+    return RuntimeStorage::ReadData<PersistantLevelData>(DataPersistantType::LEVEL_DATA);
+  }
+  std::vector<lb::AnalyticsEvent> Events(const std::string& name) {
+    return driver->GetEngine().Service<lb::Analytics>().EventsNamed(name);
+  }
+
+  FakeSide side;
+  std::unique_ptr<lb::Driver> driver;
+  TopBarRefs bar;
+  LevelManager* level = nullptr;
+};
+
+}  // namespace level_test
