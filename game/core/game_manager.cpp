@@ -103,6 +103,7 @@ void GameManager::ChangeState(GameState newState, EffectPopup eff) {
         StartRoutine(LoadEffectCamScene(eff, true));
       } else {
         effectCam->SetActive(true);
+        if (links.turnOnCanvas) links.turnOnCanvas(eff);
         SetCameras(false);
         SetRaycaster(false);
       }
@@ -126,6 +127,7 @@ lb::Routine GameManager::LoadEffectCamScene(EffectPopup eff, bool isBefore) {
   }
   scenes.UnloadAsync(kEffectCamScene);
   if (lb::SceneObject* root = effectCam.TryGet()) root->SetActive(true);
+  if (links.turnOnCanvas) links.turnOnCanvas(eff);
   if (isBefore) {
     SetCameras(false);
     SetRaycaster(false);
@@ -195,16 +197,30 @@ void PrestigeStep(const char* prefix, F&& step) {
   }
 }
 bool PrestigeHeroesDone() { return RuntimeStorage::PrestigeHeroData(); }
+// Every side effect is guarded on its own, so the sequence always reaches
+// its reload; the pending record finishes whatever a failure skipped.
+void Call(const std::function<void()>& link) {
+  if (!link) return;
+  try {
+    link();
+  } catch (const std::exception& e) {
+    lb::Log::Error(std::string("prestige step failed: ") + e.what());
+  }
+}
 }  // namespace
 
 lb::Routine GameManager::PrestigeAction(bool isDouble) {
   PrestigePending pending;
   // Step 0.
-  PrestigeStep("Lỗi Prestige 1:", [&] { state = GameState::PRESTIGE; });
+  PrestigeStep("Lỗi Prestige 1:", [&] {
+    state = GameState::PRESTIGE;
+    Call(links.turnOffTabsAndPopups);
+  });
   co_await WaitForSecondCache::GetWFSCache(0.75f);
 
   // Step 1: the targets are fixed and written before anything changes.
   PrestigeStep("Lỗi Prestige 2:", [&] {
+    Call(links.reportPrestigeQuest);
     auto wallet = CoinSystem::Instance();
     BigNumber reward = BigNumber(Formulas::PrestigeCrystal());
     if (isDouble) reward = reward * BigNumber(2);
@@ -215,40 +231,58 @@ lb::Routine GameManager::PrestigeAction(bool isDouble) {
     pending.goldTarget = Formulas::GoldAfterPrestige(pending.startStage);
     PrestigePendingRecord::Write(pending);
     PrestigePendingRecord::ApplyCrystal(pending);
+    if (StaticVariable::prestigeCount < pending.prestigeCount) Call(links.increasePrestige);
     PrestigePendingRecord::ApplyCountAndStartStage(pending);
+    Call(links.backgroundTransition);
   });
   co_await WaitForSecondCache::WAIT_TIME_ZERO_POINT_THIRTY_FIVE;
 
   // Step 2.
+  Call(links.prestigeHeroAction);
+  Call(links.hideAllCoins);
   if (lb::Camera* cam = uiCam.TryGet()) cam->Owner().SetActive(false);
   co_await lb::WaitUntil(&PrestigeHeroesDone);
 
   // Step 3.
-  PrestigePendingRecord::ApplyRunReset();
+  Call(&PrestigePendingRecord::ApplyRunReset);
+  Call(links.resetTimePlayed);
 
   // Step 4.
-  if (auto wallet = CoinSystem::Instance()) {
-    wallet->SetupRuntimeDataFromPD();
-    wallet->ChangeMoney(Currency::GOLD, pending.goldTarget);
-  }
-  PrestigePendingRecord::ApplyLevel(pending);
+  Call([&] {
+    if (links.resetStage) links.resetStage(pending.startStage);
+  });
+  Call([&] {
+    if (auto wallet = CoinSystem::Instance()) {
+      wallet->SetupRuntimeDataFromPD();
+      wallet->ChangeMoney(Currency::GOLD, pending.goldTarget);
+    }
+  });
+  Call([&] { PrestigePendingRecord::ApplyLevel(pending); });
 
   // Step 5.
-  lb::Log::Info(RuntimeStorage::persistantLevelData->GetCoinTotal().ToStringMain() + ":" +
-                (CoinSystem::Instance() ? CoinSystem::Instance()->gold.ToStringMain() : std::string("0")));
+  Call([] {
+    lb::Log::Info(RuntimeStorage::persistantLevelData->GetCoinTotal().ToStringMain() + ":" +
+                  (CoinSystem::Instance() ? CoinSystem::Instance()->gold.ToStringMain() : std::string("0")));
+  });
+  Call(links.crystalEffect);
   co_await WaitForSecondCache::GetWFSCache(4.5f);
 
-  // Step 6 shows the reward as a floating text.
+  // Step 6.
+  PrestigeStep("Lỗi Prestige 4:", [&] {
+    if (links.showRewardText) links.showRewardText("+" + pending.reward.ToString() + DefaultValue::CRYSTAL_ICON);
+  });
   co_await WaitForSecondCache::WAIT_TIME_ONE;
 
   // Step 7.
   PrestigeStep("Lỗi Prestige 5: ", [&] {
+    Call(links.addPrestigeEffect);
     if (auto sound = SoundManager::Instance()) sound->PlayOnShot(Sound::PRESTIGE, 1);
   });
   co_await WaitForSecondCache::GetWFSCache(3.25f);
 
   // Step 8.
   PrestigeStep("Lỗi Prestige6: ", [&] {
+    Call(links.backgroundTransition);
     EventManager::Clear();
     PrestigePendingRecord::ApplyPrefs();
   });

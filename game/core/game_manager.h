@@ -3,7 +3,9 @@
 // the balance bases into the formulas, holds the game state, switches
 // between play and the effect-camera cinematics, runs the prestige sequence
 // and camera shakes.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/scene_object.h"
@@ -15,6 +17,23 @@
 
 enum class GameState { PLAYING = 0, EFFECT_UI = 1, PRESTIGE = 2 };
 enum class EffectPopup { NULL_ = 0, EVOLVE = 1, ARTIFACT = 2, SLOT_MACHINE = 3 };
+
+// What the game manager calls in the battle and the screens (which build on
+// it): bound by the scene composition; unbound entries do nothing.
+struct GameManagerLinks {
+  std::function<void(EffectPopup)> turnOnCanvas;    // effect camera root
+  std::function<void()> turnOffTabsAndPopups;       // bottom panels and popups
+  std::function<void()> reportPrestigeQuest;        // daily quest PRESTIGE_1
+  std::function<void()> increasePrestige;           // the stage loop's count
+  std::function<void()> backgroundTransition;       // the backdrop's effect
+  std::function<void()> prestigeHeroAction;         // heroes idle, field cleared
+  std::function<void()> hideAllCoins;
+  std::function<void()> resetTimePlayed;
+  std::function<void(int)> resetStage;
+  std::function<void()> crystalEffect;
+  std::function<void(const std::string&)> showRewardText;
+  std::function<void()> addPrestigeEffect;
+};
 
 class GameManager : public Singleton<GameManager> {
  public:
@@ -30,6 +49,7 @@ class GameManager : public Singleton<GameManager> {
   std::vector<lb::Ref<lb::UiRaycaster>> uiRaycasters;
   bool isShowEnemyHealthMask = false;
   std::shared_ptr<const FormulaConfigSO> formulaConfigSO;
+  GameManagerLinks links;
 
   int ExecutionOrder() const override { return kExecutionOrder; }
 

@@ -17,7 +17,14 @@
 #include "game/battle/weapon/weapon_data.h"
 #include "game/battle/weapon/weapon_manager.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
+#include "game/battle/hud/coin.h"
+#include "game/battle/level/background_control.h"
+#include "game/battle/level/effect_cam_control.h"
+#include "game/battle/level/level_manager.h"
+#include "game/battle/texts/text_damage.h"
+#include "game/core/game_manager.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/goals/goals_hooks.h"
 #include "game/goals/archiment_manager.h"
 #include "game/goals/quest_manager.h"
 
@@ -54,6 +61,37 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   goals->AddComponent<QuestManager>();
   goals->AddComponent<ArchimentManager>();
   return refs;
+}
+
+void BindGameManager(GameManager& gm, const BattleRefs& refs) {
+  using lb::Ref;
+  Ref<GameManager> self(&gm);
+  Ref<LevelManager> level(refs.level.level);
+  Ref<BackgroundControl> background(refs.backdrop.background);
+  Ref<HeroManager> heroes = refs.roster.heroManager;
+  GameManagerLinks& links = gm.links;
+  links.turnOnCanvas = [self](EffectPopup popup) {
+    if (!self || !self->effectCam) return;
+    if (auto* control = self->effectCam->GetComponent<EffectCamControl>()) control->TurnOnCanvas(popup);
+  };
+  links.reportPrestigeQuest = [] {
+    auto quests = QuestManager::Instance();
+    if (quests && !quests->GetDailyQuestStatus(QuestId::PRESTIGE_1)) quests->UpdateQuest(QuestId::PRESTIGE_1, 1);
+  };
+  links.increasePrestige = [level] { level->IncreasePrestige(); };
+  links.backgroundTransition = [background] { background->TransitionEff(); };
+  links.prestigeHeroAction = [heroes] { heroes->PrestigeHeroAction(); };
+  links.addPrestigeEffect = [heroes] { heroes->AddPrestigeEffect(); };
+  links.hideAllCoins = [] { Coin::HideAllCoin(); };
+  links.resetTimePlayed = [level] { level->ResetTimePlayed(); };
+  links.resetStage = [level](int stage) { level->ResetStage(stage); };
+  links.showRewardText = [](const std::string& text) {
+    auto pools = PoolManager::Instance();
+    if (!pools) return;
+    if (auto* t = pools->PopPoolWithComponent<TextDamageScript>(PoolName::TEXT_DAMAGE, {0, 0}, 0))
+      t->Setup(text, TypyTextDamage::HUGE);
+  };
+  GoalsHooks::Hooks().stageCurrent = [level] { return level ? level->stageCurrent : 1; };
 }
 
 void RegisterBattleScenes(lb::SceneManager& scenes) {

@@ -6,6 +6,7 @@
 #include "game/battle/level/level_scene_builder.h"
 #include "game/battle/roster/roster_scene_builder.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
+#include "game/core/game_manager.h"
 
 namespace GameScenes {
 
@@ -20,6 +21,8 @@ struct BattleRefs {
 
 // The battle screen under the main scene's cameras and canvas.
 BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera& mainCam, lb::SceneObject& canvas);
+// The game manager's calls into the battle.
+void BindGameManager(GameManager& gm, const BattleRefs& refs);
 void RegisterBattleScenes(lb::SceneManager& scenes);
 
 }  // namespace GameScenes

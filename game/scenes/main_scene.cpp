@@ -72,7 +72,8 @@ void BuildMainScene(lb::Scene& scene) {
   stager->gobTutorialCanvas = Ref<SceneObject>(tutorialCanvas);
   stager->gobDetailCanvas = Ref<SceneObject>(detailCanvas);
 
-  BuildBattle(scene, *mainCamObj, *mainCam, *canvasObj);
+  BattleRefs battle = BuildBattle(scene, *mainCamObj, *mainCam, *canvasObj);
+  BindGameManager(*gm, battle);
 }
 
 void Register(lb::SceneManager& scenes) {
