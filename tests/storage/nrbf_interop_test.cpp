@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/storage/atomic_file.h"
+#include "tests/support/run_command.h"
 #include "tests/storage/nrbf_records.h"
 
 namespace lb::test {
@@ -12,20 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a command line made of our own quoted temp paths; returns its exit
-// code and output.
-int RunCommand(const std::string& command, std::string& output) {
-  output.clear();
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return -1;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-  int status = pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+using test_support::Quote;
+using test_support::RunCommand;
 
 // The standard formatter (Mono's) on the other side: a C# mirror of the
 // records, compiled once per run into an assembly named like ours.

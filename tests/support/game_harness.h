@@ -2,8 +2,12 @@
 // A fresh start of the game for tests: what a new process would have. The
 // game keeps its save records, preference store and flags in statics for
 // the whole run, so a test that "restarts" puts them back first.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/random.h"
 #include "game/core/balance/formula_sources.h"
@@ -43,5 +47,24 @@ inline std::unique_ptr<lb::Driver> StartGame(const std::filesystem::path& dataDi
   GameScenes::Register(driver->Scenes());
   return driver;
 }
+
+// A fresh data folder per test (named after it) and the driver on it; the
+// process state is put back afterwards.
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("lb-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    driver.reset();
+    ResetProcessState();
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+  std::unique_ptr<lb::Driver> driver;
+};
 
 }  // namespace game_test

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/atomic_file.h"
+#include "tests/support/run_command.h"
 #include "game/core/storage/runtime_storage.h"
 #include "game/goals/archiment_data.h"
 
@@ -15,18 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int RunCommand(const std::string& command, std::string& output) {
-  output.clear();
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return -1;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-  int status = pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+using test_support::Quote;
+using test_support::RunCommand;
 
 // The achievement record is a dictionary keyed by a struct, which no other
 // record has: the standard binary formatter must read ours and we theirs.

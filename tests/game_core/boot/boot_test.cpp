@@ -28,25 +28,12 @@ std::map<std::string, std::string> ReadFolder(const fs::path& dir) {
   return files;
 }
 
-class BootTest : public ::testing::Test {
+class BootTest : public game_test::GameTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("lb-boot-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    driver.reset();
-    game_test::ResetProcessState();
-    fs::remove_all(dir);
-  }
   bool MainSceneUp() const {
     lb::Scene* active = driver->Scenes().Active();
     return active && active->BuildIndex() == GameScenes::kMain;
   }
-  fs::path dir;
-  std::unique_ptr<lb::Driver> driver;
 };
 }  // namespace
 

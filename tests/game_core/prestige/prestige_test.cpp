@@ -16,19 +16,8 @@ TEST(PrestigeStartStage, IsTheStageTimesItsShareCappedAtHalf) {
 namespace {
 constexpr int kStage = 400;
 
-class PrestigeTest : public ::testing::Test {
+class PrestigeTest : public game_test::GameTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("lb-prestige-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    driver.reset();
-    game_test::ResetProcessState();
-    fs::remove_all(dir);
-  }
   // A fresh process on the same data folder, in the main scene at kStage.
   void Start() {
     driver.reset();
@@ -39,8 +28,6 @@ class PrestigeTest : public ::testing::Test {
     FormulaSources::Install().stageCurrent = [] { return kStage; };
   }
   CoinSystem& Wallet() { return *CoinSystem::Instance(); }
-  fs::path dir;
-  std::unique_ptr<lb::Driver> driver;
 };
 }  // namespace
 

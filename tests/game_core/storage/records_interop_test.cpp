@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/storage/atomic_file.h"
+#include "tests/support/run_command.h"
 #include "tests/game_core/storage/record_samples.h"
 
 namespace storage_test {
@@ -16,18 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int RunCommand(const std::string& command, std::string& output) {
-  output.clear();
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return -1;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-  int status = pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+using test_support::Quote;
+using test_support::RunCommand;
 
 // One file of the exchange: our bytes for the record, and how to read the
 // other side's file and write it again.
