@@ -8,6 +8,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
+#include "engine/render/particle_system.h"
+#include "game/battle/art/effect_art.h"
+#include "game/battle/effects/timed_effects.h"
 #include "game/battle/enemies/enemy_scene_builder.h"
 #include "game/battle/heroes/hero_builder.h"
 #include "game/battle/hud/top_bar_builder.h"
@@ -24,11 +27,27 @@
 #include "game/battle/texts/text_damage.h"
 #include "game/core/game_manager.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/core/ui/widgets/widget_builders.h"
 #include "game/goals/goals_hooks.h"
 #include "game/goals/archiment_manager.h"
 #include "game/goals/quest_manager.h"
 
 namespace GameScenes {
+namespace {
+// A one-shot particle burst that gives itself back to its pool: the heroes'
+// level-up, death and life-steal effects (every pool a fighter pops must
+// exist, or the call that pops it stops half-way).
+lb::TemplatePtr BurstEffect(const std::string& name, EffectArt::Effect look, PoolName pool) {
+  return std::make_shared<lb::Template>(name, [name, look, pool](lb::SceneObject* parent) {
+    lb::SceneObject* o = lb::SceneObject::Create(name, parent);
+    EffectArt::Apply(look, *o->AddComponent<lb::ParticleSystem>());
+    auto* back = o->AddComponent<InactiveOnTime>();
+    back->timeToInactive = 0.8f;
+    back->nameTemplate = pool;
+    return o;
+  });
+}
+}  // namespace
 
 BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera& mainCam, lb::SceneObject& canvas) {
   using namespace lb;
@@ -40,6 +59,10 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   EnemySceneBuilder::FillPools(*pools, BulletCatalog::Current());
   for (auto& p : LevelSceneBuilder::PoolTemplates()) pools->otherPool.push_back(p);
   for (auto& p : WeaponSceneBuilder::EffectTemplates()) pools->effectPool.push_back(p);
+  pools->effectPool.push_back({PoolName::LEVEL_UP_EFF_UI, WidgetBuilders::LevelUpArrowTemplate()});
+  pools->effectPool.push_back({PoolName::LEVEL_UP_EFFECT, BurstEffect("LevelUpEffect", EffectArt::Effect::LevelUp, PoolName::LEVEL_UP_EFFECT)});
+  pools->effectPool.push_back({PoolName::DIE_EFFECT, BurstEffect("DieEffect", EffectArt::Effect::DeathPuff, PoolName::DIE_EFFECT)});
+  pools->effectPool.push_back({PoolName::STEAL_EFF, BurstEffect("StealEffect", EffectArt::Effect::HitSpark, PoolName::STEAL_EFF)});
   for (auto& p : WeaponSceneBuilder::BulletTemplates(*WeaponDataSO::Get())) pools->bulletPool.push_back(p);
 
   BackdropRefs backdrop = LevelSceneBuilder::BuildBackdrop(scene, &mainCam);

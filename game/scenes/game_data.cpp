@@ -13,6 +13,7 @@
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/balance/formula_config.h"
 #include "game/core/ui/ui_sprites.h"
+#include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/archiment_data.h"
 #include "game/goals/daily_quest_static.h"
 
@@ -29,6 +30,7 @@ void Prepare(lb::Assets& assets) {
   const auto dir = lb::AssetPaths::DataDir();
   FormulaConfigSO::LoadFromFile((dir / "balance.json").string());
   UiSprites::RegisterAll();
+  GameTextSprites::Register();
   BattleArt::RegisterAll();
   EffectTemplates::RegisterSprites();
   BulletTemplates::RegisterSprites();

@@ -7,6 +7,7 @@
 #include "game/core/boot/staged_start.h"
 #include "game/core/game_manager.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/ui/popups/popup_canvas.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/scenes/battle_composition.h"
@@ -71,6 +72,7 @@ void BuildMainScene(lb::Scene& scene) {
   stager->gobPopupCanvas = Ref<SceneObject>(popupCanvas);
   stager->gobTutorialCanvas = Ref<SceneObject>(tutorialCanvas);
   stager->gobDetailCanvas = Ref<SceneObject>(detailCanvas);
+  PopupCanvasBuilder::Build(*popupCanvas, *managers);
 
   BattleRefs battle = BuildBattle(scene, *mainCamObj, *mainCam, *canvasObj);
   BindGameManager(*gm, battle);

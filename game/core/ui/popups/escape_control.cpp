@@ -1,0 +1,124 @@
+#include "game/core/ui/popups/escape_control.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/lifecycle.h"
+#include "game/core/game_manager.h"
+
+EscapeControl::EntryId EscapeControl::PushActionToStack(Action action) {
+  EntryId id = nextId_++;
+  stack_.push_back({id, std::move(action)});
+  return id;
+}
+
+std::vector<EscapeControl::EntryId> EscapeControl::PushActionsToStack(std::vector<Action> actions) {
+  std::vector<EntryId> ids;
+  ids.reserve(actions.size());
+  for (Action& a : actions) ids.push_back(PushActionToStack(std::move(a)));
+  return ids;
+}
+
+EscapeControl::Action EscapeControl::PopActionFromStack() {
+  if (stack_.empty()) return {};
+  Action top = std::move(stack_.back().action);
+  stack_.pop_back();
+  return top;
+}
+
+void EscapeControl::PopAction(bool isCall, int backNumber) {
+  for (int i = 0; i < backNumber; ++i) {
+    Action a = PopActionFromStack();
+    if (isCall && a) a();
+  }
+}
+
+void EscapeControl::PopAllActions() {
+  while (!stack_.empty()) {
+    Action a = PopActionFromStack();
+    if (a) a();
+  }
+}
+
+void EscapeControl::ClearEscapeStack() { stack_.clear(); }
+
+bool EscapeControl::RemoveEntry(EntryId id) {
+  if (id == kNoEntry) return false;
+  auto it = std::find_if(stack_.begin(), stack_.end(), [id](const Entry& e) { return e.id == id; });
+  if (it == stack_.end()) return false;
+  stack_.erase(it);
+  return true;
+}
+
+void EscapeControl::RemoveEntries(std::initializer_list<EntryId> ids) {
+  for (EntryId id : ids) RemoveEntry(id);
+}
+
+void EscapeControl::RemoveEntries(const std::vector<EntryId>& ids) {
+  for (EntryId id : ids) RemoveEntry(id);
+}
+
+bool EscapeControl::HasEntry(EntryId id) const {
+  return std::any_of(stack_.begin(), stack_.end(), [id](const Entry& e) { return e.id == id; });
+}
+
+bool EscapeControl::IsPlaying() {
+  lb::Ref<GameManager> gm = GameManager::Instance();
+  return gm.IsEmpty() || gm->state == GameState::PLAYING;
+}
+
+void EscapeControl::HandleBack() {
+  if (!CanEscape) return;
+  if (stack_.empty()) {
+    // In a cinematic or the prestige sequence there is nothing to leave to.
+    if (IsPlaying()) QuitGame();
+    return;
+  }
+  Action top = PopActionFromStack();
+  isEscEvent = true;
+  try {
+    if (top) top();
+  } catch (...) {
+    isEscEvent = false;
+    throw;
+  }
+  isEscEvent = false;
+}
+
+void EscapeControl::QuitGame() {
+  // The phone keeps the game alive in the background; the desktop build
+  // minimises its window the same way.
+  lb::Engine::Current().Service<lb::AppLifecycle>().RequestBackground();
+}
+
+void EscapeControl::OnCreate() {
+  Singleton<EscapeControl>::OnCreate();
+  CanEscape = true;
+}
+
+void EscapeControl::OnShow() {
+  if (auto* input = lb::Engine::Current().TryService<lb::Input>()) {
+    backListener_ = input->AddBackListener([this] { ++backPresses_; });
+  }
+}
+
+void EscapeControl::OnHide() {
+  lb::Engine* engine = lb::Engine::TryCurrent();
+  if (auto* input = engine ? engine->TryService<lb::Input>() : nullptr) input->RemoveBackListener(backListener_);
+  backListener_ = 0;
+  backPresses_ = 0;
+}
+
+// The key is read after the frame's updates, so whatever opened in this frame
+// is already on the stack.
+void EscapeControl::OnLateUpdate() {
+  int presses = std::exchange(backPresses_, 0);
+  for (int i = 0; i < presses; ++i) HandleBack();
+}
+
+void EscapeControl::OnDestroy() {
+  stack_.clear();
+  Singleton<EscapeControl>::OnDestroy();
+}

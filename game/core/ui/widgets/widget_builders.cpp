@@ -1,0 +1,212 @@
+#include "game/core/ui/widgets/widget_builders.h"
+
+#include <memory>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/balance/default_value.h"
+#include "game/core/ui/ui_sprites.h"
+#include "game/core/ui/widgets/widget_sprites.h"
+
+namespace WidgetBuilders {
+namespace {
+using lb::SceneObject;
+using lb::Vec2;
+
+lb::Text* AddLabel(SceneObject* o, const std::string& value, float size, lb::TextAnchor align) {
+  auto* t = o->AddComponent<lb::Text>();
+  t->SetText(value);
+  t->fontSize = size;
+  t->bold = true;
+  t->alignment = align;
+  t->wrap = false;
+  t->autoSize = true;
+  t->maxFontSize = size;
+  t->minFontSize = 18;
+  t->outlineColor = UiPalette::TextOutline;
+  t->outlineWidth = 3;
+  t->raycastTarget = false;
+  return t;
+}
+
+SceneObject* Child(SceneObject* parent, const std::string& name) { return lb::CreateUiObject(name, parent); }
+}  // namespace
+
+ButtonControl* BuildPriceButton(SceneObject* parent, const std::string& name, Vec2 size, bool haveEvolve) {
+  WidgetSprites::RegisterAll();
+  SceneObject* root = Child(parent, name);
+  lb::RectOf(*root).SetSizeDelta(size);
+  auto* face = root->AddComponent<lb::Image>();
+  face->sprite = UiSprites::ButtonPrimary;
+  face->type = lb::ImageType::Sliced;
+  auto* button = root->AddComponent<lb::Button>();
+  button->pressScale = 0.96f;
+
+  // Label over the price; both fit the button's width by shrinking.
+  float pad = 12;
+  SceneObject* label = Child(root, "UpgradeText");
+  lb::RectOf(*label).Stretch({0, 0.5f}, {1, 1}, pad, 0, pad, 4);
+  lb::Text* upgrade = AddLabel(label, DefaultValue::UPGRADE_TEXT, 30, lb::TextAnchor::MiddleCenter);
+  SceneObject* price = Child(root, "CoinText");
+  lb::RectOf(*price).Stretch({0, 0}, {1, 0.5f}, pad, 8, pad, 0);
+  lb::Text* coin = AddLabel(price, "", 36, lb::TextAnchor::MiddleCenter);
+  SceneObject* max = Child(root, "MaxText");
+  lb::RectOf(*max).Stretch({0, 0}, {1, 1}, pad, 6, pad, 6);
+  lb::Text* maxText = AddLabel(max, "MAX", 36, lb::TextAnchor::MiddleCenter);
+  maxText->color = UiPalette::DisabledText;
+  max->SetActive(false);
+
+  auto* control = root->AddComponent<ButtonControl>();
+  control->button = button;
+  control->image = face;
+  control->imageBtns = {UiSprites::ButtonPrimary, UiSprites::ButtonDisabled, WidgetSprites::ButtonMax};
+  control->evolveBtnImg = WidgetSprites::ButtonEvolve;
+  control->HaveEvolve = haveEvolve;
+  control->colors = {lb::Color::White(), UiPalette::Warning};
+  control->upgradeText = upgrade;
+  control->coinText = coin;
+  control->maxText = maxText;
+  return control;
+}
+
+StarSetup* BuildStarRow(SceneObject* parent, const std::string& name, int count, float starSize, float spacing) {
+  WidgetSprites::RegisterAll();
+  SceneObject* root = Child(parent, name);
+  float width = count * starSize + (count > 1 ? (count - 1) * spacing : 0);
+  lb::RectOf(*root).SetSizeDelta({width, starSize});
+  auto* setup = root->AddComponent<StarSetup>();
+  setup->starShow = WidgetSprites::StarOn;
+  setup->starHide = WidgetSprites::StarOff;
+  for (int i = 0; i < count; ++i) {
+    SceneObject* s = Child(root, "Star" + std::to_string(i));
+    lb::RectOf(*s).Place({0, 0.5f}, {starSize / 2 + i * (starSize + spacing), 0}, {starSize, starSize});
+    auto* img = s->AddComponent<lb::RawImage>();
+    img->texture = WidgetSprites::StarOff;
+    img->raycastTarget = false;
+    setup->stars.emplace_back(img);
+  }
+  return setup;
+}
+
+ToggleControl* BuildToggle(SceneObject* parent, const std::string& name, Vec2 size) {
+  WidgetSprites::RegisterAll();
+  SceneObject* root = Child(parent, name);
+  lb::RectOf(*root).SetSizeDelta(size);
+  auto* track = root->AddComponent<lb::Image>();
+  track->sprite = WidgetSprites::SwitchTrack;
+  track->type = lb::ImageType::Sliced;
+  track->pixelsPerUnit = size.y * 2;
+  auto* button = root->AddComponent<lb::Button>();
+
+  float knobSize = size.y - 10;
+  SceneObject* knob = Child(root, "Knob");
+  lb::RectOf(*knob).Place({0.5f, 0.5f}, {-(size.x - size.y) / 2, 0}, {knobSize, knobSize});
+  auto* knobImg = knob->AddComponent<lb::RawImage>();
+  knobImg->texture = WidgetSprites::SwitchKnob;
+  knobImg->raycastTarget = false;
+
+  SceneObject* label = Child(root, "Label");
+  lb::RectOf(*label).Place({0.5f, 0.5f}, {size.x / 5, 0}, {size.x - knobSize - 12, size.y});
+  lb::Text* text = AddLabel(label, "off", 28, lb::TextAnchor::MiddleCenter);
+
+  auto* control = root->AddComponent<ToggleControl>();
+  control->_iconToggle = knobImg;
+  control->_iconToggleTransform = &lb::RectOf(*knob);
+  control->_textToggle = text;
+  control->_textToggleTransform = &lb::RectOf(*label);
+  control->_iconXPos = (size.x - size.y) / 2;
+  control->_textXPos = size.x / 5;
+  control->_onColor = UiPalette::Primary;
+  button->onClick.AddListener(control, &ToggleControl::SwitchMode);
+  return control;
+}
+
+const lb::TemplatePtr& LevelUpArrowTemplate() {
+  static const lb::TemplatePtr tpl = std::make_shared<const lb::Template>("LevelUpArrowUI", [](SceneObject* parent) {
+    WidgetSprites::RegisterAll();
+    SceneObject* root = lb::CreateUiObject("LevelUpArrowUI", parent);
+    lb::RectOf(*root).SetSizeDelta({56, 56});
+    auto* img = root->AddComponent<lb::RawImage>();
+    img->texture = WidgetSprites::LevelUpArrowHero;
+    img->raycastTarget = false;
+    // A second, smaller arrow trailing below reads as "up" at a glance.
+    SceneObject* second = lb::CreateUiObject("Arrow2", root);
+    lb::RectOf(*second).Place({0.5f, 0.5f}, {0, -38}, {38, 38});
+    auto* sub = second->AddComponent<lb::RawImage>();
+    sub->texture = WidgetSprites::LevelUpArrowHero;
+    sub->raycastTarget = false;
+    auto* arrow = root->AddComponent<MoveLevelUpArrow>();
+    arrow->_texs = {WidgetSprites::LevelUpArrowHero, WidgetSprites::LevelUpArrowWeapon};
+    arrow->_direct = {0, 100};
+    arrow->_timeInside = 0.6f;
+    arrow->_img = img;
+    arrow->_subImg = {lb::Ref<lb::RawImage>(sub)};
+    return root;
+  });
+  return tpl;
+}
+
+ScrollFunctionPanel* BuildScrollFunctionPanel(SceneObject* parent) {
+  WidgetSprites::RegisterAll();
+  SceneObject* root = Child(parent, "ScrollFunctionPanel");
+  lb::RectTransform& rect = lb::RectOf(*root);
+  rect.SetAnchors({1, 1}, {1, 1});
+  rect.SetPivot({1, 1});
+  rect.SetAnchoredPosition({-16, -186});
+  rect.SetSizeDelta({118, 80});
+  auto* back = root->AddComponent<lb::Image>();
+  back->sprite = UiSprites::Panel;
+  back->type = lb::ImageType::Sliced;
+  back->color = lb::Color::White().WithAlpha(0.9f);
+  back->pixelsPerUnit = 220;
+  back->SetEnabled(false);  // hidden until first shown
+  auto* column = root->AddComponent<lb::VerticalLayoutGroup>();
+  column->padding = {14, 14, 12, 10};
+  column->childAlignment = lb::TextAnchor::UpperCenter;
+  column->spacing = ScrollFunctionPanel::SPACING_COLLAPSED;
+  auto* fitter = root->AddComponent<lb::ContentSizeFitter>();
+  fitter->verticalFit = lb::ContentSizeFitter::Fit::PreferredSize;
+
+  auto icon = [&](const char* name, const char* sprite) {
+    SceneObject* o = Child(root, name);
+    lb::RectOf(*o).SetSizeDelta({0, 0});
+    auto* img = o->AddComponent<lb::Image>();
+    img->sprite = sprite;
+    img->preserveAspect = true;
+    img->color = lb::Color::White().WithAlpha(0);
+    o->AddComponent<lb::Button>()->SetEnabled(false);
+    return img;
+  };
+  lb::Image* daily = icon("DailyLogin", WidgetSprites::IconDailyLogin);
+  lb::Image* starter = icon("StarterPack", WidgetSprites::IconStarterPack);
+
+  auto arrow = [&](const char* name, const char* sprite) {
+    SceneObject* o = Child(root, name);
+    lb::RectOf(*o).SetSizeDelta({80, 56});
+    auto* img = o->AddComponent<lb::Image>();
+    img->sprite = sprite;
+    img->preserveAspect = true;
+    auto* b = o->AddComponent<lb::Button>();
+    b->pressScale = 0.92f;
+    o->SetActive(false);
+    return b;
+  };
+  lb::Button* expand = arrow("BtnScroll1", WidgetSprites::ArrowExpand);
+  lb::Button* collapse = arrow("BtnScroll0", WidgetSprites::ArrowCollapse);
+
+  auto* panel = root->AddComponent<ScrollFunctionPanel>();
+  panel->imageDailyLogin = daily;
+  panel->imageStarterPack = starter;
+  panel->btnScroll1 = expand;
+  panel->btnScroll0 = collapse;
+  panel->verticalLayoutGroup = column;
+  expand->onClick.AddListener(panel, &ScrollFunctionPanel::EventScroll);
+  collapse->onClick.AddListener(panel, &ScrollFunctionPanel::EventScroll);
+  daily->Owner().GetComponent<lb::Button>()->onClick.AddListener(panel,
+                                                                  &ScrollFunctionPanel::EventtapShotcutDailyEvent);
+  return panel;
+}
+
+}  // namespace WidgetBuilders
