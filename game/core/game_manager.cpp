@@ -15,6 +15,8 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/pools/common_templates.h"
 #include "game/core/prefs/game_prefs.h"
+#include "game/core/services/analytics_services.h"
+#include "game/core/services/video_ads_services.h"
 #include "game/core/prestige_pending.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/core/prefs/status_json.h"
@@ -180,9 +182,19 @@ void GameManager::PrestigeActionUI(bool isDouble) {
     StartRoutine(PrestigeAction(false));
     return;
   }
-  // The doubled prestige follows a rewarded video ("prestige_offer"); it is
-  // offered once the video wrapper exists.
-  lb::Log::Warning("the doubled prestige needs a rewarded video, which is not available");
+  auto videos = VideoAdsServices::Instance();
+  if (!videos) return;
+  lb::Ref<GameManager> self(this);
+  videos->CallshowVideo(
+      "prestige_offer",
+      [self] {
+        if (auto analytics = AnalyticsServices::Instance())
+          analytics->SendEventVideoAds("prestige_offer", AdsResult::Completed);
+        if (self) self->StartRoutine(self->PrestigeAction(true));
+      },
+      [] {
+        if (auto analytics = AnalyticsServices::Instance()) analytics->SendEventVideoAds("prestige_offer", AdsResult::Error);
+      });
 }
 
 namespace {

@@ -21,12 +21,18 @@
 #include "game/battle/weapon/weapon_manager.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/battle/hud/coin.h"
+#include "game/battle/hud/top_ui_control.h"
 #include "game/battle/level/background_control.h"
 #include "game/battle/level/effect_cam_control.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/texts/text_damage.h"
 #include "game/core/game_manager.h"
+#include "game/battle/skillui/skill_ui_builder.h"
+#include "game/battle/skillui/skill_ui_manager.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/core/services/video_ads_services.h"
+#include "game/core/ui/popups/background_popup.h"
+#include "game/core/ui/settings/setting_popup.h"
 #include "game/core/ui/widgets/widget_builders.h"
 #include "game/goals/goals_hooks.h"
 #include "game/goals/archiment_manager.h"
@@ -76,6 +82,9 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   roster.heroManager->services.setupWeapon = &WeaponManager::SetupOnDragon;
   refs.roster = roster;
 
+  SkillUIRefs skills = SkillUIBuilder::Build(canvas);
+  skills.manager->BindRoster(roster.heroManager->services);
+
   refs.enemies = EnemySceneBuilder::Build(scene, roster.convert);
   refs.weapon = WeaponSceneBuilder::Build(scene, canvas, canvas);
   refs.topBar = TopBarBuilder::Build(&canvas);
@@ -115,6 +124,12 @@ void BindGameManager(GameManager& gm, const BattleRefs& refs) {
       t->Setup(text, TypyTextDamage::HUGE);
   };
   GoalsHooks::Hooks().stageCurrent = [level] { return level ? level->stageCurrent : 1; };
+  VideoAdsServices::updateQuest = [](QuestId id, int time) {
+    if (auto quests = QuestManager::Instance()) quests->UpdateQuest(id, time);
+  };
+  TopUIControl::showSettingPopup = [] {
+    if (auto popups = BackgroundPopup::Instance()) popups->ShowPopup<SettingPopup>(PopupType::SETTING_POPUP);
+  };
 }
 
 void RegisterBattleScenes(lb::SceneManager& scenes) {

@@ -7,7 +7,11 @@
 #include "game/core/boot/staged_start.h"
 #include "game/core/game_manager.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/services/services_builder.h"
+#include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/popups/popup_canvas.h"
+#include "game/core/ui/settings/setting_popup.h"
+#include "game/core/ui/settings/settings_builder.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/scenes/battle_composition.h"
@@ -73,6 +77,8 @@ void BuildMainScene(lb::Scene& scene) {
   stager->gobTutorialCanvas = Ref<SceneObject>(tutorialCanvas);
   stager->gobDetailCanvas = Ref<SceneObject>(detailCanvas);
   PopupCanvasBuilder::Build(*popupCanvas, *managers);
+  SettingsBuilder::Build(*popupCanvas);
+  ServicesBuilder::Build(scene, *managers);
 
   BattleRefs battle = BuildBattle(scene, *mainCamObj, *mainCam, *canvasObj);
   BindGameManager(*gm, battle);
