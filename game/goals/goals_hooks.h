@@ -6,10 +6,8 @@
 // as 0), so the managers run in tests and in scenes without those parts.
 #include <functional>
 
+#include "game/core/ui/tabs/red_dot_noti_type.h"
 #include "game/goals/archiment_data.h"
-
-// The sources of the quest window's red dots, shared with the bottom menu.
-enum class RedDotNotiType : int { QUEST = 0, ARCHIMENT = 1, MILESTONE = 2 };
 
 struct GoalsHooks {
   // LevelManager's current stage.

@@ -82,8 +82,8 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   roster.heroManager->services.setupWeapon = &WeaponManager::SetupOnDragon;
   refs.roster = roster;
 
-  SkillUIRefs skills = SkillUIBuilder::Build(canvas);
-  skills.manager->BindRoster(roster.heroManager->services);
+  refs.skills = SkillUIBuilder::Build(canvas);
+  refs.skills.manager->BindRoster(roster.heroManager->services);
 
   refs.enemies = EnemySceneBuilder::Build(scene, roster.convert);
   refs.weapon = WeaponSceneBuilder::Build(scene, canvas, canvas);

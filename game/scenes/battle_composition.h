@@ -5,6 +5,7 @@
 #include "game/battle/hud/top_bar_builder.h"
 #include "game/battle/level/level_scene_builder.h"
 #include "game/battle/roster/roster_scene_builder.h"
+#include "game/battle/skillui/skill_ui_builder.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/game_manager.h"
 
@@ -17,6 +18,7 @@ struct BattleRefs {
   EnemySceneRefs enemies;
   WeaponSceneBuilder::Built weapon;
   TopBarRefs topBar;
+  SkillUIRefs skills;
 };
 
 // The battle screen under the main scene's cameras and canvas.

@@ -12,8 +12,14 @@
 #include "game/core/ui/popups/popup_canvas.h"
 #include "game/core/ui/settings/setting_popup.h"
 #include "game/core/ui/settings/settings_builder.h"
+#include "game/core/ui/tabs/menu_ui_control.h"
+#include "game/core/ui/tabs/tab_menu_control.h"
+#include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/ui/ui_sprites.h"
+#include "game/core/wallet/shop_records.h"
+#include "game/goals/goals_hooks.h"
 #include "game/core/wallet/coin_system.h"
+#include "game/battle/level/level_manager.h"
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_scenes.h"
@@ -82,6 +88,22 @@ void BuildMainScene(lb::Scene& scene) {
 
   BattleRefs battle = BuildBattle(scene, *mainCamObj, *mainCam, *canvasObj);
   BindGameManager(*gm, battle);
+
+  // The bottom panels and the menu bar draw over the skill buttons.
+  TabsRefs tabs = TabsBuilder::Build(*canvasObj);
+  TabsBuilder::BindSkillPanel(tabs, *battle.skills.root);
+  Ref<TabMenuControl> tabMenu(tabs.tabMenu);
+  gm->links.turnOffTabsAndPopups = [tabMenu] { tabMenu->TurnOffTabsAndPopups(); };
+  if (MenuUIControl* m = tabs.menuBar.menu) {
+    Ref<MenuUIControl> self(m);
+    Ref<LevelManager> level(battle.level.level);
+    m->links.stageCurrent = [level] { return level ? level->stageCurrent : 1; };
+    GoalsHooks::Hooks().pushNotificationToQuest = [self](RedDotNotiType type, bool on) {
+      if (self) self->PushNotificationToQuest(type, on);
+    };
+  }
+  // The owned chests (the shop's record) drive the menu bar's shop button.
+  ShopRecords::LoadDataUserShopChest();
 }
 
 void Register(lb::SceneManager& scenes) {

@@ -1,0 +1,168 @@
+// The bottom of the main screen in the real window: the menu bar with its
+// five buttons (the hero button unlocked, the others behind padlocks), then
+// the hero panel opened by a click on its button, in MINI and full screen.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/sdl_window.h"
+#include "game/battle/roster/hero_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/ui/tabs/tab_sprites.h"
+#include "game/core/ui/tabs/tabs_builder.h"
+#include "game/core/ui/ui_sprites.h"
+#include "game/core/wallet/shop_records.h"
+#include "tests/sdl/sdl_shot.h"
+#include "tests/support/game_harness.h"
+
+namespace lb {
+namespace {
+namespace fs = std::filesystem;
+
+int CountNear(const Shot& shot, Rect r, Color colour, int tolerance = 40) {
+  int n = 0;
+  for (float y = r.y; y < r.y + r.h; y += 2)
+    for (float x = r.x; x < r.x + r.w; x += 2) n += Shot::Distance(shot.At(x, y), colour) < tolerance;
+  return n;
+}
+int Samples(Rect r) { return static_cast<int>((r.w / 2) * (r.h / 2)); }
+
+class TabsScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", kSanitizedBuild ? "dummy" : "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    dir = fs::temp_directory_path() / ("lb_tabs_screen_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "shots");
+    setenv("LANTERNBRAWL_DATA_DIR", (dir / "data").c_str(), 1);
+    setenv("LANTERNBRAWL_DEVICE_ID", "tabs-screen-test", 1);
+    game_test::ResetProcessState();
+    GamePrefs::UseFolder(dir / "data");
+    TabMenuControl::openType = OpenPanelType::MINI;
+
+    WindowOptions options;
+    options.realTimeClock = false;
+    app = std::make_unique<SdlWindowApp>(options);
+    Input::Get().SetWindowSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    app->onSdlEvent = [](const SDL_Event& e) { FeedSdlInputEvent(e); };
+    GameScenes::Register(app->GetEngine().Scenes());
+    app->GetEngine().Scenes().LoadNow(GameScenes::kBoot);
+    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble && HeroManager::Instance(); }, 900));
+    // Until the main scene composes the bar itself, build it into its canvas
+    // the way the composition will.
+    if (!TabMenuControl::Instance()) {
+      SceneObject* canvas = app->GetEngine().Scenes().Active()->Find("Canvas");
+      ASSERT_NE(canvas, nullptr);
+      ActivationBatch batch;
+      refs = TabsBuilder::Build(*canvas);
+    }
+    ShopRecords::ShopChest();
+    Step(150);  // the loader leaves and the canvases come on
+  }
+  void TearDown() override {
+    app.reset();
+    game_test::ResetProcessState();
+    std::error_code ec;
+    fs::remove_all(dir / "data", ec);
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      if (!app->Step()) return false;
+    }
+    return done();
+  }
+  void Click(Vec2 screen) {
+    Vec2 w = Input::Get().ReferenceToWindow(screen);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(w.x);
+    e.button.y = static_cast<int>(w.y);
+    app->InjectEvent(e);
+    Step();
+    e.type = SDL_MOUSEBUTTONUP;
+    app->InjectEvent(e);
+    Step();
+  }
+  std::string Save(const std::string& name) {
+    std::string path = (dir / "shots" / (name + ".png")).string();
+    app->Screenshot(path);
+    return path;
+  }
+  Vec2 ButtonCentre(int i) const { return {TabsBuilder::kButtonWidth * (i + 0.5f), 1830}; }
+
+  fs::path dir;
+  std::unique_ptr<SdlWindowApp> app;
+  TabsRefs refs;
+};
+
+TEST_F(TabsScreenTest, MenuBarAndTheHeroPanel) {
+  std::string barPath = Save("menu_bar");
+  Shot bar(barPath);
+  ASSERT_TRUE(bar.s) << barPath;
+  // Five frames side by side; the hero's shield is blue, the padlocks grey.
+  for (int i = 0; i < kMenuButtonCount; ++i) {
+    Rect face{ButtonCentre(i).x - 80, 1760, 160, 140};
+    Color frame = i == 0 ? UiPalette::RowBackground : Color::Rgb(0x232A3B);
+    EXPECT_GT(CountNear(bar, face, frame, 50), Samples(face) / 5) << "button " << i << " frame";
+  }
+  Rect heroIcon{ButtonCentre(0).x - 40, 1790, 80, 70};
+  EXPECT_GT(CountNear(bar, heroIcon, UiPalette::Secondary, 60), 20) << "the hero icon";
+  for (int i = 1; i < kMenuButtonCount; ++i) {
+    Rect lock{ButtonCentre(i).x - 30, 1790, 60, 60};
+    EXPECT_GT(CountNear(bar, lock, Color::Rgb(0xB8BDC8), 70), 10) << "padlock " << i;
+  }
+
+  Click(ButtonCentre(0));
+  Step(40);
+  std::string miniPath = Save("hero_mini");
+  Shot mini(miniPath);
+  ASSERT_TRUE(mini.s);
+  Rect body{100, 1440, 880, 260};
+  EXPECT_GT(CountNear(mini, body, UiPalette::PanelBackground, 30), Samples(body) / 2) << "the panel in MINI";
+  Rect field{100, 600, 880, 400};
+  EXPECT_LT(CountNear(mini, field, UiPalette::PanelBackground, 12), Samples(field) / 4) << "the battle stays visible";
+
+  Click({540, 1368});  // the handle: full screen
+  Step(40);
+  std::string fullPath = Save("hero_full");
+  Shot full(fullPath);
+  ASSERT_TRUE(full.s);
+  Rect high{100, 300, 880, 600};
+  EXPECT_GT(CountNear(full, high, UiPalette::PanelBackground, 30), Samples(high) / 2) << "the panel full screen";
+}
+
+TEST_F(TabsScreenTest, UnlockedButtonsWithRedDots) {
+  MenuUIControl& menu = MenuUIControl::Instance().Get();
+  for (int i = 1; i < kMenuButtonCount; ++i) menu.UnlockAMenuBtn(i);
+  menu.PushNotificationToQuest(RedDotNotiType::QUEST, true);
+  menu.menuButtons[4].ActiveNotification();
+  menu.ChangeColorBtt(2);
+  Step(30);
+  std::string path = Save("menu_bar_unlocked");
+  Shot shot(path);
+  ASSERT_TRUE(shot.s);
+  for (int i : {1, 4}) {
+    Vec2 dot = ButtonCentre(i) + Vec2{TabsBuilder::kButtonWidth / 2 - 40, -52};
+    EXPECT_GT(CountNear(shot, Rect{dot.x - 12, dot.y - 12, 24, 24}, UiPalette::RedDot, 60), 10) << "red dot " << i;
+  }
+  Rect selected{ButtonCentre(2).x - 80, 1760, 160, 140};
+  EXPECT_GT(CountNear(shot, selected, UiPalette::RowSelected, 40), Samples(selected) / 5) << "the selected frame";
+}
+
+}  // namespace
+}  // namespace lb
