@@ -20,6 +20,8 @@
 #include "game/goals/goals_hooks.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/battle/level/level_manager.h"
+#include "game/heroes/hero_tab_builder.h"
+#include "game/heroes/hero_tab_services.h"
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_scenes.h"
@@ -102,6 +104,15 @@ void BuildMainScene(lb::Scene& scene) {
       if (self) self->PushNotificationToQuest(type, on);
     };
   }
+  // The heroes tab: its page, its popups, its badge and the roster's calls.
+  HeroTabRefs heroTab = HeroTabBuilder::BuildPanel(*TabsBuilder::MakePanel(tabs, 0).content);
+  HeroTabBuilder::BuildPopups(*popupCanvas, heroTab);
+  if (Button* heroButton = tabs.menuBar.buttons[0]) HeroTabBuilder::BuildTabBadge(heroButton->Owner(), heroTab);
+  if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
+  HeroTabServices::Hooks().openHeroDetail = [](Hero& hero) {
+    if (TabMenuControl::OpenHeroTab) TabMenuControl::OpenHeroTab(hero);
+  };
+
   // The owned chests (the shop's record) drive the menu bar's shop button.
   ShopRecords::LoadDataUserShopChest();
 }

@@ -1,0 +1,122 @@
+#pragma once
+// The roster's small battlefield with what the hero tab needs around it: the
+// wallet, the popup layer, the hero tab's panel and its two popups, bound to
+// the roster as the scene composition binds them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/prefs/static_variable.h"
+#include "game/core/storage/level_data.h"
+#include "game/core/ui/popups/popup_canvas.h"
+#include "game/core/wallet/coin_system.h"
+#include "game/heroes/hero_tab_builder.h"
+#include "game/heroes/hero_tab_services.h"
+#include "tests/game_battle/roster/roster_fixture.h"
+
+namespace herotab_test {
+
+class HeroTabTest : public roster_test::RosterTest {
+ protected:
+  static constexpr int kTabScene = 8;
+
+  void SetUp() override {
+    RosterTest::SetUp();
+    HeroTabServices::Reset();
+    RuntimeStorage::persistantLevelData = std::make_unique<PersistantLevelData>();
+    HeroTabServices::Hooks().openDailyLogin = [this] { ++dailyLoginOpened; };
+    HeroTabServices::Hooks().showStarterPack = [this] { ++starterPackShown; };
+  }
+  void TearDown() override {
+    HeroTabServices::Reset();
+    StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
+    RosterTest::TearDown();
+  }
+
+  // The saved stage of the run (what the tab reads without a stage loop).
+  static void SetSavedStage(int stage) {
+    RuntimeStorage::persistantLevelData->SetupData(stage, BigNumber::ZERO, 0);
+  }
+
+  void BootTab() {
+    if (!registered_) Register();
+    registered_ = true;
+    driver->Boot(kTabScene);
+    driver->Step(2);
+  }
+
+ private:
+  bool registered_ = false;
+  void Register() {
+    driver->Scenes().Register(kTabScene, "HeroTab", [this](lb::Scene& scene) {
+      lb::SceneObject* camObj = scene.CreateObject("Main Camera");
+      camObj->tag = "MainCamera";
+      camera = camObj->AddComponent<lb::Camera>();
+      lb::SceneObject* managers = scene.CreateObject("Managers");
+      managers->AddComponent<StaticVariable>();
+      managers->AddComponent<CoinSystem>();
+      lb::SceneObject* canvasObj = scene.CreateObject("Canvas");
+      auto* canvas = canvasObj->AddComponent<lb::Canvas>();
+      canvas->renderMode = lb::CanvasRenderMode::CameraSpace;
+      canvas->worldCamera = lb::Ref<lb::Camera>(camera);
+      canvasObj->AddComponent<lb::UiRaycaster>();
+      refs = RosterSceneBuilder::Build(scene, *canvasObj, combines);
+      lb::SceneObject* panel = lb::CreateUiObject("HeroPanel", canvasObj);
+      lb::RectOf(*panel).Stretch({0, 0}, {1, 0}, 0, 180, 0, -1560);
+      tab = HeroTabBuilder::BuildPanel(*panel);
+      lb::SceneObject* popupCanvas = lb::CreateUiObject("PopupCanvas", canvasObj);
+      lb::RectOf(*popupCanvas).Stretch();
+      auto* pc = popupCanvas->AddComponent<lb::Canvas>();
+      pc->overrideSorting = true;
+      pc->sortingOrder = 100;
+      popupCanvas->AddComponent<lb::UiRaycaster>();
+      popups = PopupCanvasBuilder::Build(*popupCanvas, *managers);
+      HeroTabBuilder::BuildPopups(*popupCanvas, tab);
+      HeroTabBuilder::BindRoster(refs.heroManager.Get(), tab);
+    });
+  }
+
+ protected:
+
+  CoinSystem& Wallet() { return CoinSystem::Instance().Get(); }
+  // Sets the gold and lets every listener see it.
+  void SetGold(BigNumber gold) {
+    Wallet().gold = gold;
+    EventManager::CallEvent(GameEvent::CHANGE_GOLD);
+  }
+  HeroUIElem& Row(HeroName kind) {
+    HeroUIElem* row = tab.list->RowOf(kind);
+    if (!row) throw std::runtime_error(std::string("no row for ") + HeroAssets::Key(kind));
+    return *row;
+  }
+  static bool Shown(const lb::Ref<lb::SceneObject>& o) { return o.TryGet() && o->ActiveInHierarchy(); }
+  // Clicks a button the way the pointer would end (its click listeners).
+  static void Click(lb::SceneObject& o) {
+    auto* b = o.GetComponent<lb::Button>();
+    if (!b) throw std::runtime_error("'" + o.Name() + "' is no button");
+    if (!b->IsInteractable()) throw std::runtime_error("'" + o.Name() + "' is not interactable");
+    b->onClick.Invoke();
+  }
+  // The button of a kind in the select-hero popup's available list.
+  PrestigeHeroItem* AvailableButton(HeroName kind) {
+    lb::SceneObject* list = tab.selectHero->availableList.TryGet();
+    for (size_t i = 0; list && i < list->ChildCount(); ++i) {
+      lb::SceneObject* c = list->Child(i);
+      auto* item = c->GetComponent<PrestigeHeroItem>();
+      if (item && !c->IsDestroying() && item->Kind() == kind) return item;
+    }
+    return nullptr;
+  }
+  void OpenSelectHero() {
+    tab.tab->ShowSelectHeroUI();
+    driver->Step(2);
+    ASSERT_TRUE(tab.selectHero->IsOpen());
+  }
+
+  HeroTabRefs tab;
+  PopupCanvasRefs popups;
+  int dailyLoginOpened = 0;
+  int starterPackShown = 0;
+};
+
+}  // namespace herotab_test
