@@ -7,8 +7,11 @@
 //   OnUpdate / OnFixedUpdate / OnLateUpdate  while shown, after OnStart
 //   OnHide    every time it stops being active and enabled (synchronously)
 //   OnDestroy when destroyed, if it was created
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -81,6 +84,33 @@ class Component : public Object {
   size_t slot_ = 0;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
+
+// dynamic_cast<T*> of a component, remembered per concrete type. Lookups by
+// type run for every drawable and layout node each frame, and a failing
+// dynamic_cast walks the whole class tree comparing type names. The T part
+// of a concrete type sits at a fixed offset from its Component part (no
+// component has virtual bases), so dynamic_cast answers once per type and a
+// small table per thread keeps the answer.
+template <class T>
+T* ComponentCast(Component* c) {
+  struct Entry {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool is = false;
+  };
+  constexpr size_t kSlots = 64;
+  static thread_local Entry table[kSlots];
+  const std::type_info* type = &typeid(*c);
+  Entry& e = table[(reinterpret_cast<uintptr_t>(type) >> 4) % kSlots];
+  if (e.type != type) {
+    T* t = dynamic_cast<T*>(c);
+    e.type = type;
+    e.is = t != nullptr;
+    e.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : 0;
+    return t;
+  }
+  return e.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset) : nullptr;
+}
 
 }  // namespace lb
 

@@ -15,6 +15,19 @@ Engine*& CurrentSlot() {
 // A frame longer than this counts as this long in scaled time, so a stall
 // does not make the game jump.
 constexpr int64_t kMaxScaledDeltaMicros = 333333;
+
+// Guarded, with the component named only when its step fails: fetching the
+// name of every component three times a frame shows in the frame time.
+template <class F>
+void GuardedStep(const char* step, Component* c, F&& f) noexcept {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    LogFailure(step, c->Name(), e.what());
+  } catch (...) {
+    LogFailure(step, c->Name(), "unknown exception");
+  }
+}
 }  // namespace
 
 Engine::Engine(std::unique_ptr<FrameClock> clock)
@@ -202,7 +215,7 @@ void Engine::RunFrame() {
   int steps = 0;
   while (fixedAccumulator_ >= Time::kFixedStepMicros && steps < Time::kMaxFixedStepsPerFrame) {
     t.inFixedStep = true;
-    ForEachUpdatable([](Component* c) { Guarded("fixed update", c->Name(), [c] { c->OnFixedUpdate(); }); });
+    ForEachUpdatable([](Component* c) { GuardedStep("fixed update", c, [c] { c->OnFixedUpdate(); }); });
     RunHooks(Phase::AfterFixedStep);
     t.inFixedStep = false;
     fixedAccumulator_ -= Time::kFixedStepMicros;
@@ -211,12 +224,12 @@ void Engine::RunFrame() {
   if (fixedAccumulator_ >= Time::kFixedStepMicros) fixedAccumulator_ %= Time::kFixedStepMicros;
 
   RunPendingStarts();
-  ForEachUpdatable([](Component* c) { Guarded("update", c->Name(), [c] { c->OnUpdate(); }); });
+  ForEachUpdatable([](Component* c) { GuardedStep("update", c, [c] { c->OnUpdate(); }); });
   RunHooks(Phase::Update);
   routines_->Tick();
   RunHooks(Phase::Routines);
   RunHooks(Phase::Tweens);
-  ForEachUpdatable([](Component* c) { Guarded("late update", c->Name(), [c] { c->OnLateUpdate(); }); });
+  ForEachUpdatable([](Component* c) { GuardedStep("late update", c, [c] { c->OnLateUpdate(); }); });
   RunHooks(Phase::AfterLateUpdate);
 
   ProcessDestroyQueue();

@@ -163,7 +163,26 @@ void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
-Vec2 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+namespace {
+// An object's world position, rotation and scale in one climb to the root,
+// with the very operations of Position(), Rotation() and LossyScale() (each
+// of those climbing on its own made a deep object's position cost the
+// square of its depth).
+struct WorldPose {
+  Vec2 position;
+  float rotation;
+  Vec2 scale;
+};
+WorldPose PoseOf(const SceneObject& o) {
+  const SceneObject* parent = o.Parent();
+  if (!parent) return {o.LocalPosition(), o.LocalRotation(), o.LocalScale()};
+  WorldPose p = PoseOf(*parent);
+  return {p.position + (o.LocalPosition() * p.scale).Rotated(p.rotation), p.rotation + o.LocalRotation(),
+          p.scale * o.LocalScale()};
+}
+}  // namespace
+
+Vec2 SceneObject::Position() const { return PoseOf(*this).position; }
 
 void SceneObject::SetPosition(Vec2 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -178,12 +197,14 @@ void SceneObject::SetRotation(float degrees) {
 Vec2 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
 
 Vec2 SceneObject::TransformPoint(Vec2 local) const {
-  return Position() + (local * LossyScale()).Rotated(Rotation());
+  WorldPose p = PoseOf(*this);
+  return p.position + (local * p.scale).Rotated(p.rotation);
 }
 
 Vec2 SceneObject::InverseTransformPoint(Vec2 world) const {
-  Vec2 d = (world - Position()).Rotated(-Rotation());
-  Vec2 s = LossyScale();
+  WorldPose p = PoseOf(*this);
+  Vec2 d = (world - p.position).Rotated(-p.rotation);
+  Vec2 s = p.scale;
   return {s.x != 0 ? d.x / s.x : 0.0f, s.y != 0 ? d.y / s.y : 0.0f};
 }
 

@@ -297,6 +297,7 @@ void Renderer::AddDrawable(Drawable* d) {
 }
 
 void Renderer::RemoveDrawable(Drawable* d) {
+  ++drawableRemovals_;
   drawables_.erase(std::remove(drawables_.begin(), drawables_.end(), d), drawables_.end());
 }
 
@@ -347,20 +348,33 @@ Vec2 Renderer::ScreenToWindow(Vec2 p) const { return p * WindowScale() + WindowO
 void Renderer::RenderNow() {
   list_.Clear();
   std::vector<Drawable*> drawables = drawables_;
+  const uint64_t removals = drawableRemovals_;
+  // Named only when a submission fails: naming every drawable every frame
+  // costs more than most submissions.
+  auto who = [](Drawable* d) -> std::string {
+    auto* comp = dynamic_cast<Component*>(d);
+    return comp ? comp->Name() : std::string("renderer");
+  };
   for (Drawable* d : drawables) {
     // A drawable removed by another's submission is skipped.
-    if (std::find(drawables_.begin(), drawables_.end(), d) == drawables_.end()) continue;
-    std::string who = "renderer";
-    if (auto* comp = dynamic_cast<Component*>(d)) who = comp->Name();
-    Guarded("render", who, [&] { d->Submit(list_); });
+    if (drawableRemovals_ != removals && std::find(drawables_.begin(), drawables_.end(), d) == drawables_.end())
+      continue;
+    try {
+      d->Submit(list_);
+    } catch (const std::exception& e) {
+      LogFailure("render", who(d), e.what());
+    } catch (...) {
+      LogFailure("render", who(d), "unknown exception");
+    }
   }
   std::vector<Submitter> subs = submitters_;
   for (auto& s : subs) Guarded("render", "submitter", [&] { s.fn(list_); });
 
   frame_ = RenderFrame{};
   frame_.frameCount = Time::FrameCount();
+  // Sequences are unique, so the order is total and a plain sort keeps it.
   auto sorted = [](std::vector<const DrawCommand*>& v) {
-    std::stable_sort(v.begin(), v.end(), [](const DrawCommand* a, const DrawCommand* b) {
+    std::sort(v.begin(), v.end(), [](const DrawCommand* a, const DrawCommand* b) {
       if (a->key < b->key) return true;
       if (b->key < a->key) return false;
       return a->sequence < b->sequence;

@@ -325,6 +325,8 @@ class Renderer : public EngineService {
   Engine::HookId hook_ = 0;
   std::shared_ptr<RenderBackend> backend_;
   std::vector<Drawable*> drawables_;
+  // Counts removals, so a render pass knows whether its copy went stale.
+  uint64_t drawableRemovals_ = 0;
   struct Submitter {
     SubmitterId id;
     int order;

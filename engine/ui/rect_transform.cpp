@@ -13,8 +13,9 @@ Rect RectTransform::ParentRect() const {
   return {};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-  Rect p = ParentRect();
+Vec2 RectTransform::AnchorReference() const { return AnchorIn(ParentRect()); }
+
+Vec2 RectTransform::AnchorIn(const Rect& p) const {
   Vec2 amin{p.x + p.w * anchorMin_.x, p.y + p.h * anchorMin_.y};
   Vec2 amax{p.x + p.w * anchorMax_.x, p.y + p.h * anchorMax_.y};
   return {amin.x + (amax.x - amin.x) * pivot_.x, amin.y + (amax.y - amin.y) * pivot_.y};
@@ -35,7 +36,11 @@ Vec2 RectTransform::AnchoredPosition() const {
 
 Vec2 RectTransform::Size() const {
   if (drivenByCanvas_) return canvasSize_;
-  Rect p = ParentRect();
+  return SizeIn(ParentRect());
+}
+
+Vec2 RectTransform::SizeIn(const Rect& p) const {
+  if (drivenByCanvas_) return canvasSize_;
   return {p.w * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.h * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
@@ -44,18 +49,30 @@ Rect RectTransform::LocalRect() const {
   return {-s.x * pivot_.x, -s.y * pivot_.y, s.x, s.y};
 }
 
-void RectTransform::Apply(bool children) {
+void RectTransform::Apply(bool children) { ApplyIn(ParentRect(), children); }
+
+// The parent's rect is handed down the tree: working it out again for every
+// node climbs to the canvas each time.
+void RectTransform::ApplyIn(const Rect& parentRect, bool children) {
   SceneObject& o = Owner();
   if (!drivenByCanvas_) {
-    Sync();
-    Vec2 local = AnchorReference() + anchoredPosition_;
+    if (hasWritten_) {  // Sync() with the parent's rect known
+      Vec2 moved = o.LocalPosition();
+      if (moved != written_) {
+        anchoredPosition_ = moved - AnchorIn(parentRect);
+        written_ = moved;
+      }
+    }
+    Vec2 local = AnchorIn(parentRect) + anchoredPosition_;
     o.SetLocalPosition(local);
     written_ = local;
     hasWritten_ = true;
   }
   if (!children) return;
+  Vec2 s = SizeIn(parentRect);
+  Rect mine{-s.x * pivot_.x, -s.y * pivot_.y, s.x, s.y};
   for (size_t i = 0; i < o.ChildCount(); ++i)
-    if (auto* rt = o.Child(i)->GetComponent<RectTransform>()) rt->Apply(true);
+    if (auto* rt = o.Child(i)->GetComponent<RectTransform>()) rt->ApplyIn(mine, true);
 }
 
 void RectTransform::DriveByCanvas(Vec2 size) {

@@ -75,6 +75,10 @@ class RectTransform : public Component {
  private:
   Rect ParentRect() const;
   Vec2 AnchorReference() const;
+  // The same, from the parent's local rect.
+  Vec2 AnchorIn(const Rect& parentRect) const;
+  Vec2 SizeIn(const Rect& parentRect) const;
+  void ApplyIn(const Rect& parentRect, bool children);
   void Sync() const;
 
   Vec2 anchorMin_{0.5f, 0.5f};

@@ -94,10 +94,10 @@ struct Collector {
     }
     for (auto& c : o.Components()) {
       if (!c->IsActiveAndEnabled()) continue;
-      if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+      if (auto* g = ComponentCast<CanvasGroup>(c.get())) {
         st.alpha *= g->alpha;
         st.blocks = st.blocks && g->blocksRaycasts;
-      } else if (dynamic_cast<RectMask*>(c.get())) {
+      } else if (ComponentCast<RectMask>(c.get())) {
         if (auto* rt = o.GetComponent<RectTransform>()) {
           Rect r = ScreenBounds(local, rt->LocalRect());
           st.clip = st.clipped ? Intersect(st.clip, r) : r;
@@ -106,7 +106,7 @@ struct Collector {
       }
     }
     for (auto& c : o.Components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+      auto* g = ComponentCast<Graphic>(c.get());
       if (!g || !g->IsActiveAndEnabled() || !o.GetComponent<RectTransform>()) continue;
       UiSystem::Item item{g, {}, st.raycast && st.blocks && g->raycastTarget};
       item.ctx.localToScreen = local;

@@ -49,7 +49,7 @@ TopBarRefs TopBarBuilder::Build(SceneObject* canvas) {
   TopBarRefs refs;
   SceneObject* root = lb::CreateUiObject("TopBar", canvas);
   lb::RectOf(*root).Stretch({0, 1}, {1, 1}, 0, -170, 0, 0);
-  AddImage(root, UiSprites::Panel, UiPalette::PanelBackground.WithAlpha(0.85f));
+  AddImage(root, UiSprites::Panel, lb::Color::White().WithAlpha(0.85f))->type = lb::ImageType::Sliced;
   refs.root = root;
 
   // Gold: icon and counter on the left.

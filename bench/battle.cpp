@@ -1,0 +1,151 @@
+// The battle as the player leaves it running: the main scene, headless, at
+// stage 50 with a hero in each of the five slots (levelled so they hold
+// their own there), the dragon firing at taps four times a second, and the
+// stage loop going on by itself (the boss of stage 50, then full waves of
+// five). One iteration is one frame of 1/60 s. Run twice: with the frame's
+// draw lists built every frame, as the window does, and once a game second,
+// as a run that only simulates would.
+// Goals: at least 1,000 game seconds simulated per wall second, and a
+// resident set under 100 MB.
+//
+// The save folder lives on /dev/shm: the stage loop saves after every wave,
+// and the figure is about the game, not the disk.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/renderer.h"
+#include "game/battle/heroes/hero.h"
+#include "game/battle/level/level_manager.h"
+#include "game/battle/roster/hero_manager.h"
+#include "game/battle/weapon/tap_tap_script.h"
+#include "game/core/prefs/static_variable.h"
+#include "game/scenes/game_scenes.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kStartStage = 50;
+constexpr int kHeroLevel = 40;
+constexpr int kFramesPerTap = 15;
+
+// Kilobytes from a "Key:   123 kB" line of /proc/self/status.
+long StatusKb(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  std::string prefix = std::string(key) + ":";
+  while (std::getline(in, line))
+    if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
+  return -1;
+}
+
+fs::path BenchDir() {
+  fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  return base / ("lb_bench_battle_" + std::to_string(::getpid()));
+}
+
+struct Battle {
+  fs::path dir;
+  std::unique_ptr<lb::Driver> driver;
+  int frame = 0;
+  int lowestStage = 1 << 30, highestStage = 0;
+
+  Battle() : dir(BenchDir()) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    driver = game_test::StartGame(dir);
+    driver->Boot(GameScenes::kBoot);
+    auto mainUp = [this] {
+      lb::Scene* s = driver->Scenes().Active();
+      return s && s->BuildIndex() == GameScenes::kMain && StaticVariable::isSceneAvailble;
+    };
+    if (!driver->StepUntil(mainUp, 1200)) throw std::runtime_error("the main scene did not come up");
+
+    HeroManager& heroes = HeroManager::Instance().Get();
+    int hired = 0;
+    for (HeroName kind : HeroManager::RosterOrder()) {
+      if (hired == 5) break;
+      heroes.AddHeroAction(*heroes.GetHeroDataByID(kind).heroData, 0);
+      ++hired;
+    }
+    if (!driver->StepUntil([&] { return heroes.HeroesOnField().size() == 5; }, 600))
+      throw std::runtime_error("five heroes did not reach the field");
+    // Set as a restored save sets it: the level-up path pops a pool effect
+    // the main scene does not compose yet.
+    for (Hero* h : heroes.HeroesOnField()) h->SetLevel(kHeroLevel);
+
+    LevelManager& level = LevelManager::Instance().Get();
+    level.StartRoutine(level.SetNextToStageCustom(kStartStage - 1));
+    if (!driver->StepUntil([&] { return level.GetStage() == kStartStage; }, 600))
+      throw std::runtime_error("the stage loop did not reach the start stage");
+    driver->StepSeconds(2);  // the wave walks in
+  }
+
+  ~Battle() {
+    driver.reset();
+    game_test::ResetProcessState();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  void Frame() {
+    if (++frame % kFramesPerTap == 0)
+      if (TapTapScript* tap = driver->FindComponent<TapTapScript>()) tap->Tap({760, 900});
+    driver->Step();
+    int stage = LevelManager::Instance().Get().GetStage();
+    lowestStage = std::min(lowestStage, stage);
+    highestStage = std::max(highestStage, stage);
+  }
+};
+
+// Arg: draw lists built every n-th frame (1: every frame, as the window
+// does; 60: once a game second, as a run that only simulates would).
+void BM_BattleFrame(benchmark::State& state) {
+  lb::Log::SetEcho(false);
+  const int renderEvery = static_cast<int>(state.range(0));
+  Battle battle;
+  battle.driver->GetEngine().SetRenderEvery(renderEvery);
+  // The first boss fight settles before the measured frames.
+  for (int i = 0; i < 60 * 30; ++i) battle.Frame();
+
+  auto start = std::chrono::steady_clock::now();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    battle.Frame();
+    ++frames;
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double microsPerFrame = seconds * 1e6 / static_cast<double>(frames);
+  double gamePerWall = (static_cast<double>(frames) / 60.0) / seconds;
+  long rss = StatusKb("VmRSS"), peak = StatusKb("VmHWM");
+  int alive = HeroManager::Instance().Get().GetHeroALive();
+  size_t commands = 0;
+  for (const lb::RenderPass& pass : battle.driver->GetEngine().Service<lb::Renderer>().LastFrame().passes)
+    commands += pass.commands.size();
+
+  state.counters["us_per_frame"] = microsPerFrame;
+  state.counters["game_s_per_wall_s"] = gamePerWall;
+  state.counters["rss_MB"] = static_cast<double>(rss) / 1024.0;
+  std::printf(
+      "\nbattle, draw lists every %d frame(s): %.1f us a frame, %.0f game seconds per wall second (goal >= 1000): %s\n"
+      "        resident %.1f MB, peak %.1f MB (goal < 100 MB): %s\n"
+      "        %lld frames (%.0f game s), stages %d..%d, %d of 5 heroes alive at the end, %zu draw commands"
+      " in the last frame\n",
+      renderEvery, microsPerFrame, gamePerWall, gamePerWall >= 1000 ? "met" : "MISSED", rss / 1024.0, peak / 1024.0,
+      rss < 100 * 1024 ? "met" : "MISSED", static_cast<long long>(frames), frames / 60.0, battle.lowestStage,
+      battle.highestStage, alive, commands);
+}
+BENCHMARK(BM_BattleFrame)->Arg(1)->Arg(60)->Unit(benchmark::kMicrosecond)->Iterations(60 * 600);
+
+}  // namespace
+
+BENCHMARK_MAIN();
