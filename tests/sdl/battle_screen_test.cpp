@@ -30,6 +30,7 @@
 #include "game/battle/texts/text_damage.h"
 #include "game/core/game_manager.h"
 #include "game/core/ui/ui_sprites.h"
+#include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 #include "tests/support/game_harness.h"
 
@@ -100,33 +101,14 @@ class BattleScreenTest : public ::testing::Test {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
   }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      if (!app->Step()) return false;
-    }
-    return done();
-  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
 
   // Screen points (reference pixels) of world and canvas points.
   Vec2 OnScreen(Vec2 world) const { return GameManager::Instance()->mainCam->WorldToScreen(world); }
   Vec2 OnUi(Vec2 canvasWorld) const { return GameManager::Instance()->uiCam->WorldToScreen(canvasWorld); }
 
   // A mouse click at a reference point: down in one frame, up in the next.
-  void Click(Vec2 screen) {
-    Vec2 w = Input::Get().ReferenceToWindow(screen);
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.which = 0;
-    e.button.x = static_cast<int>(w.x);
-    e.button.y = static_cast<int>(w.y);
-    app->InjectEvent(e);
-    Step();
-    e.type = SDL_MOUSEBUTTONUP;
-    app->InjectEvent(e);
-    Step();
-  }
+  void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
 
   std::vector<Enemy*> Enemies() const {
     lb::Ref<EnemyManager> m = EnemyManager::Instance();

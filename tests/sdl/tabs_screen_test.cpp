@@ -20,6 +20,7 @@
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/shop_records.h"
+#include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 #include "tests/support/game_harness.h"
 
@@ -82,26 +83,8 @@ class TabsScreenTest : public ::testing::Test {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
   }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      if (!app->Step()) return false;
-    }
-    return done();
-  }
-  void Click(Vec2 screen) {
-    Vec2 w = Input::Get().ReferenceToWindow(screen);
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(w.x);
-    e.button.y = static_cast<int>(w.y);
-    app->InjectEvent(e);
-    Step();
-    e.type = SDL_MOUSEBUTTONUP;
-    app->InjectEvent(e);
-    Step();
-  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
+  void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
   std::string Save(const std::string& name) {
     std::string path = (dir / "shots" / (name + ".png")).string();
     app->Screenshot(path);

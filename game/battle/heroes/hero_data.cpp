@@ -1,5 +1,9 @@
 #include "game/battle/heroes/hero_data.h"
 
+#include <string_view>
+
+#include "game/battle/art/hero_art.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -70,21 +74,9 @@ const lb::EnumNames<HeroName>& HeroNames() {
 }
 
 const char* Key(HeroName hero) {
-  switch (hero) {
-    case HeroName::ARCHER: return "archer";
-    case HeroName::ASSASSIN: return "assassin";
-    case HeroName::CYBORG: return "cyborg";
-    case HeroName::GUNNER: return "gunner";
-    case HeroName::MAGE: return "mage";
-    case HeroName::SUMMONER: return "summoner";
-    case HeroName::ZEUS: return "zeus";
-    case HeroName::VAMPIRE: return "vampire";
-    case HeroName::MONK: return "monk";
-    case HeroName::THOR: return "thor";
-    case HeroName::SANTA: return "santa";
-    case HeroName::NUN: return "nun";
-    default: return "";
-  }
+  // The art's kind names are the data files' names too; no kind, no file.
+  const char* key = HeroArt::HeroKey(hero);
+  return std::string_view(key) == "none" ? "" : key;
 }
 
 void Register(lb::Assets& assets) {
