@@ -79,13 +79,27 @@ Input::ListenerId Input::AddBackListener(std::function<void()> listener) {
   return id;
 }
 
+Input::ListenerId Input::AddBackConsumer(std::function<bool()> consumer) {
+  ListenerId id = nextListener_++;
+  backConsumers_.emplace_back(id, std::move(consumer));
+  return id;
+}
+
 void Input::RemoveBackListener(ListenerId id) {
-  backListeners_.erase(std::remove_if(backListeners_.begin(), backListeners_.end(),
-                                      [id](const auto& l) { return l.first == id; }),
-                       backListeners_.end());
+  auto same = [id](const auto& l) { return l.first == id; };
+  backListeners_.erase(std::remove_if(backListeners_.begin(), backListeners_.end(), same), backListeners_.end());
+  backConsumers_.erase(std::remove_if(backConsumers_.begin(), backConsumers_.end(), same), backConsumers_.end());
 }
 
 void Input::RunBack() {
+  auto consumers = backConsumers_;  // a consumer may remove itself
+  for (auto it = consumers.rbegin(); it != consumers.rend(); ++it) {
+    bool present = std::any_of(backConsumers_.begin(), backConsumers_.end(),
+                               [id = it->first](const auto& l) { return l.first == id; });
+    bool taken = false;
+    if (present) Guarded("back key consumer", "input", [&] { taken = it->second(); });
+    if (taken) return;
+  }
   auto listeners = backListeners_;  // a listener may add or remove listeners
   for (auto& [id, fn] : listeners) {
     bool present = std::any_of(backListeners_.begin(), backListeners_.end(),

@@ -43,6 +43,10 @@ class Input : public EngineService {
   // Back key listeners, called in the order added. Returns an id for removal.
   using ListenerId = int;
   ListenerId AddBackListener(std::function<void()> listener);
+  // A handler that may take the back key before the listeners hear it (an
+  // overlay over the whole game): handlers are asked newest first, and the
+  // first that returns true takes the press. Removed with RemoveBackListener.
+  ListenerId AddBackConsumer(std::function<bool()> consumer);
   void RemoveBackListener(ListenerId id);
 
   void SetUiRaycaster(PointerRaycaster* raycaster) { ui_ = raycaster; }
@@ -84,6 +88,7 @@ class Input : public EngineService {
   std::vector<Queued> queue_;
   std::map<int, Gesture> gestures_;
   std::vector<std::pair<ListenerId, std::function<void()>>> backListeners_;
+  std::vector<std::pair<ListenerId, std::function<bool()>>> backConsumers_;
   ListenerId nextListener_ = 1;
   PointerRaycaster* ui_ = nullptr;
   Vec2 lastPosition_{};

@@ -164,6 +164,7 @@ void GameManager::FinishPendingPrestige() {
   if (!pending) return;
   lb::Log::Info("finishing the prestige that was under way");
   PrestigePendingRecord::Finish(*pending);
+  PrestigePendingRecord::Reach(PrestigePoint::FINISHED_ON_START);
   PrestigePendingRecord::Remove();
   ReadCoreRecords();  // the files the prestige deleted come back with defaults
 }
@@ -193,7 +194,8 @@ void GameManager::PrestigeActionUI(bool isDouble) {
         if (self) self->StartRoutine(self->PrestigeAction(true));
       },
       [] {
-        if (auto analytics = AnalyticsServices::Instance()) analytics->SendEventVideoAds("prestige_offer", AdsResult::Error);
+        if (auto analytics = AnalyticsServices::Instance())
+          analytics->SendEventVideoAds("prestige_offer", AdsResult::Error);
       });
 }
 
@@ -222,29 +224,41 @@ void Call(const std::function<void()>& link) {
 }  // namespace
 
 lb::Routine GameManager::PrestigeAction(bool isDouble) {
+  using Point = PrestigePoint;
   PrestigePending pending;
   // Step 0.
   PrestigeStep("Lỗi Prestige 1:", [&] {
     state = GameState::PRESTIGE;
     Call(links.turnOffTabsAndPopups);
   });
+  PrestigePendingRecord::Reach(Point::STARTED);
   co_await WaitForSecondCache::GetWFSCache(0.75f);
 
   // Step 1: the targets are fixed and written before anything changes.
   PrestigeStep("Lỗi Prestige 2:", [&] {
-    Call(links.reportPrestigeQuest);
     auto wallet = CoinSystem::Instance();
+    const BigNumber crystalNow =
+        wallet ? wallet->crystal : RuntimeStorage::persistantCoinPrestigeData.greenCrystal;
     BigNumber reward = BigNumber(Formulas::PrestigeCrystal());
     if (isDouble) reward = reward * BigNumber(2);
     pending.reward = reward;
-    pending.crystalTarget = wallet->crystal + reward;
+    pending.crystalTarget = crystalNow + reward;
     pending.prestigeCount = StaticVariable::prestigeCount + 1;
     pending.startStage = StartStageAfterPrestige(FormulaSources::StageCurrent());
     pending.goldTarget = Formulas::GoldAfterPrestige(pending.startStage);
-    PrestigePendingRecord::Write(pending);
-    PrestigePendingRecord::ApplyCrystal(pending);
+    Call([&] { PrestigePendingRecord::Write(pending); });
+    PrestigePendingRecord::Reach(Point::RECORD_WRITTEN);
+    Call(links.reportPrestigeQuest);
+    Call([&] { PrestigePendingRecord::ApplyCrystal(pending); });
+    Call([&] {
+      if (auto analytics = AnalyticsServices::Instance())
+        analytics->SendEventInGameCashFlow("prestige_reward", Currency::CRYSTAL, pending.reward.ToInt(),
+                                           TypeUsed::Earn);
+    });
+    PrestigePendingRecord::Reach(Point::CRYSTAL_PAID);
     if (StaticVariable::prestigeCount < pending.prestigeCount) Call(links.increasePrestige);
-    PrestigePendingRecord::ApplyCountAndStartStage(pending);
+    Call([&] { PrestigePendingRecord::ApplyCountAndStartStage(pending); });
+    PrestigePendingRecord::Reach(Point::COUNTED);
     Call(links.backgroundTransition);
   });
   co_await WaitForSecondCache::WAIT_TIME_ZERO_POINT_THIRTY_FIVE;
@@ -254,10 +268,12 @@ lb::Routine GameManager::PrestigeAction(bool isDouble) {
   Call(links.hideAllCoins);
   if (lb::Camera* cam = uiCam.TryGet()) cam->Owner().SetActive(false);
   co_await lb::WaitUntil(&PrestigeHeroesDone);
+  PrestigePendingRecord::Reach(Point::HEROES_RESET);
 
   // Step 3.
   Call(&PrestigePendingRecord::ApplyRunReset);
   Call(links.resetTimePlayed);
+  PrestigePendingRecord::Reach(Point::RUN_RESET);
 
   // Step 4.
   Call([&] {
@@ -270,6 +286,7 @@ lb::Routine GameManager::PrestigeAction(bool isDouble) {
     }
   });
   Call([&] { PrestigePendingRecord::ApplyLevel(pending); });
+  PrestigePendingRecord::Reach(Point::LEVEL_SAVED);
 
   // Step 5.
   Call([] {
@@ -277,12 +294,14 @@ lb::Routine GameManager::PrestigeAction(bool isDouble) {
                   (CoinSystem::Instance() ? CoinSystem::Instance()->gold.ToStringMain() : std::string("0")));
   });
   Call(links.crystalEffect);
+  PrestigePendingRecord::Reach(Point::CRYSTAL_EFFECT);
   co_await WaitForSecondCache::GetWFSCache(4.5f);
 
   // Step 6.
   PrestigeStep("Lỗi Prestige 4:", [&] {
     if (links.showRewardText) links.showRewardText("+" + pending.reward.ToString() + DefaultValue::CRYSTAL_ICON);
   });
+  PrestigePendingRecord::Reach(Point::REWARD_TEXT);
   co_await WaitForSecondCache::WAIT_TIME_ONE;
 
   // Step 7.
@@ -290,6 +309,7 @@ lb::Routine GameManager::PrestigeAction(bool isDouble) {
     Call(links.addPrestigeEffect);
     if (auto sound = SoundManager::Instance()) sound->PlayOnShot(Sound::PRESTIGE, 1);
   });
+  PrestigePendingRecord::Reach(Point::HERO_EFFECTS);
   co_await WaitForSecondCache::GetWFSCache(3.25f);
 
   // Step 8.
@@ -298,9 +318,11 @@ lb::Routine GameManager::PrestigeAction(bool isDouble) {
     EventManager::Clear();
     PrestigePendingRecord::ApplyPrefs();
   });
+  PrestigePendingRecord::Reach(Point::BUSES_CLEARED);
   co_await WaitForSecondCache::WAIT_TIME_ZERO_POINT_THIRTY_FIVE;
 
   // Step 9: the new scene's game manager finds the pending record, checks
   // every target once more and removes it.
+  PrestigePendingRecord::Reach(Point::RELOADING);
   lb::Engine::Current().Scenes().ReloadActive();
 }

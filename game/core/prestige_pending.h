@@ -5,9 +5,29 @@
 // run twice changes nothing; a start that finds the record finishes the
 // prestige, and the record is removed once the reloaded scene has done so.
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "game/core/balance/big_number.h"
+
+// The points of the prestige sequence at which everything it has changed so
+// far is on disk: the end of each step, the pieces of step 1, and a start
+// that has finished a pending prestige but not yet removed its record.
+enum class PrestigePoint : int {
+  STARTED = 0,         // step 0: state set, panels closed
+  RECORD_WRITTEN = 1,  // step 1: the targets are on disk, nothing else changed
+  CRYSTAL_PAID = 2,    // step 1: the crystals credited and saved
+  COUNTED = 3,         // step 1: prestige count and start stage saved
+  HEROES_RESET = 4,    // step 2
+  RUN_RESET = 5,       // step 3
+  LEVEL_SAVED = 6,     // step 4
+  CRYSTAL_EFFECT = 7,  // step 5
+  REWARD_TEXT = 8,     // step 6
+  HERO_EFFECTS = 9,    // step 7
+  BUSES_CLEARED = 10,  // step 8
+  RELOADING = 11,      // step 9, just before the reload
+  FINISHED_ON_START = 12,
+};
 
 struct PrestigePending {
   BigNumber reward;         // crystals paid by this prestige
@@ -36,4 +56,11 @@ class PrestigePendingRecord {
   static void ApplyPrefs();
   // All of the above, in order (a start that finds the record).
   static void Finish(const PrestigePending& p);
+
+  // Told each point as the sequence passes it. Unset in the game: the
+  // kill-safety tests stop a child process there.
+  static inline std::function<void(PrestigePoint)> probe;
+  static void Reach(PrestigePoint point) {
+    if (probe) probe(point);
+  }
 };

@@ -24,6 +24,12 @@ struct DailyQuestData {
   int targetValue = 1;  // the count that completes the quest
   int reward = 0;       // gems paid by the claim
   Currency currencyReward = Currency::GEM;  // only picks the reward label's icon
+
+  // The reward label's inline icon: the text renderer's own index for the
+  // currency (0 gold, 1 energy, 2 crystal, 3 gem and anything else).
+  int RewardSpriteIndex() const;
+  // The reward in short form followed by that icon ("20<sprite=3>").
+  std::string RewardText() const;
 };
 
 // The daily-quest data asset ("goals/daily_quests.json").

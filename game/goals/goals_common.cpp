@@ -1,8 +1,7 @@
 #include "game/goals/goals_common.h"
 
-#include "engine/core/engine.h"
-#include "engine/platform/analytics.h"
 #include "game/core/audio/sound_manager.h"
+#include "game/core/services/analytics_services.h"
 
 namespace goals_detail {
 
@@ -11,13 +10,8 @@ void PlayClaimSound() {
 }
 
 void SendGemCashFlow(const std::string& sourceId, int value) {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Analytics* analytics = engine ? engine->TryService<lb::Analytics>() : nullptr;
-  if (!analytics) return;
-  analytics->LogEvent("e_inGameCashflow", {{"sourceID", sourceId},
-                                           {"currency", std::string("gem")},
-                                           {"value", int64_t{value}},
-                                           {"type", std::string("Earn")}});
+  if (lb::Ref<AnalyticsServices> analytics = AnalyticsServices::Instance(); !analytics.IsEmpty())
+    analytics->SendEventInGameCashFlow(sourceId, Currency::GEM, value, TypeUsed::Earn);
 }
 
 }  // namespace goals_detail

@@ -9,7 +9,8 @@ namespace goals_detail {
 
 // Plays the claim sound when the sound manager exists.
 void PlayClaimSound();
-// "e_inGameCashflow" for gems earned from a claim.
+// The cash-flow event of gems earned from a claim (through the analytics
+// wrapper; nothing is sent while the scene has none).
 void SendGemCashFlow(const std::string& sourceId, int value);
 
 // progress + amount, held at the int range (a long game of taps must not wrap).

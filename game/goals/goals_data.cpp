@@ -7,6 +7,8 @@
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "game/goals/archiment_data.h"
+#include "game/core/balance/big_number.h"
+#include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/daily_quest_static.h"
 
 namespace {
@@ -53,6 +55,21 @@ std::string_view ToString(QuestId id) {
   for (const auto& [name, v] : kQuestIdNames)
     if (v == id) return name;
   return "";
+}
+
+int DailyQuestData::RewardSpriteIndex() const {
+  // By the icons' order in the texts, not by the currency's number: a
+  // crystal reward must not show the energy icon.
+  switch (currencyReward) {
+    case Currency::GOLD: return GameTextSprites::GOLD;
+    case Currency::CRYSTAL: return GameTextSprites::CRYSTAL;
+    case Currency::ENERGY: return GameTextSprites::ENERGY;
+    default: return GameTextSprites::GEM;
+  }
+}
+
+std::string DailyQuestData::RewardText() const {
+  return BigNumber(reward).ToString() + "<sprite=" + std::to_string(RewardSpriteIndex()) + ">";
 }
 
 const DailyQuestData* DailyQuestStatic::GetDailyQuestById(QuestId id) const {

@@ -1,5 +1,6 @@
 #include "game/heroes/hero_list_ui.h"
 
+#include "game/battle/heroes/hero_data.h"
 #include "game/battle/roster/hero_manager.h"
 
 void HeroListUI::ReloadUIHero() {
@@ -15,6 +16,8 @@ void HeroListUI::ReloadUIHero() {
         lb::Destroy(row);
         continue;
       }
+      // "HeroRow_archer": each row has its own path.
+      row->SetName(std::string("HeroRow_") + HeroAssets::Key(kind));
       dictHeroElem[kind] = lb::Ref<HeroUIElem>(elem);
       elem->SetUp(kind);
       // Activation registers the row's refresher and loads it.

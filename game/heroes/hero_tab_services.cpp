@@ -1,19 +1,11 @@
 #include "game/heroes/hero_tab_services.h"
 
-#include "engine/core/engine.h"
-#include "engine/platform/analytics.h"
 #include "game/battle/level/level_manager.h"
+#include "game/core/services/analytics_services.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/widgets/motion_effects.h"
-
-namespace {
-lb::Analytics* EngineAnalytics() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  return engine ? engine->TryService<lb::Analytics>() : nullptr;
-}
-}  // namespace
 
 HeroTabServices& HeroTabServices::Hooks() {
   static HeroTabServices hooks;
@@ -34,11 +26,8 @@ void HeroTabServices::CashFlowGoldSpend(const std::string& source, const BigNumb
     f(source, text);
     return;
   }
-  if (lb::Analytics* a = EngineAnalytics())
-    a->LogEvent("e_inGameCashflow", {{"sourceID", source},
-                                     {"currency", std::string("gold")},
-                                     {"value", text},
-                                     {"type", std::string("Spend")}});
+  if (lb::Ref<AnalyticsServices> a = AnalyticsServices::Instance())
+    a->SendEventInGameCashFlowGold(source, Currency::GOLD, text, TypeUsed::Spend);
 }
 
 void HeroTabServices::PressButton(const std::string& buttonId) {
@@ -46,8 +35,7 @@ void HeroTabServices::PressButton(const std::string& buttonId) {
     f(buttonId);
     return;
   }
-  if (lb::Analytics* a = EngineAnalytics())
-    a->LogEvent("i_buttonPressed", {{"buttonID", buttonId}, {"screenID", std::string("HERO_TAB")}});
+  if (lb::Ref<AnalyticsServices> a = AnalyticsServices::Instance()) a->SendEventPressButton(buttonId, SCREENID::HERO_TAB);
 }
 
 void HeroTabServices::HideAllPopups(lb::Component& owner) {

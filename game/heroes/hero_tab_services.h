@@ -3,7 +3,8 @@
 // game own: the daily login, the starter-pack offer, the line-up popup, the
 // hero detail screen and the analytics wrapper. The scene composition binds each
 // hook; an unbound hook does nothing (the analytics hooks fall back to the
-// engine's analytics service), so the tab runs in test scenes without them.
+// analytics wrapper, when the scene has one), so the tab runs in test scenes
+// without them.
 #include <functional>
 #include <string>
 

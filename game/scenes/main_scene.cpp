@@ -22,9 +22,11 @@
 #include "game/battle/level/level_manager.h"
 #include "game/heroes/hero_tab_builder.h"
 #include "game/heroes/hero_tab_services.h"
+#include "game/intro/intro_scene_builder.h"
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/screen_links.h"
 
 namespace GameScenes {
 namespace {
@@ -94,6 +96,7 @@ void BuildMainScene(lb::Scene& scene) {
   // The bottom panels and the menu bar draw over the skill buttons.
   TabsRefs tabs = TabsBuilder::Build(*canvasObj);
   TabsBuilder::BindSkillPanel(tabs, *battle.skills.root);
+  BindScreenLinks(battle, tabs);
   Ref<TabMenuControl> tabMenu(tabs.tabMenu);
   gm->links.turnOffTabsAndPopups = [tabMenu] { tabMenu->TurnOffTabsAndPopups(); };
   if (MenuUIControl* m = tabs.menuBar.menu) {
@@ -120,6 +123,7 @@ void BuildMainScene(lb::Scene& scene) {
 void Register(lb::SceneManager& scenes) {
   scenes.Register(kBoot, "Boot", &BuildBootScene);
   scenes.Register(kMain, "Main", &BuildMainScene);
+  scenes.Register(kIntro, "AgeScene", [](lb::Scene& s) { GameData::PrepareCurrent(); BuildIntroScene(s); });
   RegisterBattleScenes(scenes);
 }
 

@@ -78,6 +78,8 @@ class BattleScreenTest : public ::testing::Test {
     setenv("LANTERNBRAWL_DEVICE_ID", "screen-test", 1);
     game_test::ResetProcessState();
     GamePrefs::UseFolder(dir / "data");
+    // The main scene's screens: the intro counts as played.
+    StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
 
     WindowOptions options;
     options.realTimeClock = false;

@@ -53,6 +53,8 @@ class TabsScreenTest : public ::testing::Test {
     setenv("LANTERNBRAWL_DEVICE_ID", "tabs-screen-test", 1);
     game_test::ResetProcessState();
     GamePrefs::UseFolder(dir / "data");
+    // The main scene's screens: the intro counts as played.
+    StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
     TabMenuControl::openType = OpenPanelType::MINI;
 
     WindowOptions options;

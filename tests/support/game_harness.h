@@ -36,14 +36,21 @@ inline void ResetProcessState() {
   StaticVariable::prestigeCount = 0;
 }
 
+// Where a boot from the boot scene goes: to the main scene as a player who
+// has finished the intro ("ageScene" = 1, what almost every test wants), or
+// wherever the stored preferences say (a new folder plays the intro).
+enum class FirstScene { Main, AsSaved };
+
 // A driver on `dataDir` (kept between restarts) with the game's scenes.
-inline std::unique_ptr<lb::Driver> StartGame(const std::filesystem::path& dataDir, uint64_t seed = 7) {
+inline std::unique_ptr<lb::Driver> StartGame(const std::filesystem::path& dataDir, uint64_t seed = 7,
+                                             FirstScene first = FirstScene::Main) {
   ResetProcessState();
   lb::DriverOptions options;
   options.dataDir = dataDir;
   options.seed = seed;
   auto driver = std::make_unique<lb::Driver>(options);
   GamePrefs::UseFolder(dataDir);
+  if (first == FirstScene::Main) StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
   GameScenes::Register(driver->Scenes());
   return driver;
 }

@@ -187,3 +187,22 @@ Button* AddButton(std::string name, SceneObject* parent, const std::string& spri
 }
 
 }  // namespace lb::overlay
+
+namespace lb::overlay {
+
+Input::ListenerId TakeBackKey(Engine& engine, std::function<void()> close) {
+  Input* input = engine.TryService<Input>();
+  if (!input) return 0;
+  return input->AddBackConsumer([close = std::move(close)] {
+    close();
+    return true;
+  });
+}
+
+void ReleaseBackKey(Input::ListenerId id) {
+  if (id == 0) return;
+  Engine* engine = Engine::TryCurrent();
+  if (Input* input = engine ? engine->TryService<Input>() : nullptr) input->RemoveBackListener(id);
+}
+
+}  // namespace lb::overlay

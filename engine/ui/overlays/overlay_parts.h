@@ -2,9 +2,11 @@
 // What the desktop service overlays are built from: a top-most screen-space
 // canvas in the scene that survives loads, with a backdrop that takes every
 // press, and the panels, texts and buttons in the game's flat style.
+#include <functional>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -22,6 +24,12 @@ void RegisterSprites();
 // at kSortingOrder, a raycaster, and a full-screen "Backdrop" image of
 // `backdrop` that takes the presses meant for whatever lies under it.
 SceneObject* CreateRoot(Engine& engine, std::string name, Color backdrop);
+
+// While an overlay is up the back key is its own: a press runs `close` (what
+// its close or cancel button does) and nothing under the overlay hears it.
+// 0 when the engine has no input service.
+Input::ListenerId TakeBackKey(Engine& engine, std::function<void()> close);
+void ReleaseBackKey(Input::ListenerId id);
 
 // A fixed rect centred at `center` (reference pixels, origin top-left, y
 // down) when `parent` covers the screen.

@@ -24,6 +24,10 @@ PurchaseOverlay& PurchaseOverlay::Show(Engine& engine, const Product& product,
   auto* self = root->AddComponent<PurchaseOverlay>();
   self->done_ = std::move(done);
   self->Build(product);
+  Ref<PurchaseOverlay> me(self);
+  self->backKey_ = overlay::TakeBackKey(engine, [me] {
+    if (PurchaseOverlay* p = me.TryGet()) p->Cancel();
+  });
   return *self;
 }
 
@@ -63,6 +67,8 @@ void PurchaseOverlay::Build(const Product& product) {
 }
 
 void PurchaseOverlay::OnDestroy() {
+  overlay::ReleaseBackKey(backKey_);
+  backKey_ = 0;
   // Taken away unanswered (every scene torn down): the store must not stay
   // stuck on a purchase nobody can confirm any more.
   if (!answered_) Answer(PurchaseOutcome::Cancel);

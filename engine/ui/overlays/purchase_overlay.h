@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's purchase confirmation: the product's title and localised
 // price over a dark backdrop, with "Buy" (Success) and "Cancel" (Cancel).
-// It answers the store exactly once, and goes away with the answer.
+// It answers the store exactly once, and goes away with the answer. The back
+// key cancels, as "Cancel" does, and reaches nothing under it.
 //
 //   PurchaseOverlay/Backdrop            takes every press under the overlay
 //   PurchaseOverlay/Panel/Title
@@ -38,6 +39,7 @@ class PurchaseOverlay : public Component {
 
   std::function<void(PurchaseOutcome)> done_;
   bool answered_ = false;
+  int backKey_ = 0;
 };
 
 }  // namespace lb

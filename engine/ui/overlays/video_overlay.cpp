@@ -64,6 +64,10 @@ VideoOverlay& VideoOverlay::Show(Engine& engine, std::string placement, std::fun
   self->durationMicros_ = static_cast<int64_t>(std::llround(std::max(0.0f, seconds) * 1e6));
   self->lastMicros_ = Time::UnscaledMicros();
   self->Build();
+  Ref<VideoOverlay> me(self);
+  self->backKey_ = overlay::TakeBackKey(engine, [me] {
+    if (VideoOverlay* v = me.TryGet()) v->CloseEarly();
+  });
   return *self;
 }
 
@@ -171,6 +175,8 @@ void VideoOverlay::CloseEarly() {
 }
 
 void VideoOverlay::OnDestroy() {
+  overlay::ReleaseBackKey(backKey_);
+  backKey_ = 0;
   // Taken away before the end (every scene torn down): the player saw no
   // whole video, and the service must hear that one is no longer showing.
   if (!answered_) Answer(VideoOutcome::ClosedEarly);

@@ -3,7 +3,9 @@
 // animated picture, a countdown of the seconds left and a close button.
 // Watched to the end it answers Rewarded (the service then notifies
 // rewarded, ended, closed); closed early it answers ClosedEarly (closed, no
-// reward). It answers exactly once, and the overlay goes away with it.
+// reward). It answers exactly once, and the overlay goes away with it. The
+// back key closes it early, as the close button does, and reaches nothing
+// under it.
 //
 // The countdown runs in unscaled time, so a game paused by timeScale 0 still
 // sees its video end, and holds while the service is told the app is paused.
@@ -64,6 +66,7 @@ class VideoOverlay : public Component {
   int64_t elapsedMicros_ = 0;
   int64_t lastMicros_ = 0;
   bool answered_ = false;
+  int backKey_ = 0;
   Ref<Text> countdown_;
   Ref<Image> progress_;
   std::vector<Floater> lanterns_;

@@ -37,12 +37,30 @@ std::vector<Shape> HeroShapes(HeroName hero) {
     case HeroName::GUNNER:
       return {Poly({0, 0}, {{0.0f, 0.03f}, {-0.22f, 0.015f}, {-0.22f, -0.015f}, {0.0f, -0.03f}}, Color::Rgb(0xFFE08A, 0.6f), Ink::None()),
               Pill({0.02f, 0}, {0.1f, 0.055f}, P::GunnerAccent, kInk)};
-    case HeroName::MAGE: return Comet(0.05f, Color::Rgb(0x7FE3FF), Color::Rgb(0x3DC8FF, 0.35f), Color::Rgb(0x3D7BFF, 0.5f));
-    case HeroName::SUMMONER: return Comet(0.05f, Color::Rgb(0xDFFFFA), Color::Rgb(0x8FF5E6, 0.4f), Color::Rgb(0x1FA39A, 0.5f));
+    case HeroName::MAGE: {  // an arcane orb with a four-point glint
+      std::vector<Shape> s = Comet(0.05f, Color::Rgb(0x8FA8FF), Color::Rgb(0x5C7BFF, 0.4f), Color::Rgb(0x2F55D4, 0.55f));
+      s.push_back(StarShape({0, 0}, 0.09f, 4, 0.25f, P::White.WithAlpha(0.9f), Ink::None()));
+      return s;
+    }
+    case HeroName::SUMMONER:  // a floating soul: a wisp with a wavy tail and two eyes
+      return {Poly({0, 0}, {{0.02f, 0.05f}, {-0.08f, 0.045f}, {-0.13f, 0.015f}, {-0.19f, 0.03f}, {-0.15f, -0.005f},
+                            {-0.2f, -0.035f}, {-0.09f, -0.04f}, {0.02f, -0.05f}},
+                   Color::Rgb(0x8FF5E6, 0.55f), Ink::None()),
+              Oval({0.02f, 0}, {0.11f, 0.1f}, Color::Rgb(0xDFFFFA), {P::SummonerDark, 0.012f}),
+              Oval({0.04f, 0.012f}, {0.016f, 0.026f}, P::SummonerDark, Ink::None()),
+              Oval({0.01f, 0.012f}, {0.016f, 0.026f}, P::SummonerDark, Ink::None())};
     case HeroName::ZEUS:
       return {Poly({0, 0}, {{-0.2f, 0.02f}, {-0.06f, 0.06f}, {-0.08f, 0.01f}, {0.14f, 0.02f}, {0.0f, -0.05f}, {0.02f, -0.01f}, {-0.2f, -0.03f}},
                    P::Gold, kInk)};
-    case HeroName::VAMPIRE: return Comet(0.045f, Color::Rgb(0xE0203F), Color::Rgb(0xFF4D6A, 0.35f), Color::Rgb(0x7A0C20, 0.55f));
+    case HeroName::VAMPIRE:  // a crimson bat, wings spread, flying head first
+      return {Poly({0, 0.01f}, {{0.0f, 0.0f}, {-0.05f, 0.09f}, {-0.09f, 0.05f}, {-0.13f, 0.075f}, {-0.14f, 0.02f}, {-0.06f, -0.01f}},
+                   P::VampireMain, kInk),
+              Poly({0, -0.01f}, {{0.0f, 0.0f}, {-0.05f, -0.09f}, {-0.09f, -0.05f}, {-0.13f, -0.075f}, {-0.14f, -0.02f}, {-0.06f, 0.01f}},
+                   P::VampireMain, kInk),
+              Oval({-0.005f, 0}, {0.1f, 0.05f}, P::VampireDark, kInk),
+              Poly({0.04f, 0}, {{0, 0.025f}, {0.015f, 0.04f}, {0.012f, 0.012f}}, P::VampireDark, Ink::None()),
+              Oval({0.03f, 0.008f}, {0.012f, 0.012f}, Color::Rgb(0xFF4D6A), Ink::None()),
+              Oval({0.03f, -0.008f}, {0.012f, 0.012f}, Color::Rgb(0xFF4D6A), Ink::None())};
     case HeroName::MONK:
       return {RingShape({0, 0}, {0.16f, 0.16f}, 0.03f, Color::Rgb(0xFFD34D), kInk), Oval({0, 0}, {0.08f, 0.08f}, Color::Rgb(0xFFF0B0, 0.8f), Ink::None())};
     case HeroName::THOR:

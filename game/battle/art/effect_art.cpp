@@ -1,5 +1,7 @@
 #include "game/battle/art/effect_art.h"
 
+#include <stdexcept>
+
 #include "engine/render/renderer.h"
 #include "game/battle/art/art_kit.h"
 #include "game/battle/art/art_palette.h"
@@ -203,8 +205,101 @@ void Apply(Effect effect, ParticleSystem& ps) {
   }
 }
 
+bool HasHeroHit(HeroName kind) {
+  for (HeroName k : kHeroHits)
+    if (k == kind) return true;
+  return false;
+}
+
+std::string HeroHitName(HeroName kind) {
+  switch (kind) {
+    case HeroName::GUNNER: return "fx_hit_gunner";
+    case HeroName::MAGE: return "fx_hit_mage";
+    case HeroName::ASSASSIN: return "fx_hit_assassin";
+    case HeroName::CYBORG: return "fx_hit_cyborg";
+    case HeroName::SUMMONER: return "fx_hit_summoner";
+    default: break;
+  }
+  throw std::invalid_argument("no own hit for hero kind " + std::to_string(static_cast<int>(kind)));
+}
+
+lb::SpriteDef HeroHitSprite(HeroName kind) {
+  std::vector<Shape> s;
+  switch (kind) {
+    case HeroName::GUNNER:  // a hot six-point muzzle spark
+      s = {StarShape({0, 0}, 1.0f, 6, 0.32f, P::Flame, Ink::None()), StarShape({0, 0}, 0.55f, 6, 0.4f, P::FlameCore, Ink::None()),
+           Oval({0, 0}, {0.22f, 0.22f}, P::White, Ink::None())};
+      break;
+    case HeroName::MAGE:  // an arcane ring with a bright core
+      s = {RingShape({0, 0}, {0.9f, 0.9f}, 0.14f, Color::Rgb(0x8FA8FF), Ink::None()),
+           Oval({0, 0}, {0.4f, 0.4f}, Color::Rgb(0x5C7BFF, 0.6f), Ink::None()),
+           StarShape({0, 0}, 0.36f, 4, 0.3f, P::White, Ink::None())};
+      break;
+    case HeroName::ASSASSIN:  // a thin violet slash
+      s = {Poly({0, 0}, {{-0.5f, 0}, {0, 0.07f}, {0.5f, 0}, {0, -0.07f}}, Color::Rgb(0xB07CFF), Ink::None()),
+           Poly({0, 0}, {{-0.36f, 0}, {0, 0.025f}, {0.36f, 0}, {0, -0.025f}}, P::White, Ink::None())};
+      break;
+    case HeroName::CYBORG:  // a cyan pixel shard
+      s = {Box({0, 0}, {0.8f, 0.8f}, Color::Rgb(0x46F0FF), 0.08f, Ink::None()),
+           Box({-0.12f, 0.12f}, {0.32f, 0.32f}, P::White, 0.04f, Ink::None())};
+      break;
+    case HeroName::SUMMONER:  // a little soul rising away
+      s = {Poly({0, 0}, {{-0.3f, 0.05f}, {0.3f, 0.05f}, {0.12f, -0.3f}, {0.0f, -0.5f}, {-0.12f, -0.3f}}, Color::Rgb(0x8FF5E6, 0.7f),
+                Ink::None()),
+           Oval({0, 0.12f}, {0.62f, 0.62f}, Color::Rgb(0xDFFFFA), Ink::None()),
+           Oval({-0.12f, 0.16f}, {0.1f, 0.16f}, P::SummonerDark, Ink::None()),
+           Oval({0.12f, 0.16f}, {0.1f, 0.16f}, P::SummonerDark, Ink::None())};
+      break;
+    default: throw std::invalid_argument("no own hit for hero kind " + std::to_string(static_cast<int>(kind)));
+  }
+  return Sprite(HeroHitName(kind), {1, 1}, std::move(s));
+}
+
+void ApplyHeroHit(HeroName kind, ParticleSystem& ps) {
+  // The spark burst's settings, then each kind's own motion on top.
+  Apply(Effect::HitSpark, ps);
+  Register(HeroHitSprite(kind));
+  ps.sprite = lb::Sprites::Find(HeroHitName(kind));
+  switch (kind) {
+    case HeroName::GUNNER:
+      ps.bursts = {{0, 6}};
+      ps.startSpeed = {1.8f, 3.2f};
+      ps.startSize = {0.12f, 0.22f};
+      break;
+    case HeroName::MAGE:
+      ps.bursts = {{0, 3}};
+      ps.startSpeed = {0.1f, 0.4f};
+      ps.startSize = {0.2f, 0.3f};
+      ps.sizeOverLifetime = {{0, 0.5f}, {1, 1.6f}};
+      break;
+    case HeroName::ASSASSIN:
+      ps.bursts = {{0, 3}};
+      ps.startSpeed = {0.2f, 0.5f};
+      ps.startSize = {0.35f, 0.45f};
+      ps.startRotation = {-60, 60};
+      ps.sizeOverLifetime = {{0, 0.6f}, {0.3f, 1.1f}, {1, 0.9f}};
+      break;
+    case HeroName::CYBORG:
+      ps.bursts = {{0, 8}};
+      ps.startSpeed = {1.2f, 2.6f};
+      ps.startSize = {0.05f, 0.09f};
+      ps.angularVelocity = {-360, 360};
+      break;
+    case HeroName::SUMMONER:
+      ps.bursts = {{0, 4}};
+      ps.startSpeed = {0.4f, 0.8f};
+      ps.startSize = {0.1f, 0.16f};
+      ps.startRotation = 0;
+      ps.gravityModifier = -0.4f;
+      ps.drag = 0.5f;
+      break;
+    default: break;
+  }
+}
+
 void RegisterAll() {
   for (Effect e : kEffects) Register(EffectSprite(e));
+  for (HeroName k : kHeroHits) Register(HeroHitSprite(k));
   lb::SpriteDef back = Sprite(kBarBack, {1, 0.2f}, {Box({0, 0}, {1, 0.2f}, P::BarBack, 0.09f, Ink::None()),
                                                        Box({0, 0}, {0.98f, 0.16f}, Color::Rgb(0x2E3850), 0.07f, Ink::None())});
   back.border = 0.1f;

@@ -5,6 +5,7 @@
 
 #include "engine/core/shape.h"
 #include "engine/render/particle_system.h"
+#include "game/core/storage/save_enums.h"
 
 namespace EffectArt {
 
@@ -30,6 +31,18 @@ lb::SpriteDef EffectSprite(Effect effect);
 // The one-shot bursts last under 0.6 s; the status effects loop until
 // stopped. Drawn in the Effect sorting layer.
 void Apply(Effect effect, lb::ParticleSystem& system);
+
+// The hit of a hero kind's own shot, for the kinds that have one (the
+// Gunner's muzzle sparks, the Mage's arcane rings, the Assassin's slashes,
+// the Cyborg's pixel shards, the Summoner's rising souls); the other kinds'
+// shots burst with the shared explosion. Sprites "fx_hit_<kind>".
+bool HasHeroHit(HeroName kind);
+std::string HeroHitName(HeroName kind);
+lb::SpriteDef HeroHitSprite(HeroName kind);  // throws std::invalid_argument for a kind without one
+// A one-shot burst (under 0.6 s) of the kind's hit sprite, registering it.
+void ApplyHeroHit(HeroName kind, lb::ParticleSystem& system);
+inline constexpr HeroName kHeroHits[] = {HeroName::GUNNER, HeroName::MAGE, HeroName::ASSASSIN, HeroName::CYBORG,
+                                         HeroName::SUMMONER};
 
 // Health bars, nine-sliced so they stretch to any width: the dark back
 // with its outline, and the fills (draw them with a horizontal fill

@@ -7,6 +7,7 @@
 #include "engine/render/skeleton_renderer.h"
 #include "game/battle/art/art_kit.h"
 #include "game/battle/art/art_palette.h"
+#include "game/battle/art/effect_art.h"
 #include "game/battle/effects/battle_fx.h"
 #include "game/battle/effects/effect_templates.h"
 #include "game/battle/enemies/enemy.h"
@@ -60,8 +61,13 @@ EnemySceneRefs EnemySceneBuilder::Build(lb::Scene& scene, lb::Ref<ConvertPoint> 
 
 void EnemySceneBuilder::FillPools(PoolManager& pools, const BulletCatalog& bullets) {
   pools.enemyPool.push_back({PoolName::ENEMY_ARCHETYPE, EnemyTemplate()});
-  if (auto arrow = bullets.Find(BulletTemplates::kArcherArrow))
-    pools.bulletPool.push_back({PoolName::BULLET_ARCHER, BulletTemplates::ArcherArrow(arrow)});
+  // Each hero kind's shot goes back to the pool its data names, the one the
+  // kind's hero data fires from.
+  for (HeroName kind : BulletTemplates::kHeroKinds)
+    if (auto shot = bullets.Find(BulletTemplates::HeroShotKey(kind)))
+      pools.bulletPool.push_back({shot->GetName(), BulletTemplates::HeroShot(kind, shot)});
+  for (HeroName kind : EffectArt::kHeroHits)
+    pools.effectPool.push_back({BulletTemplates::HeroHitPool(kind), BulletTemplates::HeroHit(kind)});
   if (auto plain = bullets.Find(BulletTemplates::kEnemyDefault))
     pools.bulletPool.push_back({PoolName::ENEMY_BULLET_DEFAULT, BulletTemplates::EnemyDefault(plain)});
   pools.bulletPool.push_back({PoolName::ENEMY_BULLET_ARCHETYPE, BulletTemplates::EnemyArchetype()});

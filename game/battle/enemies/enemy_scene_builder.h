@@ -1,9 +1,9 @@
 #pragma once
 // What an editor would place for the enemy side: the enemy registry, the
 // pooled enemy template (skeleton, hit box, "HealthBar", "Shadow") and the
-// pool entries of everything this side takes from the pools: enemies, the
-// Archer's and the enemies' projectiles, status effects, explosions and the
-// floating numbers.
+// pool entries of everything this side takes from the pools: enemies, every
+// hero kind's and the enemies' projectiles, the hero kinds' own hits,
+// status effects, explosions and the floating numbers.
 #include <memory>
 
 #include "engine/core/object.h"

@@ -1,81 +1,28 @@
 #include "game/battle/level/level_manager.h"
 
-#include <array>
-#include <cstdio>
 #include <exception>
-#include <map>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/platform/analytics.h"
 #include "game/battle/hud/top_ui_control.h"
 #include "game/battle/level/background_control.h"
 #include "game/core/balance/formula_sources.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/services/analytics_services.h"
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/wallet/coin_system.h"
 
 namespace {
-// --- Analytics of the stage loop, straight to the analytics service -------
+// The stage loop's analytics go through the game's wrapper; a scene without
+// one sends nothing.
+lb::Ref<AnalyticsServices> Analytics() { return AnalyticsServices::Instance(); }
 
-lb::Analytics* AnalyticsService() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  return engine ? &engine->Service<lb::Analytics>() : nullptr;
-}
-
-void SetUserProperty(const char* name, const std::string& value) {
-  if (lb::Analytics* a = AnalyticsService()) a->SetUserProperty(name, value);
-}
-
-void SendEventGamePlayer(int progressionValue, bool isWin, int isFirstWin, const std::string& totalLoseOnFistWin,
-                         int totalTap, int time) {
-  lb::Analytics* a = AnalyticsService();
-  if (!a) return;
-  a->LogEvent("g_gamePlayed", {{"gameType", std::string("Campain")},
-                               {"progressionValue", int64_t{progressionValue}},
-                               {"result", std::string(isWin ? "Win" : "Lose")},
-                               {"isFirstWin", int64_t{isFirstWin}},
-                               {"totalLoseOnFistWin", totalLoseOnFistWin},
-                               {"totalTap", int64_t{totalTap}},
-                               {"time", int64_t{time}}});
-}
-
-void SendGoldCashFlow(float value) {
-  if (lb::Analytics* a = AnalyticsService())
-    a->LogEvent("e_inGameCashflow", {{"sourceID", std::string("enemy")},
-                                     {"currency", std::string("gold")},
-                                     {"value", double{value}},
-                                     {"type", std::string("Earn")}});
-}
-
-// The once-only events of reached stages.
-const std::map<int, std::string>& StageEventNames() {
-  static const std::map<int, std::string> names = [] {
-    std::map<int, std::string> m;
-    auto add = [&m](int stage) {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "play_stage_%03d", stage);
-      m[stage] = buf;
-    };
-    for (int s : {1, 5, 10, 11, 15, 20, 21, 25, 30, 31, 35, 40, 41, 45, 50}) add(s);
-    for (int s = 100; s <= 800; s += 50) add(s);
-    return m;
-  }();
-  return names;
-}
-
-void SendParamsHeroOwned(int stage) {
-  auto it = StageEventNames().find(stage);
-  if (it == StageEventNames().end()) return;
-  const std::string& name = it->second;
-  if (StaticVariable::HasPlayerPref(name)) return;
-  if (lb::Analytics* a = AnalyticsService())
-    a->LogEvent(name, {{"hero_owned", std::to_string(FormulaSources::HeroNumber())}});
-  StaticVariable::SavePlayerPref(name, 1);
+void SetUserProperty(UserProperty key, int value) {
+  if (auto a = Analytics()) a->SetUserProperty(key, value);
 }
 
 PersistantLevelData& LevelRecord() {
@@ -223,12 +170,12 @@ lb::Routine LevelManager::NextEnemyPack() {
 lb::Routine LevelManager::NextWave(bool isSendEvent) {
   if (isSendEvent) {
     SendEventPlayOnStage(true);
-    if (lb::Ref<CoinSystem> wallet = CoinSystem::Instance()) {
-      SendGoldCashFlow(wallet->GetRatioGoldEarn().first);
-      SetUserProperty("currentStage", std::to_string(stageCurrent + 1));
-      SetUserProperty("gold", wallet->GetGold().ToString());
-    } else {
-      SetUserProperty("currentStage", std::to_string(stageCurrent + 1));
+    lb::Ref<CoinSystem> wallet = CoinSystem::Instance();
+    if (auto a = Analytics()) {
+      if (wallet)
+        a->SendEventInGameCashFlowGold("enemy", Currency::GOLD, wallet->GetRatioGoldEarn().first, TypeUsed::Earn);
+      a->SetUserProperty(UserProperty::currentStage, stageCurrent + 1);
+      if (wallet) a->SetUserProperty(UserProperty::gold, wallet->GetGold().ToString());
     }
   }
   canNextStage = false;
@@ -273,7 +220,7 @@ void LevelManager::SpawnWave() {
   if (bar) bar->AffectByFAK();
   SavingDataProgress();
   EventManager::CallEvent(GameEvent::NEXT_STAGE);
-  SendParamsHeroOwned(stageCurrent);
+  if (auto a = Analytics()) a->SendParamsHeroOwned(stageCurrent);
 }
 
 void LevelManager::RandomEnemyByType(WaveRole role, int count, int i) {
@@ -304,7 +251,7 @@ void LevelManager::SavingMaxStage() {
   int64_t maxStage = prefs.GetInt(StaticVariable::MAX_STAGE, 0);
   if (maxStage == 0 || maxStage < stageCurrent) {
     prefs.SetInt(StaticVariable::MAX_STAGE, stageCurrent);
-    SetUserProperty("maxStage", std::to_string(stageCurrent));
+    SetUserProperty(UserProperty::maxStage, stageCurrent);
   }
 }
 
@@ -337,13 +284,15 @@ void LevelManager::SendEventPlayOnStage(bool isWin) {
   std::string totalLose = "0";
   if (stageCurrent % 10 == 0)
     totalLose = std::to_string(RuntimeStorage::persistantOtherData.GetData(stageCurrent));
-  SendEventGamePlayer(stageCurrent, isWin, stageCurrent >= maxStage ? 1 : 0, totalLose,
-                      LevelEnemySide::Current().TapOnStage(), static_cast<int>(timeOnStage));
+  if (auto a = Analytics())
+    a->SendEventGamePlayer("Campain", stageCurrent, isWin ? GamePlayedResult::Win : GamePlayedResult::Lose,
+                           stageCurrent >= maxStage ? 1 : 0, totalLose, LevelEnemySide::Current().TapOnStage(),
+                           static_cast<int>(timeOnStage));
 }
 
 void LevelManager::IncreasePrestige() {
   StaticVariable::prestigeCount += 1;
-  SetUserProperty("prestigecount", std::to_string(StaticVariable::prestigeCount));
+  SetUserProperty(UserProperty::prestigecount, StaticVariable::prestigeCount);
   StaticVariable::SavePlayerPref(StaticVariable::PRESTIGE_COUNT, StaticVariable::prestigeCount);
 }
 

@@ -1,11 +1,19 @@
 #include "game/battle/projectiles/bullet_templates.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/scene_object.h"
 #include "engine/physics2d/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderers.h"
 #include "game/battle/art/art_kit.h"
 #include "game/battle/art/art_palette.h"
+#include "game/battle/art/bullet_art.h"
+#include "game/battle/art/effect_art.h"
 #include "game/battle/effects/battle_fx.h"
+#include "game/battle/effects/timed_effects.h"
+#include "game/battle/heroes/hero_attached.h"
 #include "game/battle/projectiles/bullet.h"
 #include "game/core/balance/shared_constants.h"
 
@@ -33,15 +41,74 @@ lb::SceneObject* BulletObject(const char* name, lb::SceneObject* parent, const c
   return o;
 }
 
-lb::SpriteRenderer* AddSprite(lb::SceneObject& o, const char* sprite) {
+lb::SpriteRenderer* AddSprite(lb::SceneObject& o, const std::string& sprite) {
   auto* r = o.AddComponent<lb::SpriteRenderer>();
   r->SetSprite(sprite);
   r->sortingLayer = lb::SortingLayer::Effect;
   return r;
 }
+
+// How each hero kind's shot is made: its kind in the data file, its object
+// name, its hit circle (on the shown size) and, for the looks that tumble, their spin in
+// degrees per frame (negative: clockwise, for a throw to the right).
+struct HeroShotLook {
+  HeroName kind;
+  const char* key;
+  const char* name;
+  float radius;
+  float spin;
+};
+
+constexpr HeroShotLook kShots[] = {
+    {HeroName::ARCHER, kArcherArrow, "BulletArcher", 0.08f, 0},
+    {HeroName::ASSASSIN, "assassin_star", "BulletAssassin", 0.12f, -24},
+    {HeroName::MAGE, "mage_orb", "BulletMage", 0.1f, 0},
+    {HeroName::GUNNER, "gunner_slug", "BulletGunner", 0.08f, 0},
+    {HeroName::SANTA, "santa_gift", "BulletSanta", 0.12f, -5},
+    {HeroName::VAMPIRE, "vampire_bat", "BulletVampire", 0.1f, 0},
+    {HeroName::SUMMONER, "summoner_soul", "BulletSummoner", 0.1f, 0},
+    {HeroName::ZEUS, "zeus_bolt", "BulletZeus", 0.1f, 0},
+    {HeroName::CYBORG, "cyborg_laser", "BulletCyborg", 0.08f, 0},
+    {HeroName::MONK, "monk_chakram", "BulletMonk", 0.12f, -18},
+    {HeroName::THOR, "thor_hammer", "BulletThor", 0.13f, -20},
+    {HeroName::NUN, "nun_cross", "BulletNun", 0.12f, 0},
+};
+
+constexpr float kHeroShotScale = 1.4f;
+
+const HeroShotLook& LookOf(HeroName kind) {
+  for (const HeroShotLook& l : kShots)
+    if (l.kind == kind) return l;
+  throw std::invalid_argument("no hero kind " + std::to_string(static_cast<int>(kind)));
+}
+
+const char* HitName(HeroName kind) {
+  switch (kind) {
+    case HeroName::GUNNER: return "HitBulletGunner";
+    case HeroName::MAGE: return "HitBulletMage";
+    case HeroName::ASSASSIN: return "HitBulletAssassin";
+    case HeroName::CYBORG: return "HitBulletCyborg";
+    case HeroName::SUMMONER: return "HitBulletSummoner";
+    default: return "HitBullet";
+  }
+}
 }  // namespace
 
+const char* HeroShotKey(HeroName kind) { return LookOf(kind).key; }
+
+PoolName HeroHitPool(HeroName kind) {
+  switch (kind) {
+    case HeroName::GUNNER: return PoolName::HIT_BULLET_GUNNER;
+    case HeroName::MAGE: return PoolName::HIT_BULLET_MAGE;
+    case HeroName::ASSASSIN: return PoolName::HIT_BULLET_ASSASSIN;
+    case HeroName::CYBORG: return PoolName::HIT_BULLET_CYBORG;
+    case HeroName::SUMMONER: return PoolName::HIT_BULLET_SUMMONER;
+    default: return PoolName::EXPLOSE_EFF;
+  }
+}
+
 void RegisterSprites() {
+  BulletArt::RegisterAll();
   static bool done = false;
   if (done) return;
   done = true;
@@ -71,18 +138,46 @@ void RegisterSprites() {
                                         ArtKit::Oval({0, 0}, {0.13f, 0.13f}, P::White, Ink::None())}));
 }
 
-lb::TemplatePtr ArcherArrow(std::shared_ptr<const BulletDataAsset> data) {
+lb::TemplatePtr HeroShot(HeroName kind, std::shared_ptr<const BulletDataAsset> data) {
   RegisterSprites();
-  return std::make_shared<lb::Template>("BulletArcher", [data](lb::SceneObject* parent) {
-    lb::SceneObject* o = BulletObject("BulletArcher", parent, TagManager::BULLET_HERO, 0.08f);
-    auto* sprite = AddSprite(*o, "bullet/arrow0");
-    auto* b = o->AddComponent<Bullet>();
+  const HeroShotLook look = LookOf(kind);
+  return std::make_shared<lb::Template>(look.name, [data, look](lb::SceneObject* parent) {
+    lb::SceneObject* o = BulletObject(look.name, parent, TagManager::BULLET_HERO, look.radius);
+    std::vector<std::string> byStar;
+    if (look.kind == HeroName::ARCHER)
+      byStar = {"bullet/arrow0", "bullet/arrow1", "bullet/arrow2", "bullet/arrow3", "bullet/arrow4", "bullet/arrow5"};
+    const std::string first = byStar.empty() ? BulletArt::HeroBulletName(look.kind) : byStar[0];
+    lb::SpriteRenderer* sprite = nullptr;
+    if (look.kind == HeroName::ARCHER) {
+      sprite = AddSprite(*o, first);
+    } else {
+      // The art's shots are drawn small; shown a little larger on the field.
+      lb::SceneObject* child = lb::SceneObject::Create("Look", o);
+      child->SetLocalScale({kHeroShotScale, kHeroShotScale});
+      sprite = AddSprite(*child, first);
+      if (look.spin != 0) child->AddComponent<RotateAround>()->_rotateSpeed = look.spin;
+    }
+    Bullet* b = look.kind == HeroName::THOR ? o->AddComponent<ThorBullet>() : o->AddComponent<Bullet>();
     b->_bulletOf = Bullet::BulletOf::HERO;
     b->_bulletData = data;
     b->_sprite = lb::Ref<lb::SpriteRenderer>(sprite);
-    b->_spriteImgs = {"bullet/arrow0", "bullet/arrow1", "bullet/arrow2",
-                      "bullet/arrow3", "bullet/arrow4", "bullet/arrow5"};
-    b->_exploseNameEff = PoolName::EXPLOSE_EFF;
+    b->_spriteImgs = std::move(byStar);
+    b->_exploseNameEff = HeroHitPool(look.kind);
+    return o;
+  });
+}
+
+lb::TemplatePtr HeroHit(HeroName kind) {
+  if (!EffectArt::HasHeroHit(kind))
+    throw std::invalid_argument("hero kind " + std::to_string(static_cast<int>(kind)) + " hits with the shared explosion");
+  const char* name = HitName(kind);
+  return std::make_shared<lb::Template>(name, [kind, name](lb::SceneObject* parent) {
+    lb::SceneObject* o = lb::SceneObject::Create(name, parent);
+    o->AddComponent<PooledUse>();
+    EffectArt::ApplyHeroHit(kind, *o->AddComponent<lb::ParticleSystem>());
+    auto* back = o->AddComponent<InactiveOnTime>();
+    back->timeToInactive = kHeroHitSeconds;
+    back->nameTemplate = HeroHitPool(kind);
     return o;
   });
 }

@@ -343,7 +343,7 @@ bool WeaponManager::LevelUp(int increaseVal, BigNumber costTotal) {
     wallet->DecreaseGold(costTotal, SOURCE_GOLD_SPEND::FROM_WEAPON_LEVEL_UP);
     return false;
   }
-  if (auto& flow = WeaponServices::Hooks().cashFlow) flow("weapon_levelup", "GOLD", costTotal.ToStringMain(), "Spend");
+  WeaponServices::CashFlow("weapon_levelup", Currency::GOLD, costTotal.ToStringMain(), TypeUsed::Spend);
   wallet->DecreaseGold(costTotal, SOURCE_GOLD_SPEND::FROM_WEAPON_LEVEL_UP);
 
   const int oldLevel = level;

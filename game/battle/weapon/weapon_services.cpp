@@ -77,3 +77,13 @@ void WeaponServices::UpdateArchiment(WeaponGoal goal, GoalTier tier, int amount)
   if (lb::Ref<ArchimentManager> goals = ArchimentManager::Instance())
     goals->UpdateArchiment(TypeOf(goal), LevelOf(tier), amount);
 }
+
+void WeaponServices::CashFlow(const std::string& source, Currency currency, const std::string& value,
+                              TypeUsed type) {
+  if (auto& f = Hooks().cashFlow) {
+    f(source, currency, value, type);
+    return;
+  }
+  if (lb::Ref<AnalyticsServices> analytics = AnalyticsServices::Instance(); !analytics.IsEmpty())
+    analytics->SendEventInGameCashFlowGold(source, currency, value, type);
+}

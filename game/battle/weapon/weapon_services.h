@@ -3,16 +3,18 @@
 // the game that others own: the enemy registry, the projectiles, the
 // achievements, the tab panels and the evolution camera effect, the cash-flow
 // analytics and the message popup. The scene composition binds each hook to
-// its owner. The enemy, projectile and achievement hooks fall back to the
-// enemy registry, the projectile's own set-up and the achievement manager
-// when unbound (tests bind them to watch the calls); any other unbound hook
-// does nothing, so the dragon runs in scenes without those parts.
+// its owner. The enemy, projectile, achievement and cash-flow hooks fall back
+// to the enemy registry, the projectile's own set-up, the achievement manager
+// and the analytics wrapper when unbound (tests bind them to watch the
+// calls); any other unbound hook does nothing, so the dragon runs in scenes
+// without those parts.
 #include <functional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "game/core/balance/big_number.h"
+#include "game/core/services/analytics_services.h"
 
 class Entity;
 
@@ -53,9 +55,9 @@ struct WeaponServices {
   std::function<void()> closeCurrentTab;
   std::function<void(lb::SceneObject& weaponMesh)> evolutionCamEff;
 
-  // Cash flow: source, currency name, value text, flow type ("Spend").
-  std::function<void(const std::string& source, const std::string& currency, const std::string& value,
-                     const std::string& type)>
+  // Cash flow: source, currency, value in ToStringMain form, flow type.
+  // Unbound, the event goes to the analytics wrapper.
+  std::function<void(const std::string& source, Currency currency, const std::string& value, TypeUsed type)>
       cashFlow;
 
   // The message popup (kind OOPS_POPUP): with its button, the text, the
@@ -76,4 +78,5 @@ struct WeaponServices {
   static bool AllTiersComplete(WeaponGoal goal);
   static bool TierComplete(WeaponGoal goal, GoalTier tier);
   static void UpdateArchiment(WeaponGoal goal, GoalTier tier, int amount);
+  static void CashFlow(const std::string& source, Currency currency, const std::string& value, TypeUsed type);
 };

@@ -123,20 +123,20 @@ void CoinSystem::DecreaseGold(BigNumber amount, SOURCE_GOLD_SPEND sourceSpend) {
 void CoinSystem::ChangeCrystal(BigNumber val) {
   crystal = crystal + val;
   EventManager::CallEvent(GameEvent::CHANGE_CRYSTAL);
-  SetWalletUserProperty("blueGems", crystal.ToInt());
+  SetWalletUserProperty(UserProperty::blueGems, crystal.ToInt());
 }
 
 void CoinSystem::ChangeGem(int val) {
   gem += val;
   EventManager::CallEvent(GameEvent::CHANGE_GEM);
-  SetWalletUserProperty("greenGems", gem);
+  SetWalletUserProperty(UserProperty::greenGems, gem);
 }
 
 void CoinSystem::ChangeGemNotRefreshScreen(int val) {
   gem += val;
   // Saved as credited: the gem-fly effect only shows them arriving.
   SavingCoinPrestigeData();
-  SetWalletUserProperty("greenGems", gem);
+  SetWalletUserProperty(UserProperty::greenGems, gem);
 }
 
 void CoinSystem::RefreshScreenGem() { EventManager::CallEvent(GameEvent::CHANGE_GEM); }

@@ -19,7 +19,7 @@ void ShopSpinDataRuntime::AddEnergy(BigNumber amount) {
   energyTotal = energyTotal + amount;
   RuntimeStorage::SaveData(DataPersistantType::SHOP_SPIN_DATA, *this);
   EventManager::CallEvent(GameEvent::CHANGE_ENERGY);
-  SetWalletUserProperty("slotEnergy", energyTotal.ToInt());
+  SetWalletUserProperty(UserProperty::slotEnergy, energyTotal.ToInt());
 }
 
 ChestRuntime::ChestRuntime() : time(Now()) {}

@@ -1,9 +1,6 @@
 #include "game/core/wallet/wallet_analytics.h"
 
-#include "engine/core/engine.h"
-#include "engine/platform/analytics.h"
-
-void SetWalletUserProperty(const std::string& name, int value) {
-  if (lb::Engine* engine = lb::Engine::TryCurrent())
-    engine->Service<lb::Analytics>().SetUserProperty(name, std::to_string(value));
+void SetWalletUserProperty(UserProperty key, int value) {
+  if (lb::Ref<AnalyticsServices> analytics = AnalyticsServices::Instance(); !analytics.IsEmpty())
+    analytics->SetUserProperty(key, value);
 }

@@ -13,6 +13,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/services/analytics_services.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/goals_hooks.h"
 #include "tests/game_core/storage/storage_fixture.h"
@@ -39,6 +40,7 @@ class GoalsTest : public storage_test::StorageTest {
     engine.Scenes().Register(1, "main", [](lb::Scene&) {});
     engine.Scenes().LoadNow(1);
     wallet = lb::SceneObject::Create("CoinSystem")->AddComponent<CoinSystem>();
+    lb::SceneObject::Create("AnalyticsServices")->AddComponent<AnalyticsServices>();
   }
   void TearDown() override {
     GoalsHooks::Reset();

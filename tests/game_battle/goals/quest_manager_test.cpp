@@ -6,6 +6,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/data_node.h"
+#include "game/core/ui/ui_sprites.h"
+#include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/archiment_data.h"
 #include "game/goals/quest_manager.h"
 #include "tests/game_battle/goals/goals_fixture.h"
@@ -51,6 +53,32 @@ TEST_F(QuestTest, TheAuthoredDataHoldsEveryKindOnceWithTargetsAndGemRewards) {
     EXPECT_GT(row.reward, 0);
     EXPECT_FALSE(row.title.empty());
   }
+}
+
+// The reward label's "<sprite=N>" indexes the text renderer's icon list,
+// whose order is not the currency enum's: each currency shows its own icon.
+TEST_F(QuestTest, RewardLabelShowsTheIconOfItsOwnCurrency) {
+  struct Case {
+    Currency currency;
+    const char* icon;
+  };
+  const Case cases[] = {{Currency::GOLD, UiSprites::IconGold},
+                        {Currency::CRYSTAL, UiSprites::IconCrystal},
+                        {Currency::ENERGY, UiSprites::IconEnergy},
+                        {Currency::GEM, UiSprites::IconGem}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icon);
+    DailyQuestData row;
+    row.reward = 20;
+    row.currencyReward = c.currency;
+    const int index = row.RewardSpriteIndex();
+    ASSERT_GE(index, 0);
+    ASSERT_LT(index, static_cast<int>(GameTextSprites::Names().size()));
+    EXPECT_STREQ(GameTextSprites::Names()[static_cast<size_t>(index)], c.icon);
+    EXPECT_EQ(row.RewardText(), "20<sprite=" + std::to_string(index) + ">");
+  }
+  for (const DailyQuestData& row : data->dailyQuests)
+    EXPECT_EQ(row.RewardText(), BigNumber(row.reward).ToString() + "<sprite=3>") << ToString(row.id);
 }
 
 TEST_F(QuestTest, BadDataNamesTheFileTheFieldAndTheProblem) {

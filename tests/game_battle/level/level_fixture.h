@@ -17,6 +17,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/routines/routine_handler.h"
+#include "game/core/services/analytics_services.h"
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/wallet/coin_system.h"
 #include "tests/support/game_harness.h"
@@ -101,6 +102,7 @@ class LevelTest : public ::testing::Test {
     RuntimeStorage::persistantLevelData.reset();
     driver->Scenes().Register(1, "level", [this, packs](lb::Scene& scene) {
       scene.CreateObject("CoinSystem")->AddComponent<CoinSystem>();
+      scene.CreateObject("AnalyticsServices")->AddComponent<AnalyticsServices>();
       lb::SceneObject* canvasObj = scene.CreateObject("Canvas");
       canvasObj->AddComponent<lb::Canvas>();
       bar = TopBarBuilder::Build(canvasObj);

@@ -76,7 +76,7 @@ TEST_F(BootTest, LoaderFillsTheBarAndStaysUntilTheSceneIsReady) {
   driver->Boot(GameScenes::kBoot);
   ASSERT_TRUE(LoadingSceneManager::Instance);
   lb::Ref<LoadingSceneManager> loader = LoadingSceneManager::Instance;
-  // "ageScene" missing and no intro in the build: the main scene loads.
+  // "ageScene" 1: the main scene loads.
   int frames = 0;
   while (loader->Process() < 0.95f && frames < 600) {
     driver->Step();
@@ -89,7 +89,9 @@ TEST_F(BootTest, LoaderFillsTheBarAndStaysUntilTheSceneIsReady) {
   for (int i = 0; i < 600 && loader; ++i) {
     bool ready = StaticVariable::isSceneAvailble;
     driver->Step();
-    if (!loader) EXPECT_TRUE(ready || StaticVariable::isSceneAvailble);
+    if (!loader) {
+      EXPECT_TRUE(ready || StaticVariable::isSceneAvailble);
+    }
   }
   EXPECT_FALSE(loader);
   EXPECT_TRUE(StaticVariable::isSceneAvailble);
@@ -102,17 +104,28 @@ TEST_F(BootTest, AgeSceneChoosesTheIntroOnlyWhenItIsInTheBuild) {
     bool introRegistered;
     int expectedScene;
   };
+  // Anything but 1 (an intro left before its end) plays the intro again.
   const Case cases[] = {
-      {false, 0, true, GameScenes::kIntro}, {true, 0, true, GameScenes::kIntro}, {true, 1, true, GameScenes::kMain},
-      {false, 0, false, GameScenes::kMain},
+      {false, 0, true, GameScenes::kIntro}, {true, 0, true, GameScenes::kIntro}, {true, 2, true, GameScenes::kIntro},
+      {true, 1, true, GameScenes::kMain},   {false, 0, false, GameScenes::kMain},
   };
   for (const Case& c : cases) {
     driver.reset();
-    driver = game_test::StartGame(dir);
-    if (c.introRegistered) driver->Scenes().Register(GameScenes::kIntro, "Intro", [](lb::Scene& s) { s.CreateObject("Intro"); });
+    driver = game_test::StartGame(dir, 7, game_test::FirstScene::AsSaved);
+    if (!c.introRegistered) {
+      // A build without the intro: a fresh engine with only the boot and main scenes.
+      driver.reset();
+      game_test::ResetProcessState();
+      lb::DriverOptions options;
+      options.dataDir = dir;
+      driver = std::make_unique<lb::Driver>(options);
+      GamePrefs::UseFolder(dir);
+      driver->Scenes().Register(GameScenes::kBoot, "Boot", &GameScenes::BuildBootScene);
+      driver->Scenes().Register(GameScenes::kMain, "Main", &GameScenes::BuildMainScene);
+    }
     if (c.hasKey) StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, c.value);
     driver->Boot(GameScenes::kBoot);
-    driver->StepSeconds(0.5f);
+    driver->StepSeconds(1.5f);
     ASSERT_NE(driver->Scenes().Active(), nullptr);
     EXPECT_EQ(driver->Scenes().Active()->BuildIndex(), c.expectedScene)
         << "key " << c.hasKey << " value " << c.value << " intro " << c.introRegistered;
@@ -122,7 +135,7 @@ TEST_F(BootTest, AgeSceneChoosesTheIntroOnlyWhenItIsInTheBuild) {
 }
 
 TEST_F(BootTest, IntroRoutineHidesTheScreenWhenTheIntroIsDoneAndLoadSceneReusesIt) {
-  driver = game_test::StartGame(dir);
+  driver = game_test::StartGame(dir, 7, game_test::FirstScene::AsSaved);
   driver->Scenes().Register(GameScenes::kIntro, "Intro", [](lb::Scene& s) { s.CreateObject("Intro"); });
   driver->Boot(GameScenes::kBoot);
   driver->StepSeconds(2);

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include "engine/platform/analytics.h"
+#include "engine/platform/rewarded_video.h"
 #include "game/core/balance/formulas.h"
 #include "game/core/game_manager.h"
 #include "game/core/prestige_pending.h"
@@ -69,33 +76,216 @@ TEST_F(PrestigeTest, SequencePaysOnceResetsTheRunAndReloads) {
   EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::START_STAGE), start);
   EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::PRESTIGE_COUNT), 1);
   EXPECT_FALSE(fs::exists(PrestigePendingRecord::Path())) << "removed after the reload";
+  // The crystals' cash flow, sent once.
+  int flows = 0;
+  for (const lb::AnalyticsEvent& e : driver->GetEngine().Service<lb::Analytics>().EventsNamed("e_inGameCashflow")) {
+    if (std::get<std::string>(e.params.at(0).value) != "prestige_reward") continue;
+    ++flows;
+    ASSERT_EQ(e.params.size(), 4u);
+    EXPECT_EQ(std::get<std::string>(e.params[1].value), "crystal");
+    EXPECT_EQ(std::get<int64_t>(e.params[2].value), reward.ToInt());
+    EXPECT_EQ(std::get<std::string>(e.params[3].value), "Earn");
+  }
+  EXPECT_EQ(flows, 1);
 }
 
-// A kill at any moment of the sequence, then a start, ends in the same
-// post-prestige state with the crystals paid once.
-TEST_F(PrestigeTest, KilledAtAnyStepTheNextStartFinishesIt) {
-  BigNumber reward;
-  int start = GameManager::StartStageAfterPrestige(kStage);
-  int interrupted = 0;
-  for (int killAt = 30; killAt <= 60 * 11; killAt += 45) {
+// The double prestige goes through a rewarded video: watched, it pays
+// twice the crystals (and says so in the cash flow); failed, nothing
+// happens but the video's Error event.
+TEST_F(PrestigeTest, TheDoublePrestigePaysTwiceOnlyAfterAWatchedVideo) {
+  struct Case {
+    const char* what;
+    lb::VideoOutcome outcome;
+    const char* result;
+    bool prestiges;
+  };
+  const Case cases[] = {{"watched", lb::VideoOutcome::Rewarded, "Completed", true},
+                        {"failed to show", lb::VideoOutcome::ShowFailed, "Error", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    driver.reset();
+    game_test::ResetProcessState();
     fs::remove_all(dir);
     fs::create_directories(dir);
     Start();
-    Wallet().ChangeCrystal(BigNumber(50));
-    reward = BigNumber(Formulas::PrestigeCrystal());
-    GameManager::Instance()->PrestigeActionUI(false);
-    driver->Step(killAt);
-    // The kill: nothing more runs and nothing unflushed reaches the disk.
-    Start();
-    SCOPED_TRACE("killed after " + std::to_string(killAt) + " frames");
-    bool begun = RuntimeStorage::persistantCoinPrestigeData.greenCrystal != BigNumber(50);
-    if (!begun) continue;  // killed before the first change: no prestige happened
-    ++interrupted;
-    EXPECT_EQ(Wallet().crystal, BigNumber(50) + reward);
-    EXPECT_EQ(RuntimeStorage::persistantLevelData->GetStage(), start);
-    EXPECT_EQ(Wallet().gold, Formulas::GoldAfterPrestige(start));
-    EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::PRESTIGE_COUNT), 1);
-    EXPECT_FALSE(fs::exists(PrestigePendingRecord::Path()));
+    auto& video = driver->GetEngine().Service<lb::RewardedVideo>();
+    video.SetReady(true);
+    video.QueueOutcome({c.outcome, 3});
+    driver->Step(2);
+    const BigNumber before = Wallet().crystal;
+    const int64_t twice = 2 * int64_t{Formulas::PrestigeCrystal()};
+    lb::Ref<GameManager> gm = GameManager::Instance();
+    gm->PrestigeActionUI(true);
+    const bool reloaded = driver->StepUntil([&] { return gm.IsEmpty(); }, 60 * 14);
+    EXPECT_EQ(reloaded, c.prestiges);
+    driver->Step(3);
+    lb::Analytics& analytics = driver->GetEngine().Service<lb::Analytics>();
+    auto videos = analytics.EventsNamed("i_videoAds");
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(videos[0].params.at(0).value), "prestige_offer");
+    EXPECT_EQ(std::get<std::string>(videos[0].params.at(1).value), c.result);
+    int64_t paid = 0;
+    for (const lb::AnalyticsEvent& e : analytics.EventsNamed("e_inGameCashflow"))
+      if (std::get<std::string>(e.params.at(0).value) == "prestige_reward")
+        paid += std::get<int64_t>(e.params.at(2).value);
+    if (!c.prestiges) {
+      EXPECT_EQ(Wallet().crystal, before);
+      EXPECT_EQ(paid, 0);
+      EXPECT_FALSE(fs::exists(PrestigePendingRecord::Path()));
+      continue;
+    }
+    EXPECT_EQ(Wallet().crystal.ToDouble(), before.ToDouble() + static_cast<double>(twice));
+    EXPECT_EQ(paid, twice);
   }
-  EXPECT_GE(interrupted, 12) << "most kills land inside the sequence";
+}
+
+namespace {
+// A hired hero of the run before the prestige.
+struct SeedHero {
+  HeroName name;
+  int slot;
+  int level;
+  int star;
+};
+constexpr SeedHero kSeedHeroes[] = {{HeroName::ARCHER, 0, 40, 1}, {HeroName::MAGE, 1, 25, 2}};
+constexpr int kSeedCrystal = 50;
+constexpr int kLostBossStage = 390;
+
+// The run a prestige starts from, written as its files: kStage with gold,
+// 50 crystals, two hired heroes on the field, a lost boss fight counted in
+// the other record, and the achievement page's dot.
+void SeedRun() {
+  PersistantLevelData level;
+  level.SetupData(kStage, BigNumber(123456), 100.0f);
+  RuntimeStorage::SaveData(DataPersistantType::LEVEL_DATA, level);
+  PrestigeCoinData coins;
+  coins.SetupData(BigNumber(kSeedCrystal), 7);
+  RuntimeStorage::SaveData(DataPersistantType::PRESTIGE_DATA, coins);
+  PersistantHeroData heroes;
+  const int32_t tree[HeroDataStruct::kSkillCount] = {2, 1, 1, 0, 0, 0, 0};
+  for (const SeedHero& h : kSeedHeroes) heroes.AddHeroToListData(h.name, h.slot, h.level, h.star, tree, {}, 3);
+  RuntimeStorage::SaveData(DataPersistantType::HERO_DATA, heroes);
+  PersistantOtherData other;
+  other.SetData(kLostBossStage);
+  RuntimeStorage::SaveData(DataPersistantType::OTHER_DATA, other);
+  StaticVariable::SavePlayerPref("dot_milestone", 1);
+}
+
+// The child: seeds the run, reports the crystals a prestige pays now over
+// `report`, starts the prestige and kills itself with SIGKILL when the
+// sequence reaches `point`. Exits with 3 when it never does.
+[[noreturn]] void PrestigeUntilKilled(const fs::path& dir, PrestigePoint point, int report) {
+  try {
+    auto driver = game_test::StartGame(dir);
+    SeedRun();
+    driver->Boot(GameScenes::kMain);
+    driver->Step(2);
+    FormulaSources::Install().stageCurrent = [] { return kStage; };
+    int32_t reward = Formulas::PrestigeCrystal();
+    if (write(report, &reward, sizeof reward) != sizeof reward) _exit(2);
+    PrestigePendingRecord::probe = [point](PrestigePoint reached) {
+      if (reached == point) raise(SIGKILL);
+    };
+    GameManager::Instance()->PrestigeActionUI(false);
+    driver->Step(60 * 12);
+  } catch (...) {
+    _exit(2);
+  }
+  _exit(3);
+}
+
+int32_t ReadReported(int fd) {
+  int32_t v = 0;
+  ssize_t n;
+  do n = read(fd, &v, sizeof v);
+  while (n < 0 && errno == EINTR);
+  return n == sizeof v ? v : -1;
+}
+
+const HeroDataStruct* SavedHero(const PersistantHeroData& record, HeroName name) {
+  for (const HeroDataStruct& h : record.listHeroData)
+    if (h.heroName == name) return &h;
+  return nullptr;
+}
+}  // namespace
+
+// The process is SIGKILLed at each point of the sequence; the next start on
+// the same data folder ends in the complete post-prestige state, with the
+// crystals paid exactly once. A kill before the targets are on disk leaves
+// the run as it was.
+TEST_F(PrestigeTest, KilledAtEachStepTheNextStartFinishesIt) {
+  using P = PrestigePoint;
+  const P points[] = {P::STARTED,      P::RECORD_WRITTEN, P::CRYSTAL_PAID, P::COUNTED,     P::HEROES_RESET,
+                      P::RUN_RESET,    P::LEVEL_SAVED,    P::CRYSTAL_EFFECT, P::REWARD_TEXT, P::HERO_EFFECTS,
+                      P::BUSES_CLEARED, P::RELOADING,     P::FINISHED_ON_START};
+  const int start = GameManager::StartStageAfterPrestige(kStage);
+  const BigNumber gold = Formulas::GoldAfterPrestige(start);
+  for (P point : points) {
+    SCOPED_TRACE("killed at point " + std::to_string(static_cast<int>(point)));
+    // The child must not share this process's open store.
+    driver.reset();
+    game_test::ResetProcessState();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      PrestigeUntilKilled(dir, point, fds[1]);
+    }
+    close(fds[1]);
+    const int32_t reward = ReadReported(fds[0]);
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child was not killed at its point; status " << status;
+    ASSERT_GT(reward, 0);
+
+    // The next start, headless, on the same folder.
+    driver = game_test::StartGame(dir);
+    driver->Boot(GameScenes::kMain);
+    driver->Step(2);
+    const PersistantLevelData& level = *RuntimeStorage::persistantLevelData;
+    PersistantHeroData heroes = RuntimeStorage::ReadData<PersistantHeroData>(DataPersistantType::HERO_DATA);
+    EXPECT_FALSE(fs::exists(PrestigePendingRecord::Path()));
+    if (point == P::STARTED) {
+      EXPECT_EQ(Wallet().crystal.ToDouble(), kSeedCrystal);
+      EXPECT_EQ(level.GetStage(), kStage);
+      EXPECT_EQ(Wallet().gold, BigNumber(123456));
+      EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::PRESTIGE_COUNT), 0);
+      const HeroDataStruct* archer = SavedHero(heroes, HeroName::ARCHER);
+      ASSERT_NE(archer, nullptr);
+      EXPECT_TRUE(archer->isBuyed);
+      EXPECT_EQ(archer->level, 40);
+      continue;
+    }
+    EXPECT_EQ(Wallet().crystal.ToDouble(), kSeedCrystal + reward) << "paid once";
+    EXPECT_EQ(RuntimeStorage::ReadData<PrestigeCoinData>(DataPersistantType::PRESTIGE_DATA).greenCrystal.ToDouble(),
+              kSeedCrystal + reward);
+    EXPECT_EQ(level.GetStage(), start);
+    EXPECT_EQ(level.GetCoinTotal(), gold);
+    EXPECT_EQ(Wallet().gold, gold);
+    EXPECT_LE(level.GetMaxStageReached(), start);
+    EXPECT_EQ(level.GetWeaponData()._level, 1);
+    EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::PRESTIGE_COUNT), 1);
+    EXPECT_EQ(StaticVariable::prestigeCount, 1);
+    EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::START_STAGE), start);
+    EXPECT_FALSE(StaticVariable::HasPlayerPref("dot_milestone"));
+    EXPECT_EQ(RuntimeStorage::persistantOtherData.bossStageDataDic.find(kLostBossStage), nullptr)
+        << "the other record starts afresh";
+    for (const SeedHero& seed : kSeedHeroes) {
+      const HeroDataStruct* h = SavedHero(heroes, seed.name);
+      ASSERT_NE(h, nullptr);
+      EXPECT_FALSE(h->isBuyed);
+      EXPECT_TRUE(h->isPrestige);
+      EXPECT_EQ(h->level, 1);
+      EXPECT_EQ(h->slotIndex, -1);
+      EXPECT_EQ(h->skillPoint, 0);
+      EXPECT_EQ(h->star, seed.star) << "stars stay";
+    }
+    if (HasFailure()) break;
+  }
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/analytics.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/prefs/game_prefs.h"
+#include "game/core/services/analytics_services.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/core/wallet/shop_records.h"
 #include "tests/game_core/storage/storage_fixture.h"
@@ -62,6 +63,7 @@ class WalletTest : public storage_test::StorageTest {
     engine.Scenes().LoadNow(1);
     recorder = lb::SceneObject::Create("Recorder")->AddComponent<Recorder>();
     wallet = lb::SceneObject::Create("CoinSystem")->AddComponent<CoinSystem>();
+    lb::SceneObject::Create("AnalyticsServices")->AddComponent<AnalyticsServices>();
     engine.RunFrames(2);  // start, then the first progress save
     progressSaves = 0;
     recorder->Listen();

@@ -235,6 +235,39 @@ TEST_F(DesktopOverlaysTest, NothingUnderAnOverlayTakesInput) {
   }
 }
 
+// The game's back key stack listens on the input service; while a service
+// overlay is up the key is the overlay's own.
+TEST_F(DesktopOverlaysTest, BackKeyClosesTheOverlayAndNeverReachesTheGame) {
+  int gameBacks = 0;
+  Input& input = d.GetEngine().Service<Input>();
+  const Input::ListenerId game = input.AddBackListener([&gameBacks] { ++gameBacks; });
+  struct Case {
+    const char* which;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {{"VideoOverlay", {"closed"}}, {"PurchaseOverlay", {"failed gems_small UserCancelled"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.which);
+    if (std::string(c.which) == "VideoOverlay") StartVideo();
+    else StartPurchase("gems_small");
+    g_events.clear();
+    // Two presses in one frame: the first closes, the second finds the
+    // overlay on its way out and is still not the game's.
+    d.GetEngine().Service<Input>().QueueBack();
+    d.Back();
+    d.Step(2);
+    EXPECT_EQ(g_events, c.heard) << "answered once, as its close button would";
+    EXPECT_EQ(d.Find(c.which), nullptr);
+    EXPECT_EQ(gameBacks, 0);
+    d.Back();
+    d.Step();
+    EXPECT_EQ(gameBacks, 1) << "with the overlay gone the game hears the key again";
+    gameBacks = 0;
+  }
+  EXPECT_FALSE(video().IsShowing());
+  input.RemoveBackListener(game);
+}
+
 TEST_F(DesktopOverlaysTest, AnOverlayTakenAwayUnansweredStillAnswersItsService) {
   StartVideo();
   StartPurchase("gems_small");

@@ -1,0 +1,12 @@
+#pragma once
+// The calls the battle's weapon and the menu bar make into the screens
+// around them (the popup stack, the tab panels, the evolution highlight,
+// the damage labels), bound once the main scene has built both sides.
+#include "game/core/ui/tabs/tabs_builder.h"
+#include "game/scenes/battle_composition.h"
+
+namespace GameScenes {
+
+void BindScreenLinks(const BattleRefs& battle, const TabsRefs& tabs);
+
+}  // namespace GameScenes
