@@ -1,5 +1,6 @@
 #include "game/heroes/hero_tab_builder.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -237,7 +238,7 @@ SceneObject* BuildRow(SceneObject* parent) {
 void BuildWeaponPanel(SceneObject* content, HeroUITabControl* tab) {
   SceneObject* panel = lb::CreateUiObject("WeaponPanel", content);
   lb::RectOf(*panel).SetSizeDelta({1016, 200});
-  AddImage(panel, UiSprites::Row, UiPalette::RowSelected);
+  AddImage(panel, UiSprites::Row);
   panel->AddComponent<lb::LayoutElement>()->preferredHeight = 200;
   SceneObject* iconObj = Ui("WeaponIcon", panel, {0, 0.5f}, {110, 0}, {164, 164});
   auto* icon = iconObj->AddComponent<lb::RawImage>();
@@ -308,19 +309,45 @@ UpgradeModeTab* BuildModeBar(SceneObject* content, HeroUITabControl* tab) {
   return modes;
 }
 
+// While its group hides the add-hero area it takes no room in the list (no
+// empty gap above the rows); it opens out as the group fades in.
+class FoldWhileHidden : public lb::Component {
+ public:
+  lb::Ref<lb::CanvasGroup> group;
+  lb::Ref<lb::LayoutElement> element;
+  float height = 0;
+
+ protected:
+  void OnLateUpdate() override {
+    lb::CanvasGroup* g = group.TryGet();
+    lb::LayoutElement* e = element.TryGet();
+    if (!g || !e) return;
+    const float a = std::clamp(g->alpha, 0.0f, 1.0f);
+    e->ignoreLayout = a <= 0;
+    e->preferredHeight = height * a;
+    lb::RectTransform& r = lb::RectOf(Owner());
+    if (r.SizeDelta().y != height * a) r.SetSizeDelta({r.SizeDelta().x, height * a});
+  }
+};
+
 // The add-hero area: hidden by its group until the tab shows it.
 void BuildAddHeroArea(SceneObject* content, HeroUITabControl* tab) {
   SceneObject* area = lb::CreateUiObject("AddHeroArea", content);
   lb::RectOf(*area).SetSizeDelta({1016, 150});
-  area->AddComponent<lb::LayoutElement>()->preferredHeight = 150;
+  auto* element = area->AddComponent<lb::LayoutElement>();
+  element->preferredHeight = 150;
   auto* group = area->AddComponent<lb::CanvasGroup>();
   group->alpha = 0;
   group->blocksRaycasts = false;
   group->interactable = false;
+  auto* fold = area->AddComponent<FoldWhileHidden>();
+  fold->group = lb::Ref<lb::CanvasGroup>(group);
+  fold->element = lb::Ref<lb::LayoutElement>(element);
+  fold->height = 150;
   SceneObject* buy = Ui("BuyHeroContainer", area, {0.5f, 0.5f}, {0, 0}, {1016, 150});
-  AddImage(buy, UiSprites::Row, UiPalette::RowBackground);
-  Label(buy, "Title", "NEW HERO", 40, TextAnchor::MiddleLeft, {0, 0.5f}, {210, 24}, {360, 56});
-  Label(buy, "Info", "Hire a hero into a free slot", 28, TextAnchor::MiddleLeft, {0, 0.5f}, {210, -30}, {360, 40},
+  AddImage(buy, UiSprites::Row);
+  Label(buy, "Title", "NEW HERO", 40, TextAnchor::MiddleLeft, {0, 0.5f}, {380, 24}, {340, 56});
+  Label(buy, "Info", "Hire a hero into a free slot", 28, TextAnchor::MiddleLeft, {0, 0.5f}, {380, -30}, {340, 40},
         false);
   lb::Button* add = Button(buy, "ButtonAddHero", UiSprites::ButtonPrimary, {1, 0.5f}, {-180, 0}, {300, 120});
   Label(&add->Owner(), "TextAdd", "ADD HERO", 32, TextAnchor::MiddleCenter, {0.5f, 1}, {0, -34}, {280, 46});
@@ -331,7 +358,7 @@ void BuildAddHeroArea(SceneObject* content, HeroUITabControl* tab) {
   AddImage(plus, UiSprites::Round, UiPalette::Primary, false);
   Label(plus, "Text", "+", 72, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 4}, {110, 110});
   SceneObject* full = Ui("ShowHeroContainer", area, {0.5f, 0.5f}, {0, 0}, {1016, 150});
-  AddImage(full, UiSprites::Row, UiPalette::RowBackground);
+  AddImage(full, UiSprites::Row);
   Label(full, "Text", "TEAM COMPLETE: five heroes fight", 36, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0},
         {900, 80});
   full->SetActive(false);
@@ -467,7 +494,7 @@ void BuildPopups(SceneObject& popupCanvas, HeroTabRefs& refs) {
   }
   auto statLine = [&](const char* n, const char* caption, float y, lb::Color c) {
     SceneObject* line = Ui(n, m, {0.5f, 1}, {0, y}, {700, 60});
-    AddImage(line, UiSprites::Row, UiPalette::RowBackground);
+    AddImage(line, UiSprites::Row);
     MakeLabel(line, "Caption", caption, 34, false, TextAnchor::MiddleLeft, {0, 0.5f}, {180, 0}, {320, 56});
     lb::Text* v = MakeLabel(line, "Value", "", 36, true, TextAnchor::MiddleRight, {1, 0.5f}, {-180, 0}, {320, 56});
     v->color = c;

@@ -226,7 +226,7 @@ TEST(SdlRenderTest, SceneDrawsInStyleAndAButtonReactsToAClick) {
   };
   sprite("t.meadow", {0, field.y + field.h / 2}, SortingLayer::Background, 0);
   sprite("t.archer", {-2.2f, -0.1f}, SortingLayer::Default, 0);
-  auto* slime = sprite("t.slime", {1.9f, -0.35f}, SortingLayer::Default, 0);
+  sprite("t.slime", {1.9f, -0.35f}, SortingLayer::Default, 0);
   auto* boss = sprite("t.slime", {1.2f, 2.3f}, SortingLayer::Default, 0, 1.6f);
   auto flash = std::make_shared<Material>(DrawMode::AdditiveWhite);
   flash->SetFloat("_Additive", 0.6f);

@@ -108,7 +108,7 @@ TEST_F(EnemyTest, OffScreenEnemyIgnoresHitsAtTheEdgeItIsHit) {
     Step(3);
     EXPECT_EQ(e.hpCurrent < before, r.hit) << r.x;
     EXPECT_EQ(b.Owner().ActiveSelf(), !r.hit) << r.x;  // one hit: used up
-    if (!r.hit) EXPECT_EQ(b._counterColl, 1);
+    if (!r.hit) { EXPECT_EQ(b._counterColl, 1); }
     manager->ClearEnemy();
     lb::Destroy(&b.Owner());
     Step();

@@ -73,7 +73,7 @@ TEST_F(ProjectileTest, TurnsAlongItsFlightWhenAsked) {
     const lb::Vec2 before = b.Owner().Position();
     Step();
     const lb::Vec2 d = b.Owner().Position() - before;
-    if (d.Length() > 1e-4f) EXPECT_NEAR(b.Owner().Rotation(), std::atan2(d.y, d.x) * lb::kRad2Deg, 0.01f);
+    if (d.Length() > 1e-4f) { EXPECT_NEAR(b.Owner().Rotation(), std::atan2(d.y, d.x) * lb::kRad2Deg, 0.01f); }
   }
 }
 

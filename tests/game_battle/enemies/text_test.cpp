@@ -30,7 +30,7 @@ TEST_F(TextTest, StylesPopToTheirScaleAndColour) {
     EXPECT_LT(t->Owner().LocalScale().x, r.scale) << ToString(r.style);
     StepSeconds(0.07f);
     EXPECT_FLOAT_EQ(t->Owner().LocalScale().x, r.scale) << ToString(r.style);
-    if (r.style == TypyTextDamage::RESTORE) EXPECT_EQ(t->_damageText->color, t->_damageColor[3]);
+    if (r.style == TypyTextDamage::RESTORE) { EXPECT_EQ(t->_damageText->color, t->_damageColor[3]); }
     StepSeconds(0.6f);
   }
 }

@@ -270,7 +270,7 @@ TEST_F(QuestTest, TheDailyResetComparesTheWholeLocalDate) {
     EXPECT_EQ(Quest(Q::PRESTIGE_1).progress, r.kept ? 3 : 0);
     EXPECT_EQ(Quest(Q::PRESTIGE_1).status, r.kept ? kClaimed : kRunning);
     EXPECT_EQ(QuestManager::ToLocal(record.timeCreate), r.kept ? r.made : r.now);
-    if (!r.kept) EXPECT_EQ(Saved().listDailyQuestRuntime[0].progress, 0);
+    if (!r.kept) { EXPECT_EQ(Saved().listDailyQuestRuntime[0].progress, 0); }
   }
 }
 

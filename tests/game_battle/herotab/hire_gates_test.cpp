@@ -51,8 +51,9 @@ TEST_F(HeroTabTest, HireGatesAndTheirTexts) {
     row.LoadData();
     EXPECT_EQ(Shown(row.btnHire), c.rowHireable);
     EXPECT_EQ(Shown(row.imageLock), !c.rowHireable);
-    if (lb::Ref<lb::SceneObject> lock = row.LockButtonOf(c.kind); !lock.IsEmpty())
+    if (lb::Ref<lb::SceneObject> lock = row.LockButtonOf(c.kind); !lock.IsEmpty()) {
       EXPECT_EQ(Shown(lock), !c.rowHireable);
+    }
     EXPECT_EQ(row.coinHireText->text, "Hire\n" + Manager().GetHeroCost(c.kind).ToString() + " <sprite=0>");
     EXPECT_EQ(row.levelText->text, "LV1");
 

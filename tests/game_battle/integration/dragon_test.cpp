@@ -130,10 +130,10 @@ TEST_F(DragonTest, LevelsUpAndEvolvesThroughItsFiveForms) {
     EXPECT_EQ(s->Weapon().evolutionLevel, step.form);
     // The damage is priced at the level-up, before the new form doubles
     // it; the doubling shows from the next level on.
-    if (step.form == 0) EXPECT_EQ(s->Weapon().damage, Formulas::DpsWeapon(step.level));
+    if (step.form == 0) { EXPECT_EQ(s->Weapon().damage, Formulas::DpsWeapon(step.level)); }
     EXPECT_EQ(s->SavedLevel().GetWeaponData()._level, step.level);
     // Its shot is the form's.
-    if (s->LiveEnemies().empty()) ASSERT_TRUE(s->JumpTo(37));
+    if (s->LiveEnemies().empty()) { ASSERT_TRUE(s->JumpTo(37)); }
     s->driver->StepUntil([this] { return s->AllOnScreen(); }, 10 * kFramesPerSecond);
     Enemy* target = s->NearestEnemy();
     ASSERT_NE(target, nullptr);

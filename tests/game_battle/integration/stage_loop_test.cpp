@@ -68,7 +68,7 @@ TEST_F(StageLoopTest, WavesHoldTwoThreeOrFiveEnemiesOrTheBossAlone) {
                             {10, 1, 0, true}, {11, 5, 1, false}, {20, 1, 0, true}, {37, 5, 1, false}};
   for (const WaveCase& c : cases) {
     SCOPED_TRACE("stage " + std::to_string(c.stage));
-    if (c.stage > 1) ASSERT_TRUE(s->JumpTo(c.stage));
+    if (c.stage > 1) { ASSERT_TRUE(s->JumpTo(c.stage)); }
     const std::vector<Enemy*> wave = s->LiveEnemies();
     EXPECT_EQ(wave.size(), c.enemies);
     int flying = 0, bosses = 0;

@@ -68,10 +68,11 @@ TEST_F(VideoAdsServicesTest, EachOutcomeRunsTheRightActionOnceOnALaterFrame) {
     }
     auto errors = analytics().EventsNamed("i_videoAds_showErr");
     ASSERT_EQ(errors.size(), errorsBefore + static_cast<size_t>(c.failures));
-    if (c.failures)
+    if (c.failures) {
       EXPECT_EQ(services_test::ParamsOf(errors.back()),
                 (std::vector<std::pair<std::string, lb::AnalyticsValue>>{
                     {"offerID", std::string("mystery_offer_50hp")}, {"errCode", int64_t{42}}}));
+    }
   }
   EXPECT_EQ(video().Shown().size(), 3u) << "a failed show never played";
 }
