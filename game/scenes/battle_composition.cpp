@@ -1,9 +1,11 @@
 // The battle screen of the main scene, composed from each subsystem's
 // builders: the backdrop and stage loop, the pools, the battlefield layout
-// with the hero roster, the enemies, the dragon with the tap receiver, the
-// top bar, and the daily quests and achievements.
+// with the hero roster and the shared effect templates, the enemies, the
+// dragon with the tap receiver, the top bar, and the daily quests and
+// achievements.
 #include "game/scenes/battle_composition.h"
 
+#include "game/scenes/common_templates_builder.h"
 #include "game/scenes/game_scenes.h"
 
 #include "engine/assets/assets.h"
@@ -29,6 +31,7 @@
 #include "game/core/game_manager.h"
 #include "game/battle/skillui/skill_ui_builder.h"
 #include "game/battle/skillui/skill_ui_manager.h"
+#include "game/core/pools/pool_by_id.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/services/video_ads_services.h"
 #include "game/core/ui/popups/background_popup.h"
@@ -62,6 +65,7 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
 
   // Pools first: their lists are editor values read when the pools are made.
   auto* pools = scene.CreateObject("PoolManager")->AddComponent<PoolManager>();
+  scene.CreateObject("PoolByID")->AddComponent<PoolByID>();
   EnemySceneBuilder::FillPools(*pools, BulletCatalog::Current());
   for (auto& p : LevelSceneBuilder::PoolTemplates()) pools->otherPool.push_back(p);
   for (auto& p : WeaponSceneBuilder::EffectTemplates()) pools->effectPool.push_back(p);
@@ -80,6 +84,7 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
       RosterSceneBuilder::CombinesFromAssets(assets, [](HeroName kind) { return HeroBuilder::TemplateName(kind); }),
       AssetRef<Template>{WeaponSceneBuilder::kDragonTemplate});
   roster.heroManager->services.setupWeapon = &WeaponManager::SetupOnDragon;
+  roster.heroManager->commonTemplates = refs.shareTemplates = CommonTemplatesBuilder::Build();
   refs.roster = roster;
 
   refs.skills = SkillUIBuilder::Build(canvas);
@@ -114,6 +119,7 @@ void BindGameManager(GameManager& gm, const BattleRefs& refs) {
   links.backgroundTransition = [background] { background->TransitionEff(); };
   links.prestigeHeroAction = [heroes] { heroes->PrestigeHeroAction(); };
   links.addPrestigeEffect = [heroes] { heroes->AddPrestigeEffect(); };
+  links.crystalEffect = [templates = refs.shareTemplates] { CommonTemplatesBuilder::ShowCrystalEffect(templates.get()); };
   links.hideAllCoins = [] { Coin::HideAllCoin(); };
   links.resetTimePlayed = [level] { level->ResetTimePlayed(); };
   links.resetStage = [level](int stage) { level->ResetStage(stage); };

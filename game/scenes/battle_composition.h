@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "game/battle/enemies/enemy_scene_builder.h"
@@ -8,6 +10,7 @@
 #include "game/battle/skillui/skill_ui_builder.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/game_manager.h"
+#include "game/core/pools/common_templates.h"
 
 namespace GameScenes {
 
@@ -19,6 +22,7 @@ struct BattleRefs {
   WeaponSceneBuilder::Built weapon;
   TopBarRefs topBar;
   SkillUIRefs skills;
+  std::shared_ptr<const CommonTemplates> shareTemplates;
 };
 
 // The battle screen under the main scene's cameras and canvas.

@@ -27,6 +27,70 @@ void Register(lb::SpriteDef d) {
   if (!lb::Sprites::Has(d.name)) lb::Sprites::Register(std::move(d));
 }
 
+// A one-shot emitter in the Effect layer drawing `sprite`, every other
+// setting at its neutral value.
+void Reset(ParticleSystem& ps, const char* sprite) {
+  ps.sprite = lb::Sprites::Find(sprite);
+  ps.sortingLayer = lb::SortingLayer::Effect;
+  ps.worldSpace = true;
+  ps.loop = false;
+  ps.rateOverTime = 0;
+  ps.bursts.clear();
+  ps.sizeOverLifetime.clear();
+  ps.colorOverLifetime.clear();
+  ps.gravityModifier = 0;
+  ps.drag = 0;
+  ps.startRotation = 0;
+  ps.angularVelocity = 0;
+  ps.startColor = Color::White();
+  ps.randomBetweenColors = false;
+  ps.collision.enabled = false;
+  ps.radius = 0;
+  ps.arc = 360;
+}
+
+// A green crystal, long and six-sided, with a light facet and a glint.
+lb::SpriteDef CrystalShardSprite() {
+  const Color dark = Darker(P::Crystal, 0.3f);
+  return Sprite(kCrystalShard, {0.6f, 1},
+                {Graded(Poly({0, 0}, {{0, 0.5f}, {0.26f, 0.2f}, {0.26f, -0.2f}, {0, -0.5f}, {-0.26f, -0.2f}, {-0.26f, 0.2f}},
+                             P::Crystal, {Darker(P::Crystal, 0.6f), 0.06f}),
+                        dark),
+                 Poly({0, 0}, {{0, 0.42f}, {0.09f, 0.17f}, {0.09f, -0.17f}, {0, -0.42f}, {-0.08f, -0.17f}, {-0.08f, 0.17f}},
+                      Lighter(P::Crystal, 0.5f), Ink::None()),
+                 Oval({-0.13f, 0.16f}, {0.07f, 0.16f}, P::White, Ink::None())});
+}
+
+// A golden ring with a soft light inside.
+lb::SpriteDef PrestigeHaloSprite() {
+  return Sprite(kPrestigeHalo, {1, 1},
+                {Oval({0, 0}, {0.86f, 0.86f}, P::GoldLight.WithAlpha(0.2f), Ink::None()),
+                 RingShape({0, 0}, {0.94f, 0.94f}, 0.07f, P::Gold, Ink::None()),
+                 RingShape({0, 0}, {0.7f, 0.7f}, 0.04f, P::GoldLight.WithAlpha(0.8f), Ink::None())});
+}
+
+lb::SpriteDef PrestigeSparkSprite() {
+  return Sprite(kPrestigeSpark, {1, 1},
+                {StarShape({0, 0}, 1.0f, 4, 0.3f, P::Gold, Ink::None()), Oval({0, 0}, {0.3f, 0.3f}, P::White, Ink::None())});
+}
+
+// A snail with an ice-blue shell: the slow status at a glance.
+lb::SpriteDef SlowSnailSprite() {
+  const Color body = P::Puff;
+  const Ink ink{P::Ink, 0.05f};
+  return Sprite(kSlowSnail, {1, 0.8f},
+                {Stroke({{0.3f, -0.1f}, {0.27f, 0.22f}}, 0.05f, P::Ink, Ink::None()),
+                 Stroke({{0.38f, -0.1f}, {0.45f, 0.22f}}, 0.05f, P::Ink, Ink::None()),
+                 Oval({0.27f, 0.24f}, {0.1f, 0.1f}, P::Ink, Ink::None()),
+                 Oval({0.45f, 0.24f}, {0.1f, 0.1f}, P::Ink, Ink::None()),
+                 Pill({-0.02f, -0.27f}, {0.94f, 0.2f}, body, ink),
+                 Oval({0.36f, -0.14f}, {0.24f, 0.3f}, body, ink),
+                 Graded(Oval({-0.08f, 0.02f}, {0.6f, 0.58f}, P::Ice, ink), P::IceDark),
+                 RingShape({-0.06f, 0.02f}, {0.34f, 0.32f}, 0.07f, P::IceDark, Ink::None()),
+                 Oval({-0.05f, 0.02f}, {0.1f, 0.1f}, P::IceDark, Ink::None()),
+                 Oval({-0.22f, 0.16f}, {0.08f, 0.12f}, P::White, Ink::None())});
+}
+
 }  // namespace
 
 const char* SpriteName(Effect effect) {
@@ -83,23 +147,7 @@ lb::SpriteDef EffectSprite(Effect effect) {
 
 void Apply(Effect effect, ParticleSystem& ps) {
   RegisterAll();
-  ps.sprite = lb::Sprites::Find(SpriteName(effect));
-  ps.sortingLayer = lb::SortingLayer::Effect;
-  ps.worldSpace = true;
-  ps.loop = false;
-  ps.rateOverTime = 0;
-  ps.bursts.clear();
-  ps.sizeOverLifetime.clear();
-  ps.colorOverLifetime.clear();
-  ps.gravityModifier = 0;
-  ps.drag = 0;
-  ps.startRotation = 0;
-  ps.angularVelocity = 0;
-  ps.startColor = Color::White();
-  ps.randomBetweenColors = false;
-  ps.collision.enabled = false;
-  ps.radius = 0;
-  ps.arc = 360;
+  Reset(ps, SpriteName(effect));
   const Color fade = Color::White().WithAlpha(0);
   switch (effect) {
     case Effect::HitSpark:
@@ -205,6 +253,62 @@ void Apply(Effect effect, ParticleSystem& ps) {
   }
 }
 
+void ApplyCrystalShower(ParticleSystem& ps) {
+  RegisterAll();
+  Reset(ps, kCrystalShard);
+  const Color fade = Color::White().WithAlpha(0);
+  ps.duration = 1.2f;
+  ps.bursts = {{0, 10}};
+  ps.rateOverTime = 36;
+  ps.shape = lb::EmitShape::Cone;
+  ps.coneAngle = 12;
+  ps.radius = kCrystalShowerHalfWidth;
+  // Landing takes about 1.4 s from the top of the field; the rest is
+  // bouncing and settling before the fade.
+  ps.startLifetime = {2.4f, 2.8f};
+  ps.startSpeed = {0.4f, 1.4f};
+  ps.startSize = {0.16f, 0.26f};
+  ps.startRotation = {-30, 30};
+  ps.angularVelocity = {-160, 160};
+  ps.gravityModifier = 0.45f;
+  ps.collision.enabled = true;
+  ps.collision.bounce = 0.35f;
+  ps.collision.dampen = 0.3f;
+  ps.colorOverLifetime = {{0, fade}, {0.04f, Color::White()}, {0.85f, Color::White()}, {1, fade}};
+}
+
+void ApplyPrestigeHalo(ParticleSystem& ps) {
+  RegisterAll();
+  Reset(ps, kPrestigeHalo);
+  const Color fade = Color::White().WithAlpha(0);
+  ps.duration = 0.5f;
+  ps.bursts = {{0, 1}};
+  ps.shape = lb::EmitShape::Point;
+  ps.startLifetime = 0.5f;
+  ps.startSpeed = 0;
+  ps.startSize = 0.95f;
+  ps.sizeOverLifetime = {{0, 0.3f}, {0.4f, 1.0f}, {1, 1.2f}};
+  ps.colorOverLifetime = {{0, Color::White()}, {0.5f, Color::White()}, {1, fade}};
+}
+
+void ApplyPrestigeSparkles(ParticleSystem& ps) {
+  RegisterAll();
+  Reset(ps, kPrestigeSpark);
+  const Color fade = Color::White().WithAlpha(0);
+  ps.duration = 0.5f;
+  ps.bursts = {{0, 8}, {0.12f, 6}};
+  ps.shape = lb::EmitShape::Cone;
+  ps.coneAngle = 30;
+  ps.radius = 0.35f;
+  ps.startLifetime = {0.3f, 0.45f};
+  ps.startSpeed = {0.9f, 1.8f};
+  ps.startSize = {0.08f, 0.14f};
+  ps.drag = 0.8f;
+  ps.angularVelocity = {-200, 200};
+  ps.sizeOverLifetime = {{0, 0.4f}, {0.3f, 1.1f}, {1, 0.3f}};
+  ps.colorOverLifetime = {{0, Color::White()}, {0.7f, Color::White()}, {1, fade}};
+}
+
 bool HasHeroHit(HeroName kind) {
   for (HeroName k : kHeroHits)
     if (k == kind) return true;
@@ -300,6 +404,10 @@ void ApplyHeroHit(HeroName kind, ParticleSystem& ps) {
 void RegisterAll() {
   for (Effect e : kEffects) Register(EffectSprite(e));
   for (HeroName k : kHeroHits) Register(HeroHitSprite(k));
+  Register(CrystalShardSprite());
+  Register(PrestigeHaloSprite());
+  Register(PrestigeSparkSprite());
+  Register(SlowSnailSprite());
   lb::SpriteDef back = Sprite(kBarBack, {1, 0.2f}, {Box({0, 0}, {1, 0.2f}, P::BarBack, 0.09f, Ink::None()),
                                                        Box({0, 0}, {0.98f, 0.16f}, Color::Rgb(0x2E3850), 0.07f, Ink::None())});
   back.border = 0.1f;

@@ -44,6 +44,24 @@ void ApplyHeroHit(HeroName kind, lb::ParticleSystem& system);
 inline constexpr HeroName kHeroHits[] = {HeroName::GUNNER, HeroName::MAGE, HeroName::ASSASSIN, HeroName::CYBORG,
                                          HeroName::SUMMONER};
 
+// The shared effects of the whole battle (one copy each, not pooled bursts):
+//   the prestige's crystal shower: green crystals falling over the field,
+//     bouncing on the floor plane (collision on; the caller lays the plane)
+//     and fading, all gone within about 4 s; emitted downwards along the
+//     object's width, so place it over the field turned by 180 degrees;
+//   a hero's prestige glow: a golden halo that swells and fades, with
+//     sparkles rising around the hero, both under 0.6 s;
+//   the slow icon: a small ice-blue snail, one unit across.
+inline constexpr const char* kCrystalShard = "fx_crystal_shard";
+inline constexpr const char* kPrestigeHalo = "fx_prestige_halo";
+inline constexpr const char* kPrestigeSpark = "fx_prestige_spark";
+inline constexpr const char* kSlowSnail = "fx_slow_snail";
+// Half the width of the shower's emitting line, in world units.
+inline constexpr float kCrystalShowerHalfWidth = 2.7f;
+void ApplyCrystalShower(lb::ParticleSystem& system);
+void ApplyPrestigeHalo(lb::ParticleSystem& system);
+void ApplyPrestigeSparkles(lb::ParticleSystem& system);
+
 // Health bars, nine-sliced so they stretch to any width: the dark back
 // with its outline, and the fills (draw them with a horizontal fill
 // amount). "hp_star" is one star of the crown a starred hero wears above

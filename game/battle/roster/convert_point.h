@@ -34,6 +34,9 @@ class ConvertPoint : public lb::Component {
   lb::Ref<lb::RectTransform> enemyIntro;
   std::vector<std::string> DestroyPositions;
   lb::Ref<lb::RectTransform> rect;
+  // The object tagged "Floor" that things falling onto the field land on;
+  // it is kept on the floor line.
+  lb::Ref<lb::SceneObject> floor;
   std::string ID;
 
   const std::string& GetID() const { return ID; }
@@ -62,7 +65,8 @@ class ConvertPoint : public lb::Component {
   lb::Vec2 GetWeaponPos() const;
   static std::vector<lb::Vec2> Get(const std::vector<lb::Ref<lb::RectTransform>>& arr);
 
-  // The floor line from the first enemy point (what creation sets).
+  // The floor line from the first enemy point (what creation sets), with
+  // the floor object moved onto it.
   void SetFloorLine() const;
 
  protected:

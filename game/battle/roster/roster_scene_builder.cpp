@@ -5,6 +5,7 @@
 #include "engine/physics2d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/balance/shared_constants.h"
 
 namespace {
 // Canvas units per world unit: the canvas's 1920 units span the camera's
@@ -43,6 +44,9 @@ RosterSceneRefs RosterSceneBuilder::Build(lb::Scene& scene, lb::SceneObject& can
   convert->weaponPos = lb::Ref<lb::RectTransform>(&Point("WeaponPos", field, kWeaponPoint));
   convert->enemyIntro = lb::Ref<lb::RectTransform>(&Point("EnemyIntro", field, kEnemyIntroPoint));
   refs.convert = lb::Ref<ConvertPoint>(convert);
+  lb::SceneObject* floor = scene.CreateObject("Floor");
+  floor->tag = TagManager::FLOOR;
+  convert->floor = lb::Ref<lb::SceneObject>(floor);
 
   lb::SceneObject* dragObj = scene.CreateObject("ChangePositionHero");
   auto* drag = dragObj->AddComponent<ChangePositionHeroScript>();

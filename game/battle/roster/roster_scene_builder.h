@@ -2,8 +2,9 @@
 // Builds what an editor would place for the hero roster: the battlefield
 // layout (five hero slot points on the left of the field, five enemy
 // points on the right, the dragon's point above the heroes and the intro
-// enemy's point) as rects on the camera-space canvas, the drag panel that
-// rearranges heroes, and the hero manager wired to both.
+// enemy's point) as rects on the camera-space canvas, the "Floor" object
+// the layout keeps on its floor line, the drag panel that rearranges
+// heroes, and the hero manager wired to both.
 #include <functional>
 #include <string>
 #include <vector>
