@@ -42,23 +42,7 @@ constexpr Color kHeroBar = Color::Rgb(0x3CB371);
 constexpr Color kEnemyBar = Color::Rgb(0xE52828);
 
 // Pixels near `colour` in a reference-pixel rectangle (every other pixel).
-int CountNear(const Shot& shot, Rect r, Color colour, int tolerance = 60) {
-  int n = 0;
-  for (float y = r.y; y < r.y + r.h; y += 2)
-    for (float x = r.x; x < r.x + r.w; x += 2) n += Shot::Distance(shot.At(x, y), colour) < tolerance;
-  return n;
-}
 
-// Distinct colours (to 5 bits a channel) in a rectangle, every 8th pixel.
-int ColourCount(const Shot& shot, Rect r) {
-  std::set<int> seen;
-  for (float y = r.y; y < r.y + r.h; y += 8)
-    for (float x = r.x; x < r.x + r.w; x += 8) {
-      SDL_Color c = shot.At(x, y);
-      seen.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
-    }
-  return static_cast<int>(seen.size());
-}
 
 Rect Around(Vec2 p, float halfW, float halfH) { return Rect{p.x - halfW, p.y - halfH, 2 * halfW, 2 * halfH}; }
 

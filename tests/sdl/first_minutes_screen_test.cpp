@@ -54,24 +54,7 @@ namespace lb {
 namespace {
 namespace fs = std::filesystem;
 
-int CountNear(const Shot& shot, Rect r, Color colour, int tolerance = 60) {
-  int n = 0;
-  for (float y = r.y; y < r.y + r.h; y += 2)
-    for (float x = r.x; x < r.x + r.w; x += 2) n += Shot::Distance(shot.At(x, y), colour) < tolerance;
-  return n;
-}
-int Samples(Rect r) { return static_cast<int>((r.w / 2) * (r.h / 2)); }
 
-// Distinct colours (to 5 bits a channel) in a rectangle, every 8th pixel.
-int ColourCount(const Shot& shot, Rect r) {
-  std::set<int> seen;
-  for (float y = r.y; y < r.y + r.h; y += 8)
-    for (float x = r.x; x < r.x + r.w; x += 8) {
-      SDL_Color c = shot.At(x, y);
-      seen.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
-    }
-  return static_cast<int>(seen.size());
-}
 
 // Mean brightness (0-765) of a rectangle.
 double Brightness(const Shot& shot, Rect r) {

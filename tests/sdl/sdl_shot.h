@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "engine/core/math.h"
@@ -55,6 +56,27 @@ inline int RegionDifference(const Shot& a, const Shot& b, Rect r) {
       diff += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30;
     }
   return diff;
+}
+
+// Samples (every 2nd pixel) within `tolerance` of a colour in a rectangle.
+inline int CountNear(const Shot& shot, Rect r, Color colour, int tolerance = 60) {
+  int n = 0;
+  for (float y = r.y; y < r.y + r.h; y += 2)
+    for (float x = r.x; x < r.x + r.w; x += 2) n += Shot::Distance(shot.At(x, y), colour) < tolerance;
+  return n;
+}
+// How many samples CountNear takes in a rectangle.
+inline int Samples(Rect r) { return static_cast<int>((r.w / 2) * (r.h / 2)); }
+
+// Distinct colours (to 5 bits a channel) in a rectangle, every 8th pixel.
+inline int ColourCount(const Shot& shot, Rect r) {
+  std::set<int> seen;
+  for (float y = r.y; y < r.y + r.h; y += 8)
+    for (float x = r.x; x < r.x + r.w; x += 8) {
+      SDL_Color c = shot.At(x, y);
+      seen.insert((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
+    }
+  return static_cast<int>(seen.size());
 }
 
 }  // namespace lb

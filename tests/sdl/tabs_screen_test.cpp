@@ -28,13 +28,6 @@ namespace lb {
 namespace {
 namespace fs = std::filesystem;
 
-int CountNear(const Shot& shot, Rect r, Color colour, int tolerance = 40) {
-  int n = 0;
-  for (float y = r.y; y < r.y + r.h; y += 2)
-    for (float x = r.x; x < r.x + r.w; x += 2) n += Shot::Distance(shot.At(x, y), colour) < tolerance;
-  return n;
-}
-int Samples(Rect r) { return static_cast<int>((r.w / 2) * (r.h / 2)); }
 // The panel's own colour or the rows' drawn on it (the heroes tab fills it).
 int CountPanel(const Shot& shot, Rect r) {
   return CountNear(shot, r, UiPalette::PanelBackground, 30) + CountNear(shot, r, UiPalette::RowBackground, 30);

@@ -19,17 +19,6 @@
 namespace battle_it {
 namespace {
 
-// Where a shot must be now, from its own start, target and curve.
-lb::Vec2 OnCurve(const Bullet& b) {
-  const float elapsed = lb::Time::TimeSinceStart() - b._timeStart;
-  switch (b._bulletData->GetBallisticType()) {
-    case BallisticType::LINE: return Curves::Line(b._fromPos, b._targetPos, elapsed * b._speed / b._distance);
-    case BallisticType::BEZIER_2:
-      return Curves::Quadratic(b._fromPos, b._targetPos, b.posMid1, elapsed * b._speed / b._distance);
-    default: return Curves::Cubic(b._fromPos, b._targetPos, b.posMid1, b.posMid2, elapsed * b._speed);
-  }
-}
-
 bool InFlight(const Bullet& b) {
   const auto* hammer = dynamic_cast<const ThorBullet*>(&b);
   return !hammer || !hammer->isTrigger;  // a hammer on its way back follows a tween

@@ -18,7 +18,9 @@
 #include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/heroes/hero.h"
 #include "game/battle/level/level_manager.h"
+#include "game/battle/projectiles/bezier_logic.h"
 #include "game/battle/projectiles/bullet.h"
+#include "game/battle/projectiles/bullet_data.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/battle/weapon/tap_tap_script.h"
 #include "game/battle/weapon/weapon_manager.h"
@@ -293,5 +295,16 @@ class Bot {
 
   Session& s_;
 };
+
+inline // Where a shot must be now, from its own start, target and curve.
+lb::Vec2 OnCurve(const Bullet& b) {
+  const float elapsed = lb::Time::TimeSinceStart() - b._timeStart;
+  switch (b._bulletData->GetBallisticType()) {
+    case BallisticType::LINE: return Curves::Line(b._fromPos, b._targetPos, elapsed * b._speed / b._distance);
+    case BallisticType::BEZIER_2:
+      return Curves::Quadratic(b._fromPos, b._targetPos, b.posMid1, elapsed * b._speed / b._distance);
+    default: return Curves::Cubic(b._fromPos, b._targetPos, b.posMid1, b.posMid2, elapsed * b._speed);
+  }
+}
 
 }  // namespace battle_it
