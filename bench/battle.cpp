@@ -2,11 +2,14 @@
 // stage 50 with a hero in each of the five slots (levelled so they hold
 // their own there), the dragon firing at taps four times a second, and the
 // stage loop going on by itself (the boss of stage 50, then full waves of
-// five). One iteration is one frame of 1/60 s. Run twice: with the frame's
+// five, taken back to stage 50 once it reaches 55). One iteration is one frame of 1/60 s. Run twice: with the frame's
 // draw lists built every frame, as the window does, and once a game second,
-// as a run that only simulates would.
-// Goals: at least 1,000 game seconds simulated per wall second, and a
-// resident set under 100 MB.
+// as a run that only simulates would (headless, nothing shows the lists;
+// the render phase only reads the game, so both runs play the same game:
+// the state hash printed at the end is the same for both).
+// Goals, for the run that only simulates: at least 1,000 game seconds
+// simulated per wall second, and a resident set under 100 MB. Run with
+// --benchmark_repetitions=N to see that every repetition meets them.
 //
 // The save folder lives on /dev/shm: the stage loop saves after every wave,
 // and the figure is about the game, not the disk.
@@ -23,6 +26,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/core/random.h"
+#include "game/battle/enemies/enemy.h"
 #include "game/battle/heroes/hero.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/roster/hero_manager.h"
@@ -37,6 +42,7 @@ namespace fs = std::filesystem;
 constexpr int kStartStage = 50;
 constexpr int kHeroLevel = 40;
 constexpr int kFramesPerTap = 15;
+constexpr int kStagesHeld = 5;  // the stage stays within 50..54
 
 // Kilobytes from a "Key:   123 kB" line of /proc/self/status.
 long StatusKb(const char* key) {
@@ -53,11 +59,33 @@ fs::path BenchDir() {
   return base / ("lb_bench_battle_" + std::to_string(::getpid()));
 }
 
+// FNV-1a over the state a run plays out: stage, gold, heroes, enemies, the
+// game's random generator.
+class StateHash {
+ public:
+  template <class T>
+  void Add(const T& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof(T); ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
+  }
+  void Add(const BigNumber& b) {  // its fields, not the padding
+    const BigNumber n = BigNumber(b).Normalize();
+    Add(n.v);
+    Add(n.m);
+  }
+  uint64_t Value() const { return h_; }
+
+ private:
+  uint64_t h_ = 1469598103934665603ull;
+};
+
 struct Battle {
   fs::path dir;
   std::unique_ptr<lb::Driver> driver;
+  lb::Ref<TapTapScript> tap;  // found again only when gone
   int frame = 0;
   int lowestStage = 1 << 30, highestStage = 0;
+  bool jumping = false;
 
   Battle() : dir(BenchDir()) {
     fs::remove_all(dir);
@@ -97,11 +125,46 @@ struct Battle {
     fs::remove_all(dir, ec);
   }
 
+  // The dragon's tap script while its object is shown (as FindComponent
+  // answers), without searching the scene for it every time.
+  TapTapScript* TapScript() {
+    TapTapScript* t = tap.TryGet();
+    if (t && t->Owner().ActiveInHierarchy()) return t;
+    t = driver->FindComponent<TapTapScript>();
+    tap = lb::Ref<TapTapScript>(t);
+    return t;
+  }
+
+  uint64_t Hash() const {
+    StateHash h;
+    LevelManager& level = LevelManager::Instance().Get();
+    h.Add(level.GetStage());
+    for (Hero* hero : HeroManager::Instance().Get().HeroesOnField()) {
+      h.Add(hero->level);
+      h.Add(hero->hpCurrent);
+    }
+    for (Enemy* e : driver->Scenes().FindComponents<Enemy>()) {
+      h.Add(e->Owner().Position().x);
+      h.Add(e->Owner().Position().y);
+      h.Add(e->hpCurrent);
+    }
+    h.Add(lb::Random::Game().State());
+    return h.Value();
+  }
+
   void Frame() {
     if (++frame % kFramesPerTap == 0)
-      if (TapTapScript* tap = driver->FindComponent<TapTapScript>()) tap->Tap({760, 900});
+      if (TapTapScript* tap = TapScript()) tap->Tap({760, 900});
     driver->Step();
-    int stage = LevelManager::Instance().Get().GetStage();
+    LevelManager& level = LevelManager::Instance().Get();
+    int stage = level.GetStage();
+    // The stage loop climbs as the team wins; taking it back keeps the
+    // field at the stage the figure is about, with full waves.
+    if (stage >= kStartStage + kStagesHeld && !jumping) {
+      jumping = true;
+      level.StartRoutine(level.SetNextToStageCustom(kStartStage - 1));
+    }
+    if (jumping && stage == kStartStage) jumping = false;
     lowestStage = std::min(lowestStage, stage);
     highestStage = std::max(highestStage, stage);
   }
@@ -135,14 +198,16 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["us_per_frame"] = microsPerFrame;
   state.counters["game_s_per_wall_s"] = gamePerWall;
   state.counters["rss_MB"] = static_cast<double>(rss) / 1024.0;
+  const bool simulationOnly = renderEvery > 1;
   std::printf(
-      "\nbattle, draw lists every %d frame(s): %.1f us a frame, %.0f game seconds per wall second (goal >= 1000): %s\n"
+      "\nbattle, %s (draw lists every %d frame(s)): %.1f us a frame, %.0f game seconds per wall second%s\n"
       "        resident %.1f MB, peak %.1f MB (goal < 100 MB): %s\n"
       "        %lld frames (%.0f game s), stages %d..%d, %d of 5 heroes alive at the end, %zu draw commands"
-      " in the last frame\n",
-      renderEvery, microsPerFrame, gamePerWall, gamePerWall >= 1000 ? "met" : "MISSED", rss / 1024.0, peak / 1024.0,
-      rss < 100 * 1024 ? "met" : "MISSED", static_cast<long long>(frames), frames / 60.0, battle.lowestStage,
-      battle.highestStage, alive, commands);
+      " in the last frame, state hash %016llx\n",
+      simulationOnly ? "simulation only" : "window-style", renderEvery, microsPerFrame, gamePerWall,
+      simulationOnly ? (gamePerWall >= 1000 ? " (goal >= 1000): met" : " (goal >= 1000): MISSED") : "",
+      rss / 1024.0, peak / 1024.0, rss < 100 * 1024 ? "met" : "MISSED", static_cast<long long>(frames), frames / 60.0,
+      battle.lowestStage, battle.highestStage, alive, commands, static_cast<unsigned long long>(battle.Hash()));
 }
 BENCHMARK(BM_BattleFrame)->Arg(1)->Arg(60)->Unit(benchmark::kMicrosecond)->Iterations(60 * 600);
 

@@ -11,13 +11,11 @@ Component::Component() = default;
 
 Component::~Component() {
   ClearHandle();
+  SceneObject::BumpHierarchyVersion();
   if (Engine* e = Engine::TryCurrent()) e->UnregisterComponent(this);
 }
 
-SceneObject& Component::Owner() const {
-  if (!owner_) throw MissingObjectError("component is not attached to an object");
-  return *owner_;
-}
+void Component::ThrowDetached() { throw MissingObjectError("component is not attached to an object"); }
 
 const std::string& Component::Name() const {
   static const std::string detached = "(detached component)";
@@ -42,6 +40,7 @@ void Component::Activate() {
   }
   if (!enabled_ || shown_ || destroying_ || !owner_->ActiveInHierarchy()) return;
   shown_ = true;
+  Engine::Current().UpdateStepState(this);
   Guarded("show step", Name(), [&] { OnShow(); });
   if (!started_ && shown_) Engine::Current().QueueStart(this);
 }
@@ -49,6 +48,7 @@ void Component::Activate() {
 void Component::Deactivate() {
   if (!shown_) return;
   shown_ = false;
+  if (Engine* e = Engine::TryCurrent()) e->UpdateStepState(this);
   StopAllRoutines();
   Guarded("hide step", Name(), [&] { OnHide(); });
 }
@@ -57,6 +57,7 @@ void Component::RunStart() {
   startQueued_ = false;
   if (started_ || !shown_) return;
   started_ = true;
+  Engine::Current().UpdateStepState(this);
   Guarded("start step", Name(), [&] { OnStart(); });
 }
 

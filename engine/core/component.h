@@ -29,7 +29,10 @@ class Component : public Object {
   Component();
   ~Component() override;
 
-  SceneObject& Owner() const;
+  SceneObject& Owner() const {
+    if (!owner_) ThrowDetached();
+    return *owner_;
+  }
   const std::string& Name() const override;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -58,9 +61,12 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnShow() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnFixedUpdate() {}
-  virtual void OnLateUpdate() {}
+  // The default steps do nothing: reaching one tells the engine that this
+  // component's type has no such step, and the engine stops calling it for
+  // every component of the type (so an override never calls these).
+  virtual void OnUpdate() { noSteps_ |= kNoUpdate; }
+  virtual void OnFixedUpdate() { noSteps_ |= kNoFixedUpdate; }
+  virtual void OnLateUpdate() { noSteps_ |= kNoLateUpdate; }
   virtual void OnHide() {}
   virtual void OnDestroy() {}
 
@@ -72,6 +78,10 @@ class Component : public Object {
   void Deactivate();
   void RunStart();
   void RunDestroy();
+  [[noreturn]] static void ThrowDetached();
+
+  // Per-frame steps, in the engine's step lists (fixed, update, late).
+  static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
 
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -80,8 +90,9 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroying_ = false;
+  uint8_t noSteps_ = 0;
   int order_ = 0;
-  size_t slot_ = 0;
+  size_t slots_[3] = {0, 0, 0};
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

@@ -78,18 +78,41 @@ void Engine::RunHooks(Phase phase) {
 
 void Engine::RegisterComponent(Component* c) {
   c->order_ = c->ExecutionOrder();
-  auto& bucket = buckets_[c->order_];
-  c->slot_ = bucket.size();
-  bucket.push_back(c);
+  Bucket& bucket = buckets_[c->order_];
+  auto known = noStepTypes_.find(std::type_index(typeid(*c)));
+  uint8_t noSteps = known == noStepTypes_.end() ? 0 : known->second;
+  const uint8_t kNoStepBits[3] = {Component::kNoFixedUpdate, Component::kNoUpdate, Component::kNoLateUpdate};
+  for (int l = 0; l < 3; ++l) {
+    if (noSteps & kNoStepBits[l]) {
+      c->slots_[l] = static_cast<size_t>(-1);
+      continue;
+    }
+    c->slots_[l] = bucket.steps[l].size();
+    bucket.steps[l].push_back({c, c->started_ && c->shown_});
+  }
+}
+
+void Engine::UpdateStepState(Component* c) {
+  auto it = buckets_.find(c->order_);
+  if (it == buckets_.end()) return;
+  bool live = c->started_ && c->shown_;
+  for (int l = 0; l < 3; ++l) {
+    auto& list = it->second.steps[l];
+    size_t slot = c->slots_[l];
+    if (slot < list.size() && list[slot].c == c) list[slot].live = live;
+  }
 }
 
 void Engine::UnregisterComponent(Component* c) {
   auto it = buckets_.find(c->order_);
   if (it == buckets_.end()) return;
-  auto& bucket = it->second;
-  if (c->slot_ < bucket.size() && bucket[c->slot_] == c) {
-    bucket[c->slot_] = nullptr;
-    needsCompact_ = true;
+  for (int l = 0; l < 3; ++l) {
+    auto& list = it->second.steps[l];
+    size_t slot = c->slots_[l];
+    if (slot < list.size() && list[slot].c == c) {
+      list[slot] = {nullptr, false};
+      needsCompact_ = true;
+    }
   }
 }
 
@@ -133,12 +156,25 @@ void Engine::RunPendingStarts() {
 }
 
 template <class F>
-void Engine::ForEachUpdatable(F&& f) {
+void Engine::ForEachUpdatable(StepList which, uint8_t noStepBit, F&& f) {
   for (auto& [order, bucket] : buckets_) {
-    size_t n = bucket.size();  // components added now wait for the next frame
+    auto& list = bucket.steps[which];
+    size_t n = list.size();  // components added now wait for the next frame
     for (size_t i = 0; i < n; ++i) {
-      Component* c = bucket[i];
-      if (c && c->started_ && c->shown_) f(c);
+      if (!list[i].live) continue;
+      Component* c = list[i].c;
+      f(c);
+      // The step may have destroyed it at once (a scene unload).
+      if (list[i].c == c && (c->noSteps_ & noStepBit)) {
+        list[i] = {nullptr, false};
+        c->slots_[which] = static_cast<size_t>(-1);
+        needsCompact_ = true;
+        uint8_t& known = noStepTypes_[std::type_index(typeid(*c))];
+        if (!(known & noStepBit)) {
+          known |= noStepBit;
+          purgeNoSteps_ = true;
+        }
+      }
     }
   }
 }
@@ -183,14 +219,27 @@ void Engine::ProcessDestroyQueue() {
 void Engine::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
+  const bool purge = purgeNoSteps_;
+  purgeNoSteps_ = false;
+  const uint8_t kNoStepBits[3] = {Component::kNoFixedUpdate, Component::kNoUpdate, Component::kNoLateUpdate};
   for (auto& [order, bucket] : buckets_) {
-    size_t w = 0;
-    for (size_t r = 0; r < bucket.size(); ++r) {
-      if (!bucket[r]) continue;
-      bucket[r]->slot_ = w;
-      bucket[w++] = bucket[r];
+    for (int l = 0; l < 3; ++l) {
+      auto& list = bucket.steps[l];
+      size_t w = 0;
+      for (size_t r = 0; r < list.size(); ++r) {
+        if (!list[r].c) continue;
+        if (purge) {
+          auto known = noStepTypes_.find(std::type_index(typeid(*list[r].c)));
+          if (known != noStepTypes_.end() && (known->second & kNoStepBits[l])) {
+            list[r].c->slots_[l] = static_cast<size_t>(-1);
+            continue;
+          }
+        }
+        list[r].c->slots_[l] = w;
+        list[w++] = list[r];
+      }
+      list.resize(w);
     }
-    bucket.resize(w);
   }
 }
 
@@ -215,7 +264,8 @@ void Engine::RunFrame() {
   int steps = 0;
   while (fixedAccumulator_ >= Time::kFixedStepMicros && steps < Time::kMaxFixedStepsPerFrame) {
     t.inFixedStep = true;
-    ForEachUpdatable([](Component* c) { GuardedStep("fixed update", c, [c] { c->OnFixedUpdate(); }); });
+    ForEachUpdatable(kFixedSteps, Component::kNoFixedUpdate,
+                     [](Component* c) { GuardedStep("fixed update", c, [c] { c->OnFixedUpdate(); }); });
     RunHooks(Phase::AfterFixedStep);
     t.inFixedStep = false;
     fixedAccumulator_ -= Time::kFixedStepMicros;
@@ -224,12 +274,14 @@ void Engine::RunFrame() {
   if (fixedAccumulator_ >= Time::kFixedStepMicros) fixedAccumulator_ %= Time::kFixedStepMicros;
 
   RunPendingStarts();
-  ForEachUpdatable([](Component* c) { GuardedStep("update", c, [c] { c->OnUpdate(); }); });
+  ForEachUpdatable(kUpdateSteps, Component::kNoUpdate,
+                   [](Component* c) { GuardedStep("update", c, [c] { c->OnUpdate(); }); });
   RunHooks(Phase::Update);
   routines_->Tick();
   RunHooks(Phase::Routines);
   RunHooks(Phase::Tweens);
-  ForEachUpdatable([](Component* c) { GuardedStep("late update", c, [c] { c->OnLateUpdate(); }); });
+  ForEachUpdatable(kLateSteps, Component::kNoLateUpdate,
+                   [](Component* c) { GuardedStep("late update", c, [c] { c->OnLateUpdate(); }); });
   RunHooks(Phase::AfterLateUpdate);
 
   ProcessDestroyQueue();

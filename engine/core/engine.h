@@ -81,6 +81,8 @@ class Engine {
   void UnregisterComponent(Component* c);
   void RequestActivate(Component* c);
   void QueueStart(Component* c);
+  // After a component's shown or started state changed.
+  void UpdateStepState(Component* c);
   void QueueDestroy(Object* o);
   // Destroys an object tree at once (scene unloads).
   void DestroyNow(SceneObject* o);
@@ -88,8 +90,10 @@ class Engine {
  private:
   void RunHooks(Phase phase);
   void RunPendingStarts();
+  // The step lists: fixed updates, updates, late updates.
+  enum StepList { kFixedSteps = 0, kUpdateSteps = 1, kLateSteps = 2 };
   template <class F>
-  void ForEachUpdatable(F&& f);
+  void ForEachUpdatable(StepList list, uint8_t noStepBit, F&& f);
   void ProcessDestroyQueue();
   void Compact();
 
@@ -105,7 +109,23 @@ class Engine {
   };
   std::vector<Hook> hooks_;
   HookId nextHook_ = 1;
-  std::map<int, std::vector<Component*>> buckets_;
+  // Components by execution order, one list per step; a component leaves a
+  // step's list once its type turns out to have no such step.
+  // `live` mirrors started and shown, so that the lists are walked without
+  // touching the components that have nothing to do.
+  struct Step {
+    Component* c;
+    bool live;
+  };
+  struct Bucket {
+    std::vector<Step> steps[3];
+  };
+  std::map<int, Bucket> buckets_;
+  // Per concrete type, the steps it turned out not to have (kNo* bits): its
+  // other components, shown or not, leave those lists at the next compaction
+  // and new ones never join them.
+  std::map<std::type_index, uint8_t> noStepTypes_;
+  bool purgeNoSteps_ = false;
   bool needsCompact_ = false;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Component>> batch_;

@@ -19,6 +19,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
   } else {
     roots_.push_back(std::move(obj));
   }
+  raw->MarkTreeMoved();
   return raw;
 }
 

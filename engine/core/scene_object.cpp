@@ -64,10 +64,22 @@ void SceneObject::HideTree() {
     if (ch->parent_ == this) ch->HideTree();
 }
 
+void SceneObject::MarkTreeMoved() {
+  for (SceneObject* o = this; o && !o->treeMoved_; o = o->parent_) o->treeMoved_ = true;
+}
+
+void SceneObject::ClearTreeMoved() {
+  if (!treeMoved_) return;  // nothing below is set either
+  treeMoved_ = false;
+  for (auto& ch : children_) ch->ClearTreeMoved();
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  MarkTreeMoved();
+  BumpHierarchyVersion();
   Engine::Current().RegisterComponent(raw);
   if (ActiveInHierarchy()) Engine::Current().RequestActivate(raw);
 }
@@ -105,6 +117,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   } else {
     scene_->roots_.push_back(std::move(self));
   }
+  BumpHierarchyVersion();
+  // Marked afresh so that the new ancestors are marked too.
+  treeMoved_ = false;
+  MarkTreeMoved();
   if (keepWorld) {
     SetPosition(wp);
     SetRotation(wr);
@@ -163,29 +179,28 @@ void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
-namespace {
 // An object's world position, rotation and scale in one climb to the root,
 // with the very operations of Position(), Rotation() and LossyScale() (each
 // of those climbing on its own made a deep object's position cost the
 // square of its depth).
-struct WorldPose {
-  Vec2 position;
-  float rotation;
-  Vec2 scale;
-};
-WorldPose PoseOf(const SceneObject& o) {
-  const SceneObject* parent = o.Parent();
-  if (!parent) return {o.LocalPosition(), o.LocalRotation(), o.LocalScale()};
-  WorldPose p = PoseOf(*parent);
-  return {p.position + (o.LocalPosition() * p.scale).Rotated(p.rotation), p.rotation + o.LocalRotation(),
-          p.scale * o.LocalScale()};
+SceneObject::WorldPose SceneObject::PoseUnder(const WorldPose& p) const {
+  return {p.position + (localPosition_ * p.scale).Rotated(p.rotation), p.rotation + localRotation_,
+          p.scale * localScale_};
 }
+
+SceneObject::WorldPose SceneObject::Pose() const {
+  if (!parent_) return {localPosition_, localRotation_, localScale_};
+  return PoseUnder(parent_->Pose());
+}
+
+namespace {
+SceneObject::WorldPose PoseOf(const SceneObject& o) { return o.Pose(); }
 }  // namespace
 
 Vec2 SceneObject::Position() const { return PoseOf(*this).position; }
 
 void SceneObject::SetPosition(Vec2 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }

@@ -50,7 +50,10 @@ class SceneObject final : public Object {
 
   // Transform.
   Vec2 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec2 p) {
+    localPosition_ = p;
+    if (!treeMoved_) MarkTreeMoved();
+  }
   float LocalRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees) { localRotation_ = degrees; }
   Vec2 LocalScale() const { return localScale_; }
@@ -63,6 +66,29 @@ class SceneObject final : public Object {
   Vec2 LossyScale() const;
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
+  // World position, rotation and scale at once (the values Position(),
+  // Rotation() and LossyScale() give); PoseUnder is a child's from its
+  // parent's pose, for walks down a tree.
+  struct WorldPose {
+    Vec2 position;
+    float rotation;
+    Vec2 scale;
+  };
+  WorldPose Pose() const;
+  WorldPose PoseUnder(const WorldPose& parentPose) const;
+
+  // Set on an object and all its ancestors when it moves, is reparented or
+  // made, or gets a component: the UI lines up only the rects of trees that
+  // moved (or whose parent rect changed) since it last did.
+  bool TreeMoved() const { return treeMoved_; }
+  // Counts reparentings and components added or destroyed anywhere: what a
+  // value worked out from parents and their components (a rect's size) may
+  // be cached against.
+  static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+  static void BumpHierarchyVersion() { ++hierarchyVersion_; }
+  void MarkTreeMoved();
+  // Clears the flag here and below.
+  void ClearTreeMoved();
 
   // Components.
   template <class T, class... Args>
@@ -138,6 +164,9 @@ class SceneObject final : public Object {
   Vec2 localScale_{1, 1};
   bool activeSelf_ = true;
   bool destroying_ = false;
+  // Whenever it is set, so is every ancestor's.
+  bool treeMoved_ = false;
+  inline static uint64_t hierarchyVersion_ = 0;
 };
 
 // Queues the object (with its children) or component for destruction at the

@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/guard.h"
 #include "engine/render/camera.h"
@@ -172,9 +174,16 @@ DrawCommand& DrawList::Text(std::vector<TextPiece> pieces, Vec2 position, SortKe
 // ---- sprites ----
 
 namespace {
+// Looked up by name for every drawn image each frame: a hash finds it with
+// one string comparison; the ordered map gives the names in order.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct SpriteStore {
   std::deque<SpriteDef> defs;
   std::map<std::string, const SpriteDef*, std::less<>> byName;
+  std::unordered_map<std::string, const SpriteDef*, NameHash, std::equal_to<>> index;
 };
 SpriteStore& Store() {
   static SpriteStore store;
@@ -187,13 +196,14 @@ const SpriteDef& Sprites::Register(SpriteDef def) {
   s.defs.push_back(std::move(def));
   const SpriteDef* p = &s.defs.back();
   s.byName[p->name] = p;
+  s.index[p->name] = p;
   return *p;
 }
 
 const SpriteDef* Sprites::Find(std::string_view name) {
   auto& s = Store();
-  auto it = s.byName.find(name);
-  return it == s.byName.end() ? nullptr : it->second;
+  auto it = s.index.find(name);
+  return it == s.index.end() ? nullptr : it->second;
 }
 
 const SpriteDef& Sprites::Get(std::string_view name) {
@@ -373,12 +383,24 @@ void Renderer::RenderNow() {
   frame_ = RenderFrame{};
   frame_.frameCount = Time::FrameCount();
   // Sequences are unique, so the order is total and a plain sort keeps it.
-  auto sorted = [](std::vector<const DrawCommand*>& v) {
-    std::sort(v.begin(), v.end(), [](const DrawCommand* a, const DrawCommand* b) {
-      if (a->key < b->key) return true;
-      if (b->key < a->key) return false;
-      return a->sequence < b->sequence;
+  // The keys are sorted beside their commands: reaching into the commands
+  // for every comparison costs more than the sort itself.
+  struct Keyed {
+    SortKey key;
+    uint64_t sequence;
+    const DrawCommand* command;
+  };
+  std::vector<Keyed> keyed;
+  auto sorted = [&keyed](std::vector<const DrawCommand*>& v) {
+    keyed.clear();
+    keyed.reserve(v.size());
+    for (const DrawCommand* c : v) keyed.push_back({c->key, static_cast<uint64_t>(c->sequence), c});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      if (a.key < b.key) return true;
+      if (b.key < a.key) return false;
+      return a.sequence < b.sequence;
     });
+    for (size_t i = 0; i < v.size(); ++i) v[i] = keyed[i].command;
   };
   for (Camera* cam : Cameras()) {
     RenderPass pass;

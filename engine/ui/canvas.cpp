@@ -71,25 +71,28 @@ void Canvas::OnHide() {
   if (auto* ui = Engine::Current().TryService<UiSystem>()) ui->RemoveCanvas(this);
 }
 
+// These run for every selectable each frame: the groups are read in place.
 float CanvasGroup::AlphaFor(const SceneObject& object) {
   float a = 1;
   for (const SceneObject* o = &object; o; o = o->Parent())
-    for (auto* g : o->GetComponents<CanvasGroup>())
-      if (g->IsActiveAndEnabled()) a *= g->alpha;
+    for (auto& c : o->Components())
+      if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->IsActiveAndEnabled()) a *= g->alpha;
   return a;
 }
 
 bool CanvasGroup::InteractableFor(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->Parent())
-    for (auto* g : o->GetComponents<CanvasGroup>())
-      if (g->IsActiveAndEnabled() && !g->interactable) return false;
+    for (auto& c : o->Components())
+      if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->IsActiveAndEnabled() && !g->interactable)
+        return false;
   return true;
 }
 
 bool CanvasGroup::BlocksRaycastsFor(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->Parent())
-    for (auto* g : o->GetComponents<CanvasGroup>())
-      if (g->IsActiveAndEnabled() && !g->blocksRaycasts) return false;
+    for (auto& c : o->Components())
+      if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->IsActiveAndEnabled() && !g->blocksRaycasts)
+        return false;
   return true;
 }
 

@@ -34,9 +34,20 @@ Vec2 RectTransform::AnchoredPosition() const {
   return anchoredPosition_;
 }
 
+// Sizes are read many times a frame (every drawn graphic, every layout
+// pass) and each climbs to the canvas; they change only with rect data or
+// the hierarchy, so the last answer holds while neither changed.
 Vec2 RectTransform::Size() const {
   if (drivenByCanvas_) return canvasSize_;
-  return SizeIn(ParentRect());
+  if (sizeCached_ && cachedAt_ == sizeVersion_ && cachedHierarchy_ == SceneObject::HierarchyVersion())
+    return cachedSize_;
+  Vec2 s = SizeIn(ParentRect());
+  // Read the versions after the climb: it does not change them.
+  cachedSize_ = s;
+  cachedAt_ = sizeVersion_;
+  cachedHierarchy_ = SceneObject::HierarchyVersion();
+  sizeCached_ = true;
+  return s;
 }
 
 Vec2 RectTransform::SizeIn(const Rect& p) const {
@@ -52,7 +63,9 @@ Rect RectTransform::LocalRect() const {
 void RectTransform::Apply(bool children) { ApplyIn(ParentRect(), children); }
 
 // The parent's rect is handed down the tree: working it out again for every
-// node climbs to the canvas each time.
+// node climbs to the canvas each time. A child whose parent rect is the one
+// it was last lined up in, and below which nothing moved, would come out
+// the same: it is left as it is.
 void RectTransform::ApplyIn(const Rect& parentRect, bool children) {
   SceneObject& o = Owner();
   if (!drivenByCanvas_) {
@@ -64,18 +77,28 @@ void RectTransform::ApplyIn(const Rect& parentRect, bool children) {
       }
     }
     Vec2 local = AnchorIn(parentRect) + anchoredPosition_;
-    o.SetLocalPosition(local);
+    if (local != o.LocalPosition()) o.SetLocalPosition(local);
     written_ = local;
     hasWritten_ = true;
   }
+  appliedIn_ = parentRect;
+  hasApplied_ = true;
   if (!children) return;
   Vec2 s = SizeIn(parentRect);
   Rect mine{-s.x * pivot_.x, -s.y * pivot_.y, s.x, s.y};
-  for (size_t i = 0; i < o.ChildCount(); ++i)
-    if (auto* rt = o.Child(i)->GetComponent<RectTransform>()) rt->ApplyIn(mine, true);
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    SceneObject* child = o.Child(i);
+    if (auto* rt = child->GetComponent<RectTransform>()) {
+      if (child->TreeMoved() || !rt->hasApplied_ || !(rt->appliedIn_ == mine)) rt->ApplyIn(mine, true);
+    } else {
+      child->ClearTreeMoved();  // rects below an object without one are not lined up
+    }
+  }
+  o.ClearTreeMoved();  // the children's flags are clear by now
 }
 
 void RectTransform::DriveByCanvas(Vec2 size) {
+  ++sizeVersion_;
   drivenByCanvas_ = true;
   bool changed = canvasSize_ != size;
   canvasSize_ = size;
@@ -87,22 +110,26 @@ void RectTransform::DriveByCanvas(Vec2 size) {
 void RectTransform::SetAnchorMin(Vec2 v) {
   Sync();
   anchorMin_ = v;
+  ++sizeVersion_;
   Apply();
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
   Sync();
   anchorMax_ = v;
+  ++sizeVersion_;
   Apply();
 }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Sync();
   anchorMin_ = min;
   anchorMax_ = max;
+  ++sizeVersion_;
   Apply();
 }
 void RectTransform::SetPivot(Vec2 v) {
   Sync();
   pivot_ = v;
+  ++sizeVersion_;
   Apply();
 }
 void RectTransform::SetAnchoredPosition(Vec2 v) {
@@ -114,6 +141,7 @@ void RectTransform::SetSizeDelta(Vec2 v) {
   Sync();
   if (sizeDelta_ == v) return;
   sizeDelta_ = v;
+  ++sizeVersion_;
   Apply();
 }
 
@@ -122,6 +150,7 @@ void RectTransform::Place(Vec2 anchor, Vec2 anchoredPosition, Vec2 size) {
   anchorMin_ = anchorMax_ = anchor;
   anchoredPosition_ = anchoredPosition;
   sizeDelta_ = size;
+  ++sizeVersion_;
   Apply();
 }
 
@@ -132,6 +161,7 @@ void RectTransform::Stretch(Vec2 anchorMin, Vec2 anchorMax, float left, float bo
   Vec2 offMin{left, bottom}, offMax{-right, -top};
   sizeDelta_ = offMax - offMin;
   anchoredPosition_ = offMin + sizeDelta_ * pivot_;
+  ++sizeVersion_;
   Apply();
 }
 
@@ -141,6 +171,7 @@ Vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ *
 void RectTransform::SetOffsetMin(Vec2 v) {
   Vec2 offset = v - OffsetMin();
   sizeDelta_ -= offset;
+  ++sizeVersion_;
   anchoredPosition_ += offset * (Vec2{1, 1} - pivot_);
   Apply();
 }
@@ -148,6 +179,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
 void RectTransform::SetOffsetMax(Vec2 v) {
   Vec2 offset = v - OffsetMax();
   sizeDelta_ += offset;
+  ++sizeVersion_;
   anchoredPosition_ += offset * pivot_;
   Apply();
 }

@@ -90,6 +90,14 @@ class RectTransform : public Component {
   mutable bool hasWritten_ = false;
   bool drivenByCanvas_ = false;
   Vec2 canvasSize_{};
+  // Size() of the last call, and the versions it was worked out at.
+  inline static uint64_t sizeVersion_ = 0;  // any rect's size data changed
+  mutable Vec2 cachedSize_{};
+  mutable uint64_t cachedAt_ = 0, cachedHierarchy_ = 0;
+  mutable bool sizeCached_ = false;
+  // The parent rect of the last line-up.
+  Rect appliedIn_{};
+  bool hasApplied_ = false;
 };
 
 // A new object with a RectTransform under `parent`.

@@ -217,7 +217,12 @@ void Text::Draw(const UiDrawContext& ctx) const {
       std::vector<TextPiece> pieces = line.pieces;
       for (size_t i = 0; i < pieces.size(); ++i) {
         Color own = pieces[i].color;
-        pieces[i].color = line.ownColor[i] ? Color(own.r, own.g, own.b, own.a * color.a) * mul : base;
+        if (pieces[i].sprite) {
+          // An icon keeps its own colours and fades with the text.
+          pieces[i].color = Color(1, 1, 1, base.a);
+        } else {
+          pieces[i].color = line.ownColor[i] ? Color(own.r, own.g, own.b, own.a * color.a) * mul : base;
+        }
         pieces[i].outline = outlineColor * Color(1, 1, 1, mul.a * color.a);
         pieces[i].outlineWidth = outlineWidth;
       }

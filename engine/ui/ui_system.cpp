@@ -75,9 +75,10 @@ struct Collector {
     Rect clip;
   };
 
-  void Walk(SceneObject& o, State st, bool isRoot) {
+  // `pose` is the object's world pose, worked out down the walk.
+  void Walk(SceneObject& o, const SceneObject::WorldPose& pose, State st, bool isRoot) {
     if (!o.ActiveSelf()) return;
-    Affine2 local = worldToScreen * Affine2::FromTRS(o.Position(), o.Rotation(), o.LossyScale());
+    Affine2 local = worldToScreen * Affine2::FromTRS(pose.position, pose.rotation, pose.scale);
     Canvas* canvas = o.GetComponent<Canvas>();
     if (canvas && canvas->IsActiveAndEnabled()) {
       if (!isRoot && canvas->overrideSorting) {
@@ -116,7 +117,10 @@ struct Collector {
       item.ctx.clip = st.clip;
       raws.push_back({item, st.group, sequence++});
     }
-    for (size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i), st, false);
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+      SceneObject& child = *o.Child(i);
+      if (child.ActiveSelf()) Walk(child, child.PoseUnder(pose), st, false);
+    }
   }
 };
 
@@ -184,7 +188,7 @@ std::vector<UiSystem::Item> UiSystem::CollectGraphics() {
     col.groups.push_back(key);
     col.worldToScreen = canvas->WorldToScreenMatrix();
     Collector::State st{static_cast<int>(col.groups.size()) - 1, 1.0f, true, false, false, {}};
-    col.Walk(canvas->Owner(), st, true);
+    col.Walk(canvas->Owner(), canvas->Owner().Pose(), st, true);
   }
   std::stable_sort(col.raws.begin(), col.raws.end(), [&](const Collector::Raw& a, const Collector::Raw& b) {
     if (a.group != b.group) return col.groups[a.group] < col.groups[b.group];

@@ -64,6 +64,41 @@ TEST_F(LifecycleTest, StepsRunInOrderAndStartOnlyOnce) {
   EXPECT_EQ(g_calls[g_calls.size() - 2], "a.hide");
 }
 
+// The engine keeps its update lists short (components whose type has no
+// update leave them, hidden ones are passed over): the order of the others
+// stays their order of creation, through hiding and showing.
+class Quiet : public Component {};
+
+TEST_F(LifecycleTest, UpdatesKeepCreationOrderThroughHideAndShow) {
+  struct Tagged : Component {
+    explicit Tagged(std::string t) : tag(std::move(t)) {}
+    std::string tag;
+    void OnUpdate() override { g_calls.push_back(tag); }
+  };
+  std::vector<SceneObject*> objs;
+  for (const char* tag : {"a", "b", "c"}) {
+    objs.push_back(SceneObject::Create(tag));
+    objs.back()->AddComponent<Quiet>();
+    objs.back()->AddComponent<Tagged>(tag);
+  }
+  engine.RunFrame();
+  g_calls.clear();
+  objs[1]->SetActive(false);
+  objs[0]->GetComponent<Tagged>()->SetEnabled(false);
+  engine.RunFrame();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c"}));
+  objs[0]->GetComponent<Tagged>()->SetEnabled(true);
+  objs[1]->SetActive(true);
+  g_calls.clear();
+  engine.RunFrames(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "b", "c", "a", "b", "c"}));
+  Destroy(objs[1]);
+  engine.RunFrame();
+  g_calls.clear();
+  engine.RunFrame();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "c"}));
+}
+
 TEST_F(LifecycleTest, ActivatedAndDeactivatedInOneStepNeverStarts) {
   SceneObject* o = SceneObject::Create("a");
   o->SetActive(false);

@@ -56,6 +56,42 @@ TEST_F(UiTest, AnchorsPivotsAndStretchGiveTheRect) {
   EXPECT_EQ(f.AnchoredPosition(), Vec2(-3, -13));
 }
 
+// The frame's rect pass lines up only trees that moved or whose parent rect
+// changed; each of these changes must still show after a frame.
+TEST_F(UiTest, FramePassLinesUpChangedTreesOnly) {
+  SceneObject* panel = CreateUiObject("Panel", &canvas->Owner());
+  RectOf(*panel).Place({0.5f, 0.5f}, {0, 0}, {400, 200});
+  SceneObject* right = CreateUiObject("Right", &canvas->Owner());
+  RectOf(*right).Place({0.5f, 0.5f}, {300, 0}, {200, 200});  // x 740..940
+  SceneObject* hidden = CreateUiObject("Hidden", panel);
+  hidden->SetActive(false);
+  RectOf(*hidden).SetPivot({0, 0});  // x 540..640, y 960..1060
+  // Made under a hidden parent, so never created: only the frame pass
+  // centres it in its parent.
+  SceneObject* corner = CreateUiObject("Corner", hidden);
+  SceneObject* leaf = CreateUiObject("Leaf", corner);
+  RectOf(*leaf).Place({1, 1}, {0, 0}, {10, 10});  // on the corner's top-right
+  engine.RunFrame();
+  ExpectRect(RectOf(*leaf).WorldRect(), {635, 1055, 10, 10}, "under a hidden parent");
+
+  // A world move stays where it was put.
+  hidden->SetActive(true);
+  RectOf(*corner).Stretch({0, 0}, {1, 1}, 0, 0, 40, 0);  // 60 x 100
+  corner->SetPosition(corner->Position() + Vec2{0, -50});
+  engine.RunFrame();
+  ExpectRect(RectOf(*leaf).WorldRect(), {595, 1005, 10, 10}, "after the move");
+
+  // Reparented keeping its world point: it takes its size from the new
+  // parent (160 x 200) around the same centre, and the leaf follows.
+  corner->SetParent(right, true);
+  engine.RunFrame();
+  ExpectRect(RectOf(*corner).WorldRect(), {490, 860, 160, 200}, "reparented");
+  ExpectRect(RectOf(*leaf).WorldRect(), {645, 1055, 10, 10}, "the leaf on the reparented corner");
+  EXPECT_EQ(RectOf(*corner).OffsetMax(), Vec2(-290, 0)) << "the move became its anchored position";
+  engine.RunFrame();
+  ExpectRect(RectOf(*leaf).WorldRect(), {645, 1055, 10, 10}, "a frame with no change");
+}
+
 TEST_F(UiTest, CameraSpaceCanvasRectsAreWorldPositionsOfItsCamera) {
   SceneObject* camObj = SceneObject::Create("UICamera");
   camObj->SetPosition({1, 2});

@@ -113,6 +113,32 @@ TEST_F(UiTest, TextWrapsAndPlacesInlineSprites) {
   EXPECT_NEAR(texts[0].bounds.Center().y, 960, 1e-3);
 }
 
+// An icon in a label (a price's coin) shows in its own colours: only the
+// text's alpha reaches it, whatever colour the text or a colour tag has.
+TEST_F(UiTest, InlineSpritesKeepTheirColoursAndTakeTheTextsAlpha) {
+  SpriteDef coin;
+  coin.name = "test_tint_coin";
+  coin.shapes.push_back(Shape{});
+  Sprites::Register(coin);
+  UiSystem::Get().SetTextSprites({"test_tint_coin"});
+  SceneObject* box = Box("Price", &canvas->Owner(), {540, 960}, {600, 100});
+  box->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Text* t = box->AddComponent<Text>();
+  t->color = Color(1, 0.2f, 0.2f, 0.8f);
+  t->text = "<sprite=0>50 <color=#00FF00><sprite=0>x</color>";
+  engine.RunFrame();
+  auto texts = Renderer::Get().LastFrame().ItemsOfKind(DrawKind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  const std::vector<TextPiece>& pieces = texts[0].command->pieces;
+  ASSERT_EQ(pieces.size(), 4u);
+  const Color icon(1, 1, 1, 0.8f * 0.5f);
+  EXPECT_EQ(pieces[0].sprite, Sprites::Find("test_tint_coin"));
+  EXPECT_EQ(pieces[0].color, icon) << "not the text's red";
+  EXPECT_EQ(pieces[1].color, Color(1, 0.2f, 0.2f, 0.4f)) << "the digits keep the text's colour";
+  EXPECT_EQ(pieces[2].color, icon) << "a colour tag does not tint an icon either";
+  EXPECT_EQ(pieces[3].color, Color(0, 1, 0, 0.4f));
+}
+
 TEST_F(UiTest, TogglesAndSlidersSetFromCodeRaiseTheirEvents) {
   std::vector<std::string> events;
   SceneObject* groupObj = CreateUiObject("Group", &canvas->Owner());
