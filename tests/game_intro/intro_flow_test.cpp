@@ -167,12 +167,16 @@ TEST_F(IntroFlowTest, AFirstStartPlaysTheFightAndTheEggAndHandsOverToTheMainScen
   // The tap after "tap to play" leaves, and only once.
   TapOn(IntroScenePaths::kEgg);
   EXPECT_EQ(Key(), 1);
+  lb::Ref<EggUIControl> eggRef(&egg);
+  egg.Clicked();  // a second tap at once
   lb::Ref<LoadingSceneManager> loader = LoadingSceneManager::Instance;
   ASSERT_TRUE(loader);
   driver->Step(20);
   const float progress = loader->Process();
   ASSERT_GT(progress, 0);
-  egg.Clicked();  // the loading screen now covers the egg; call its handler
+  // A later tap, while the egg is still there (the loading screen covers
+  // it, so its handler is called); the intro may already be gone.
+  if (EggUIControl* later = eggRef.TryGet()) later->Clicked();
   driver->Step();
   EXPECT_GT(loader->Process(), progress) << "a second tap would restart the load";
   ASSERT_TRUE(driver->StepUntil([&] { return ActiveScene() == GameScenes::kMain && StaticVariable::isSceneAvailble; },
