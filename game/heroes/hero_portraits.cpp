@@ -18,19 +18,20 @@ struct Look {
   const char* emblem;
 };
 
-// Each kind by its main colour, a second colour and the letter on its chest.
+// Each kind by its main colour, a second colour and the letter on its chest
+// (the same letter the fighter wears in battle, where it wears one).
 constexpr Look kLooks[] = {
     {HeroName::ARCHER, Color::Rgb(0x3E9B4F), Color::Rgb(0x8B5A2B), "A"},
     {HeroName::ASSASSIN, Color::Rgb(0x5B3A8C), Color::Rgb(0x2A1E40), "X"},
     {HeroName::CYBORG, Color::Rgb(0x5A7FA8), Color::Rgb(0x9FD8FF), "C"},
     {HeroName::GUNNER, Color::Rgb(0xB8612E), Color::Rgb(0x4A3A2E), "G"},
     {HeroName::MAGE, Color::Rgb(0x2F4DB8), Color::Rgb(0x9FC4FF), "M"},
-    {HeroName::SUMMONER, Color::Rgb(0x2A9D99), Color::Rgb(0xC8FFF4), "S"},
+    {HeroName::SUMMONER, Color::Rgb(0x2A9D99), Color::Rgb(0xC8FFF4), "\xCE\xA9"},
     {HeroName::ZEUS, Color::Rgb(0xE8E4D8), Color::Rgb(0xF2B824), "Z"},
     {HeroName::VAMPIRE, Color::Rgb(0xA3172C), Color::Rgb(0x1A1014), "V"},
     {HeroName::MONK, Color::Rgb(0xE89A1E), Color::Rgb(0x8A4B14), "O"},
     {HeroName::THOR, Color::Rgb(0x5AB0E8), Color::Rgb(0xC8282E), "T"},
-    {HeroName::SANTA, Color::Rgb(0xD42A2A), Color::Rgb(0xFFFFFF), "N"},
+    {HeroName::SANTA, Color::Rgb(0xD42A2A), Color::Rgb(0xFFFFFF), "S"},
     {HeroName::NUN, Color::Rgb(0x3A3F9E), Color::Rgb(0xF4F4FA), "U"},
 };
 
