@@ -35,6 +35,7 @@
 #include "game/core/prefs/static_variable.h"
 #include "game/scenes/game_scenes.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/state_hash.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -58,26 +59,6 @@ fs::path BenchDir() {
   fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   return base / ("lb_bench_battle_" + std::to_string(::getpid()));
 }
-
-// FNV-1a over the state a run plays out: stage, gold, heroes, enemies, the
-// game's random generator.
-class StateHash {
- public:
-  template <class T>
-  void Add(const T& v) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&v);
-    for (size_t i = 0; i < sizeof(T); ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
-  }
-  void Add(const BigNumber& b) {  // its fields, not the padding
-    const BigNumber n = BigNumber(b).Normalize();
-    Add(n.v);
-    Add(n.m);
-  }
-  uint64_t Value() const { return h_; }
-
- private:
-  uint64_t h_ = 1469598103934665603ull;
-};
 
 struct Battle {
   fs::path dir;
@@ -136,7 +117,7 @@ struct Battle {
   }
 
   uint64_t Hash() const {
-    StateHash h;
+    game_test::StateHash h;
     LevelManager& level = LevelManager::Instance().Get();
     h.Add(level.GetStage());
     for (Hero* hero : HeroManager::Instance().Get().HeroesOnField()) {

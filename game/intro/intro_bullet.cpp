@@ -1,6 +1,5 @@
 #include "game/intro/intro_bullet.h"
 
-#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/collider.h"
@@ -41,30 +40,8 @@ void IntroBullet::Setup(BigNumber damageBase, BigNumber damage, lb::Vec2 from, l
   isRemove = false;
   _timelife = _bulletData ? _bulletData->GetTimeLife() : 0;
   oldPos = from;
-  const lb::Vec2 d = target - from;
-  const float m = d.Length();
-  _distance = m / 5.0f;
-  if (!_bulletData) return;
-  const float hDiff = _bulletData->GetHDiff();
-  const lb::Vec2 n = lb::Vec2{-d.y, d.x}.Normalized();
-  const lb::Vec2 c = (from + target) / 2.0f;
-  switch (_bulletData->GetBallisticType()) {
-    case BallisticType::BEZIER_2: {
-      const float r = lb::Random::Range(0.4f * hDiff, 4.0f * hDiff);
-      posMid1 = c + n * (m / r);
-      break;
-    }
-    case BallisticType::BEZIER_3:
-      posMid1 = c + n * (m / (0.5f * hDiff));
-      posMid2 = (from + target) * 2.0f / 3.0f - n * (m / (0.5f * hDiff));
-      break;
-    case BallisticType::TWISTED:
-      posMid1 = c + n * (m / hDiff) + d * 1.1f;
-      posMid2 = c + n * (m / hDiff) - d * 1.5f;
-      break;
-    case BallisticType::LINE:
-    case BallisticType::SPIRAL: break;
-  }
+  _distance = (target - from).Length() / 5.0f;
+  if (_bulletData) Bullet::ControlPoints(*_bulletData, from, target, posMid1, posMid2);
 }
 
 void IntroBullet::OnUpdate() {

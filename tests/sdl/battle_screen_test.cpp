@@ -5,7 +5,6 @@
 // hits, the coins on their way to the gold icon, and the boss countdown.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +14,6 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "engine/input/sdl_input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sdl_window.h"
 #include "game/battle/enemies/enemy.h"
@@ -30,6 +28,7 @@
 #include "game/battle/texts/text_damage.h"
 #include "game/core/game_manager.h"
 #include "game/core/ui/ui_sprites.h"
+#include "tests/sdl/game_window.h"
 #include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 #include "tests/support/game_harness.h"
@@ -49,29 +48,15 @@ Rect Around(Vec2 p, float halfW, float halfH) { return Rect{p.x - halfW, p.y - h
 class BattleScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", kSanitizedBuild ? "dummy" : "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     // One folder for the process: the save layer keeps the first data folder
     // it was given. Each test starts from an empty save in it.
-    dir = fs::temp_directory_path() / ("lb_battle_screen_" + std::to_string(getpid()));
+    dir = PrepareGameFolder("lb_battle_screen", "screen-test");
     testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir / "data");
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "shots");
-    setenv("LANTERNBRAWL_DATA_DIR", (dir / "data").c_str(), 1);
-    setenv("LANTERNBRAWL_DEVICE_ID", "screen-test", 1);
     game_test::ResetProcessState();
     GamePrefs::UseFolder(dir / "data");
     // The main scene's screens: the intro counts as played.
     StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
-
-    WindowOptions options;
-    options.realTimeClock = false;
-    app = std::make_unique<SdlWindowApp>(options);
-    Input::Get().SetWindowSize({static_cast<float>(options.width), static_cast<float>(options.height)});
-    app->onSdlEvent = [](const SDL_Event& e) { FeedSdlInputEvent(e); };
-    GameScenes::Register(app->GetEngine().Scenes());
-    app->GetEngine().Scenes().LoadNow(GameScenes::kBoot);
+    app = OpenGameWindow();
     ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble && HeroManager::Instance(); }, 900))
         << "the main scene and its first wave came up";
   }

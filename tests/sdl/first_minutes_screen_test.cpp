@@ -8,7 +8,6 @@
 // over a dimmed backdrop.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +19,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/input/sdl_input.h"
 #include "engine/platform/data_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/sdl_window.h"
@@ -46,6 +44,7 @@
 #include "game/heroes/hero_ui_elem.h"
 #include "game/heroes/hero_ui_tab_control.h"
 #include "game/heroes/select_hero_popup.h"
+#include "tests/sdl/game_window.h"
 #include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 #include "tests/support/game_harness.h"
@@ -134,14 +133,7 @@ constexpr float kBehindBackdrop = 0.45f;
 class FirstMinutesScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", kSanitizedBuild ? "dummy" : "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    dir = fs::temp_directory_path() / ("lb_first_minutes_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "shots");
-    setenv("LANTERNBRAWL_DATA_DIR", (dir / "data").c_str(), 1);
-    setenv("LANTERNBRAWL_DEVICE_ID", "first-minutes-test", 1);
+    dir = PrepareGameFolder("lb_first_minutes", "first-minutes-test");
     TabMenuControl::openType = OpenPanelType::MINI;
     TabMenuControl::openTypeCache = OpenPanelType::MINI;
     Start();
@@ -161,13 +153,7 @@ class FirstMinutesScreenTest : public ::testing::Test {
     game_test::ResetProcessState();
     GamePrefs::UseFolder(dir / "data");
     DataFolder::SetPath(dir / "data");  // the save files too, whatever ran before
-    WindowOptions options;
-    options.realTimeClock = false;
-    app = std::make_unique<SdlWindowApp>(options);
-    Input::Get().SetWindowSize({static_cast<float>(options.width), static_cast<float>(options.height)});
-    app->onSdlEvent = [](const SDL_Event& e) { FeedSdlInputEvent(e); };
-    GameScenes::Register(app->GetEngine().Scenes());
-    app->GetEngine().Scenes().LoadNow(GameScenes::kBoot);
+    app = OpenGameWindow();
   }
   // The player closes the window; the game starts again on the same folder.
   void Restart() {

@@ -3,7 +3,6 @@
 // the hero panel opened by a click on its button, in MINI and full screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,7 +11,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/input/sdl_input.h"
 #include "engine/render/sdl_window.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/core/game_manager.h"
@@ -20,6 +18,7 @@
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/shop_records.h"
+#include "tests/sdl/game_window.h"
 #include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 #include "tests/support/game_harness.h"
@@ -36,27 +35,13 @@ int CountPanel(const Shot& shot, Rect r) {
 class TabsScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", kSanitizedBuild ? "dummy" : "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    dir = fs::temp_directory_path() / ("lb_tabs_screen_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "shots");
-    setenv("LANTERNBRAWL_DATA_DIR", (dir / "data").c_str(), 1);
-    setenv("LANTERNBRAWL_DEVICE_ID", "tabs-screen-test", 1);
+    dir = PrepareGameFolder("lb_tabs_screen", "tabs-screen-test");
     game_test::ResetProcessState();
     GamePrefs::UseFolder(dir / "data");
     // The main scene's screens: the intro counts as played.
     StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
     TabMenuControl::openType = OpenPanelType::MINI;
-
-    WindowOptions options;
-    options.realTimeClock = false;
-    app = std::make_unique<SdlWindowApp>(options);
-    Input::Get().SetWindowSize({static_cast<float>(options.width), static_cast<float>(options.height)});
-    app->onSdlEvent = [](const SDL_Event& e) { FeedSdlInputEvent(e); };
-    GameScenes::Register(app->GetEngine().Scenes());
-    app->GetEngine().Scenes().LoadNow(GameScenes::kBoot);
+    app = OpenGameWindow();
     ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble && HeroManager::Instance(); }, 900));
     // Until the main scene composes the bar itself, build it into its canvas
     // the way the composition will.

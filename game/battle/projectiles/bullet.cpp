@@ -27,15 +27,18 @@ void Bullet::Setup(HeroName hero, BigNumber damageBase, bool isCrit, BigNumber d
   _fromPos = from;
   _targetPos = target;
   oldPos = from;
+  _distance = (target - from).Length() / 5.0f;
+  if (_bulletData) ControlPoints(*_bulletData, from, target, posMid1, posMid2);
+}
+
+void Bullet::ControlPoints(const BulletDataAsset& data, lb::Vec2 from, lb::Vec2 target, lb::Vec2& posMid1,
+                           lb::Vec2& posMid2) {
   const lb::Vec2 d = target - from;
   const float len = d.Length();
-  _distance = len / 5.0f;
-
-  if (!_bulletData) return;
-  const float hDiff = _bulletData->GetHDiff();
+  const float hDiff = data.GetHDiff();
   const lb::Vec2 n = lb::Vec2{-d.y, d.x}.Normalized();
   const lb::Vec2 mid = (from + target) / 2.0f;
-  switch (_bulletData->GetBallisticType()) {
+  switch (data.GetBallisticType()) {
     case BallisticType::BEZIER_2: {
       const float h = lb::Random::Range(0.4f * hDiff, 4.0f * hDiff);
       posMid1 = mid + n * (len / h);

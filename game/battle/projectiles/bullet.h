@@ -69,6 +69,11 @@ class Bullet : public lb::Component, public IInactiveOnTime {
   void Setup(HeroName heroName, BigNumber damageBase, bool isCrit, BigNumber damage, EffectSend eff, lb::Vec2 from,
              lb::Vec2 target, int bulletLevel, int counterColl);
   void SetSprite(int bulletLevel);
+  // The control points of a shot's curve from `from` to `target` by its
+  // ballistic type (a quadratic curve draws its height at random); the
+  // points a type does not use are left as they are.
+  static void ControlPoints(const BulletDataAsset& data, lb::Vec2 from, lb::Vec2 target, lb::Vec2& mid1,
+                            lb::Vec2& mid2);
   void SetHeroConnect(Hero* hero);
   void SetBulletMain(bool isMain) { isMainBullet = isMain; }
   bool isBulletMain() const { return isMainBullet; }

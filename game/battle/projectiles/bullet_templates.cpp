@@ -82,29 +82,34 @@ const HeroShotLook& LookOf(HeroName kind) {
   throw std::invalid_argument("no hero kind " + std::to_string(static_cast<int>(kind)));
 }
 
-const char* HitName(HeroName kind) {
-  switch (kind) {
-    case HeroName::GUNNER: return "HitBulletGunner";
-    case HeroName::MAGE: return "HitBulletMage";
-    case HeroName::ASSASSIN: return "HitBulletAssassin";
-    case HeroName::CYBORG: return "HitBulletCyborg";
-    case HeroName::SUMMONER: return "HitBulletSummoner";
-    default: return "HitBullet";
-  }
+// The kinds with a hit of their own: its pool and object name. The others
+// burst with the shared explosion.
+struct HeroHitEntry {
+  HeroName kind;
+  PoolName pool;
+  const char* name;
+};
+
+constexpr HeroHitEntry kHits[] = {
+    {HeroName::GUNNER, PoolName::HIT_BULLET_GUNNER, "HitBulletGunner"},
+    {HeroName::MAGE, PoolName::HIT_BULLET_MAGE, "HitBulletMage"},
+    {HeroName::ASSASSIN, PoolName::HIT_BULLET_ASSASSIN, "HitBulletAssassin"},
+    {HeroName::CYBORG, PoolName::HIT_BULLET_CYBORG, "HitBulletCyborg"},
+    {HeroName::SUMMONER, PoolName::HIT_BULLET_SUMMONER, "HitBulletSummoner"},
+};
+
+const HeroHitEntry* HitOf(HeroName kind) {
+  for (const HeroHitEntry& h : kHits)
+    if (h.kind == kind) return &h;
+  return nullptr;
 }
 }  // namespace
 
 const char* HeroShotKey(HeroName kind) { return LookOf(kind).key; }
 
 PoolName HeroHitPool(HeroName kind) {
-  switch (kind) {
-    case HeroName::GUNNER: return PoolName::HIT_BULLET_GUNNER;
-    case HeroName::MAGE: return PoolName::HIT_BULLET_MAGE;
-    case HeroName::ASSASSIN: return PoolName::HIT_BULLET_ASSASSIN;
-    case HeroName::CYBORG: return PoolName::HIT_BULLET_CYBORG;
-    case HeroName::SUMMONER: return PoolName::HIT_BULLET_SUMMONER;
-    default: return PoolName::EXPLOSE_EFF;
-  }
+  const HeroHitEntry* hit = HitOf(kind);
+  return hit ? hit->pool : PoolName::EXPLOSE_EFF;
 }
 
 void RegisterSprites() {
@@ -143,18 +148,17 @@ lb::TemplatePtr HeroShot(HeroName kind, std::shared_ptr<const BulletDataAsset> d
   const HeroShotLook look = LookOf(kind);
   return std::make_shared<lb::Template>(look.name, [data, look](lb::SceneObject* parent) {
     lb::SceneObject* o = BulletObject(look.name, parent, TagManager::BULLET_HERO, look.radius);
+    // The Archer's arrow has a look per star; the others one look each.
     std::vector<std::string> byStar;
-    if (look.kind == HeroName::ARCHER)
-      byStar = {"bullet/arrow0", "bullet/arrow1", "bullet/arrow2", "bullet/arrow3", "bullet/arrow4", "bullet/arrow5"};
-    const std::string first = byStar.empty() ? BulletArt::HeroBulletName(look.kind) : byStar[0];
     lb::SpriteRenderer* sprite = nullptr;
     if (look.kind == HeroName::ARCHER) {
-      sprite = AddSprite(*o, first);
+      byStar = {"bullet/arrow0", "bullet/arrow1", "bullet/arrow2", "bullet/arrow3", "bullet/arrow4", "bullet/arrow5"};
+      sprite = AddSprite(*o, byStar[0]);
     } else {
       // The art's shots are drawn small; shown a little larger on the field.
       lb::SceneObject* child = lb::SceneObject::Create("Look", o);
       child->SetLocalScale({kHeroShotScale, kHeroShotScale});
-      sprite = AddSprite(*child, first);
+      sprite = AddSprite(*child, BulletArt::HeroBulletName(look.kind));
       if (look.spin != 0) child->AddComponent<RotateAround>()->_rotateSpeed = look.spin;
     }
     Bullet* b = look.kind == HeroName::THOR ? o->AddComponent<ThorBullet>() : o->AddComponent<Bullet>();
@@ -168,9 +172,10 @@ lb::TemplatePtr HeroShot(HeroName kind, std::shared_ptr<const BulletDataAsset> d
 }
 
 lb::TemplatePtr HeroHit(HeroName kind) {
-  if (!EffectArt::HasHeroHit(kind))
+  const HeroHitEntry* hit = HitOf(kind);
+  if (!hit || !EffectArt::HasHeroHit(kind))
     throw std::invalid_argument("hero kind " + std::to_string(static_cast<int>(kind)) + " hits with the shared explosion");
-  const char* name = HitName(kind);
+  const char* name = hit->name;
   return std::make_shared<lb::Template>(name, [kind, name](lb::SceneObject* parent) {
     lb::SceneObject* o = lb::SceneObject::Create(name, parent);
     o->AddComponent<PooledUse>();

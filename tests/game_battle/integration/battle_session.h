@@ -30,6 +30,7 @@
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/wallet/coin_system.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/state_hash.h"
 
 namespace battle_it {
 
@@ -153,30 +154,7 @@ class Session {
   fs::path dir_;
 };
 
-// FNV-1a over the fields that make up the game's state.
-class StateHash {
- public:
-  void Add(const void* data, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < n; ++i) {
-      h_ ^= p[i];
-      h_ *= 1099511628211ull;
-    }
-  }
-  template <class T>
-  void Add(const T& v) {
-    Add(&v, sizeof v);
-  }
-  void Add(const BigNumber& b) {
-    const BigNumber n = BigNumber(b).Normalize();
-    Add(n.v);
-    Add(n.m);
-  }
-  uint64_t Value() const { return h_; }
-
- private:
-  uint64_t h_ = 1469598103934665603ull;
-};
+using game_test::StateHash;
 
 inline uint64_t HashOf(const Session& s) {
   StateHash h;

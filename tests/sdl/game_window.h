@@ -1,0 +1,47 @@
+#pragma once
+// The game in the real window, as the app runs it, for the screen tests.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/sdl_window.h"
+#include "game/scenes/game_scenes.h"
+#include "tests/sdl/sdl_shot.h"
+
+namespace lb {
+
+// The test's folder under the temp folder ("<name>_<pid>"), with an empty
+// data folder and a shots folder, and the app's environment pointed at it.
+// Sanitized builds draw in software on the dummy driver.
+inline std::filesystem::path PrepareGameFolder(const std::string& name, const char* deviceId) {
+  namespace fs = std::filesystem;
+  setenv("SDL_VIDEODRIVER", kSanitizedBuild ? "dummy" : "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  fs::path dir = fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+  fs::remove_all(dir / "data");
+  fs::create_directories(dir / "data");
+  fs::create_directories(dir / "shots");
+  setenv("LANTERNBRAWL_DATA_DIR", (dir / "data").c_str(), 1);
+  setenv("LANTERNBRAWL_DEVICE_ID", deviceId, 1);
+  return dir;
+}
+
+// The window as the app opens it: mouse and touch as pointers, the game's
+// scenes, the boot scene loaded.
+inline std::unique_ptr<SdlWindowApp> OpenGameWindow(WindowOptions options = {}) {
+  options.realTimeClock = false;
+  auto app = std::make_unique<SdlWindowApp>(options);
+  Input::Get().SetWindowSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+  app->onSdlEvent = [](const SDL_Event& e) { FeedSdlInputEvent(e); };
+  GameScenes::Register(app->GetEngine().Scenes());
+  app->GetEngine().Scenes().LoadNow(GameScenes::kBoot);
+  return app;
+}
+
+}  // namespace lb
