@@ -17,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
+#include "game/battle/combat/combat.h"
 #include "game/battle/skills/skill.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/game_event.h"
@@ -30,19 +31,6 @@ class RendererComponent;
 
 enum class TypeUsing : int { UPGRADE = 0, USING = 1, NULL_ = 2 };
 enum class SkillState : int { UNOPEN = 0, OPEN = 1, FULL_STACK = 2, COOLDOWN = 3, WAITING = 4, USING = 5 };
-
-// One hit of a hero's projectile as its tree prices it.
-struct DamageResult {
-  BigNumber damage;
-  bool isCrit = false;
-  bool isStun = false;
-};
-
-class ICalculateTimeCooldown {
- public:
-  virtual ~ICalculateTimeCooldown() = default;
-  virtual void CalculateTimeCooldown() = 0;
-};
 
 class SkillTree : public lb::Component, public ICalculateTimeCooldown {
  public:
