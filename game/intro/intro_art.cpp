@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/projectiles/bullet_templates.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 namespace IntroArt {
 namespace {
-using namespace ArtKit;
-namespace P = ArtPalette;
+using namespace ShapeKit;
+namespace P = Palette;
 using lb::Curve;
 using lb::SkeletonDataBuilder;
 

@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/effects/timed_effects.h"
 #include "game/battle/level/level_scene_builder.h"
 #include "game/battle/roster/roster_scene_builder.h"
@@ -17,6 +16,8 @@
 #include "game/core/audio/audio_objects.h"
 #include "game/core/audio/sound_library.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/intro/age_manager.h"
 #include "game/intro/egg_ui_control.h"
@@ -30,7 +31,7 @@ using lb::Color;
 using lb::Ref;
 using lb::SceneObject;
 using lb::Vec2;
-namespace P = ArtPalette;
+namespace P = Palette;
 
 // Canvas units per world unit on a camera-space canvas of the battle camera.
 constexpr float kUnitsPerWorld = 1920.0f / (2 * lb::Camera::kDefaultOrthographicSize);
@@ -56,32 +57,13 @@ ConvertPoint* BuildLayout(SceneObject& canvas) {
   auto* convert = field->AddComponent<ConvertPoint>();
   for (int i = 0; i < ConvertPoint::kSlotCount; ++i)
     convert->heroPos.push_back(
-        {HeroName::NULL_, Ref<lb::RectTransform>(&Point("HeroPos" + std::to_string(i), field, RosterSceneBuilder::kHeroSlots[i]))});
+        {HeroName::NULL_, Ref<lb::RectTransform>(&Point("HeroPos" + std::to_string(i), field,
+            RosterSceneBuilder::kHeroSlots[i]))});
   for (int i = 0; i < 5; ++i)
     convert->enemyPos.emplace_back(&Point("EnemyPos" + std::to_string(i), field, RosterSceneBuilder::kEnemyPoints[i]));
   convert->weaponPos = Ref<lb::RectTransform>(&Point("WeaponPos", field, RosterSceneBuilder::kWeaponPoint));
   convert->enemyIntro = Ref<lb::RectTransform>(&Point("EnemyIntro", field, RosterSceneBuilder::kEnemyIntroPoint));
   return convert;
-}
-
-lb::Image* AddImage(SceneObject& o, const char* sprite, Color color, bool raycast) {
-  auto* img = o.AddComponent<lb::Image>();
-  if (sprite) img->sprite = sprite;
-  img->color = color;
-  img->raycastTarget = raycast;
-  return img;
-}
-
-lb::Text* AddText(SceneObject& o, const std::string& text, float size) {
-  auto* t = o.AddComponent<lb::Text>();
-  t->SetText(text);
-  t->fontSize = size;
-  t->bold = true;
-  t->alignment = lb::TextAnchor::MiddleCenter;
-  t->outlineColor = UiPalette::TextOutline;
-  t->outlineWidth = 4;
-  t->raycastTarget = false;
-  return t;
 }
 
 // A ring that pulses and a hand pointing into it, at `at` on the canvas.
@@ -90,7 +72,7 @@ SceneObject* TapHint(const std::string& name, SceneObject* parent, Vec2 anchor, 
   lb::RectOf(*hint).Place(anchor, at, {220, 220});
   SceneObject* ring = lb::CreateUiObject("Ring", hint);
   lb::RectOf(*ring).Stretch();
-  AddImage(*ring, IntroArt::kTapRing, P::GoldLight, false);
+  UiKit::Image(ring, IntroArt::kTapRing, {.color = P::GoldLight});
   auto* pulse = ring->AddComponent<ScaleRepeat>();
   pulse->_xAxis = pulse->_yAxis = true;
   pulse->_fromX = pulse->_fromY = 0.8f;
@@ -98,7 +80,7 @@ SceneObject* TapHint(const std::string& name, SceneObject* parent, Vec2 anchor, 
   pulse->_timeX = pulse->_timeY = 0.5f;
   SceneObject* hand = lb::CreateUiObject("Hand", hint);
   lb::RectOf(*hand).Place({0.5f, 0.5f}, {60, -90}, {130, 185});
-  AddImage(*hand, IntroArt::kTapHand, Color::White(), false);
+  UiKit::Image(hand, IntroArt::kTapHand);
   return hint;
 }
 
@@ -107,7 +89,7 @@ SceneObject* TapHint(const std::string& name, SceneObject* parent, Vec2 anchor, 
 SceneObject* BuildStartPrompt(SceneObject& canvas, AgeManager& manager) {
   SceneObject* tapObj = lb::CreateUiObject("TapObj", &canvas);
   lb::RectOf(*tapObj).Stretch();
-  AddImage(*tapObj, nullptr, Color::Clear(), true);
+  UiKit::Image(tapObj, "", {.color = Color::Clear(), .raycast = true});
   auto* button = tapObj->AddComponent<lb::Button>();
   button->transition = lb::Transition::None;
   button->onClick.AddListener(&manager, &AgeManager::ButtonTap);
@@ -116,10 +98,10 @@ SceneObject* BuildStartPrompt(SceneObject& canvas, AgeManager& manager) {
   TapHint("Hint", tapObj, {0.5f, 0.5f}, bossChest + Vec2{0, 0});
   SceneObject* banner = lb::CreateUiObject("Banner", tapObj);
   lb::RectOf(*banner).Place({0.5f, 0}, {0, 560}, {960, 150});
-  AddImage(*banner, UiSprites::Panel, Color::White(), false)->type = lb::ImageType::Sliced;
+  UiKit::Image(banner, UiSprites::Panel, {.sliced = true});
   SceneObject* line = lb::CreateUiObject("Text", banner);
   lb::RectOf(*line).Stretch();
-  AddText(*line, "Tap to start the battle!", 56);
+  UiKit::Text(line, "Tap to start the battle!", {.size = 56});
   auto* blink = line->AddComponent<TextFadeLoop>();
   blink->text = Ref<lb::Text>(line->GetComponent<lb::Text>());
   blink->minAlpha = 0.45f;
@@ -141,18 +123,18 @@ EggScreen BuildEggScreen(SceneObject& canvas) {
 
   SceneObject* fade = lb::CreateUiObject("Fade", root);
   lb::RectOf(*fade).Stretch();
-  lb::Image* fadeImage = AddImage(*fade, nullptr, P::Ink.WithAlpha(0), true);
+  lb::Image* fadeImage = UiKit::Image(fade, "", {.color = P::Ink.WithAlpha(0), .raycast = true});
   fade->SetActive(false);
 
   // The egg: its button covers the egg's place, the skeleton draws inside.
   SceneObject* eggObj = lb::CreateUiObject("Egg", root);
   lb::RectOf(*eggObj).Place({0.5f, 0.5f}, {0, 80}, {560, 700});
-  AddImage(*eggObj, nullptr, Color::Clear(), true);
+  UiKit::Image(eggObj, "", {.color = Color::Clear(), .raycast = true});
   auto* eggButton = eggObj->AddComponent<lb::Button>();
   eggButton->transition = lb::Transition::None;
   SceneObject* glow = lb::CreateUiObject("FxIdleFly", eggObj);
   lb::RectOf(*glow).Place({0.5f, 0.5f}, {0, 20}, {900, 900});
-  AddImage(*glow, IntroArt::kEggGlow, Color::White(), false);
+  UiKit::Image(glow, IntroArt::kEggGlow);
   glow->SetActive(false);
   SceneObject* skel = lb::CreateUiObject("Skeleton", eggObj);
   lb::RectOf(*skel).Place({0.5f, 0.5f}, {0, 0}, {500, 640});
@@ -162,7 +144,7 @@ EggScreen BuildEggScreen(SceneObject& canvas) {
   skel->SetActive(false);
   SceneObject* sparkle = lb::CreateUiObject("FxCrack", eggObj);
   lb::RectOf(*sparkle).Place({0.5f, 0.5f}, {0, 40}, {620, 620});
-  AddImage(*sparkle, IntroArt::kEggSparkle, Color::White(), false);
+  UiKit::Image(sparkle, IntroArt::kEggSparkle);
   auto* twinkle = sparkle->AddComponent<ScaleRepeat>();
   twinkle->_xAxis = twinkle->_yAxis = true;
   twinkle->_fromX = twinkle->_fromY = 0.9f;
@@ -171,7 +153,7 @@ EggScreen BuildEggScreen(SceneObject& canvas) {
   sparkle->SetActive(false);
   SceneObject* tapText = lb::CreateUiObject("TxtTap", eggObj);
   lb::RectOf(*tapText).Place({0.5f, 0}, {0, -120}, {900, 110});
-  lb::Text* txt = AddText(*tapText, "", 72);
+  lb::Text* txt = UiKit::Text(tapText, "", {.size = 72});
   auto* blink = tapText->AddComponent<TextFadeLoop>();
   blink->text = Ref<lb::Text>(txt);
   blink->minAlpha = 0.5f;
@@ -193,13 +175,13 @@ EggScreen BuildEggScreen(SceneObject& canvas) {
   // the fade's animator.
   SceneObject* overlay = lb::CreateUiObject("TapOverlay", root);
   lb::RectOf(*overlay).Stretch();
-  lb::Image* veil = AddImage(*overlay, nullptr, P::Ink.WithAlpha(0), true);
+  lb::Image* veil = UiKit::Image(overlay, "", {.color = P::Ink.WithAlpha(0), .raycast = true});
   auto* overlayButton = overlay->AddComponent<lb::Button>();
   overlayButton->transition = lb::Transition::None;
   SceneObject* hint = TapHint("Tap", overlay, {0.5f, 0.5f}, {0, 80});
   SceneObject* hintText = lb::CreateUiObject("Text", hint);
   lb::RectOf(*hintText).Place({0.5f, 0}, {0, -150}, {600, 90});
-  AddText(*hintText, "TAP!", 64);
+  UiKit::Text(hintText, "TAP!", {.size = 64});
   hint->SetActive(false);
   auto* timeline = overlay->AddComponent<lb::Timeline>();
   auto* tap = overlay->AddComponent<TapUIControl>();
@@ -265,7 +247,7 @@ void BuildIntroScene(lb::Scene& scene) {
   mainCamObj->tag = "MainCamera";
   auto* mainCam = mainCamObj->AddComponent<Camera>();
   mainCam->depth = 0;
-  mainCam->clearColor = Color::Rgb(0x10182A);
+  mainCam->clearColor = P::Ink;
   SceneObject* uiCamObj = scene.CreateObject("UI Camera");
   auto* uiCam = uiCamObj->AddComponent<Camera>();
   uiCam->depth = 1;

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/boot/loading_scene_manager.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/scenes/game_scenes.h"
 
@@ -22,59 +23,29 @@ void BuildBootScene(lb::Scene& scene) {
 
   SceneObject* loading = CreateUiObject("Loading", root);
   RectOf(*loading).Stretch();
-  auto* backdrop = loading->AddComponent<Image>();
-  backdrop->color = UiPalette::PanelBackground;  // takes every press while loading
+  // Takes every press while loading.
+  UiKit::Image(loading, "", {.color = Palette::PanelBackground, .raycast = true});
 
-  SceneObject* glow = CreateUiObject("Glow", loading);
-  RectOf(*glow).Place({0.5f, 0.62f}, {0, 0}, {760, 760});
-  auto* glowImage = glow->AddComponent<Image>();
-  glowImage->sprite = UiSprites::Round;
-  glowImage->color = Color::Rgb(0x27375A);
-  glowImage->raycastTarget = false;
+  UiKit::Image(UiKit::Place("Glow", loading, {0.5f, 0.62f}, {0, 0}, {760, 760}), UiSprites::Round,
+               {.color = Palette::RowBackground});
+  UiKit::Image(UiKit::Place("Emblem", loading, {0.5f, 0.64f}, {0, 0}, {300, 390}), UiSprites::Lantern);
+  UiKit::Label(loading, "Title", "Lantern Brawl", {.size = 96}, {0.5f, 0.45f}, {0, 0}, {960, 120});
 
-  SceneObject* emblem = CreateUiObject("Emblem", loading);
-  RectOf(*emblem).Place({0.5f, 0.64f}, {0, 0}, {300, 390});
-  auto* emblemImage = emblem->AddComponent<Image>();
-  emblemImage->sprite = UiSprites::Lantern;
-  emblemImage->raycastTarget = false;
-
-  SceneObject* title = CreateUiObject("Title", loading);
-  RectOf(*title).Place({0.5f, 0.45f}, {0, 0}, {960, 120});
-  auto* titleText = title->AddComponent<Text>();
-  titleText->SetText("Lantern Brawl");
-  titleText->fontSize = 96;
-  titleText->bold = true;
-  titleText->alignment = TextAnchor::MiddleCenter;
-  titleText->outlineColor = UiPalette::TextOutline;
-  titleText->outlineWidth = 4;
-  titleText->raycastTarget = false;
-
-  SceneObject* bar = CreateUiObject("Slider", loading);
-  RectOf(*bar).Place({0.5f, 0.18f}, {0, 0}, {760, 56});
-  auto* barBack = bar->AddComponent<Image>();
-  barBack->sprite = UiSprites::BarBack;
-  barBack->type = ImageType::Sliced;
+  SceneObject* bar = UiKit::Place("Slider", loading, {0.5f, 0.18f}, {0, 0}, {760, 56});
+  UiKit::Image(bar, UiSprites::BarBack, {.sliced = true, .raycast = true});
   SceneObject* fillArea = CreateUiObject("Fill Area", bar);
   RectOf(*fillArea).Stretch({0, 0}, {1, 1}, 8, 8, 8, 8);
   SceneObject* fill = CreateUiObject("Fill", fillArea);
   RectOf(*fill).Stretch();
-  auto* fillImage = fill->AddComponent<Image>();
-  fillImage->sprite = UiSprites::BarFill;
-  fillImage->type = ImageType::Sliced;
-  fillImage->color = UiPalette::Gold;
-  fillImage->raycastTarget = false;
+  UiKit::Image(fill, UiSprites::BarFill, {.color = Palette::Gold, .sliced = true});
   auto* slider = bar->AddComponent<Slider>();
   slider->fillRect = Ref<RectTransform>(&RectOf(*fill));
   slider->interactable = false;
 
-  SceneObject* hint = CreateUiObject("Hint", loading);
-  RectOf(*hint).Place({0.5f, 0.18f}, {0, -80}, {760, 60});
-  auto* hintText = hint->AddComponent<Text>();
-  hintText->SetText("Loading...");
-  hintText->fontSize = 34;
-  hintText->alignment = TextAnchor::MiddleCenter;
-  hintText->color = UiPalette::DisabledText;
-  hintText->raycastTarget = false;
+  UiKit::Label(loading, "Hint", "Loading...",
+               {.size = UiKit::TypeSize::Body, .color = Palette::DisabledText, .bold = false,
+                   .outline = UiKit::Outline::None},
+               {0.5f, 0.18f}, {0, -80}, {760, 60});
 
   loader->loading = Ref<SceneObject>(loading);
   loader->slider = Ref<Slider>(slider);

@@ -116,7 +116,7 @@ class BattleScreenTest : public ::testing::Test {
     for (float y = 4; y < 170; y += 6)
       for (float x = 4; x < 1080; x += 12) {
         ++total;
-        band += Shot::Distance(shot.At(x, y), UiPalette::PanelBackground) < 70;
+        band += Shot::Distance(shot.At(x, y), Palette::PanelBackground) < 70;
       }
     SDL_Color sample = shot.At(40, 150);
     EXPECT_GT(band, total * 6 / 10) << what << ": most of y 0-170 is the top bar's colour (" << band << "/" << total
@@ -125,7 +125,7 @@ class BattleScreenTest : public ::testing::Test {
     TopUIControl& bar = TopUIControl::Instance().Get();
     Vec2 text = OnUi(bar.textCoin->Owner().Position());
     EXPECT_LT(text.y, 170) << what;
-    EXPECT_GT(CountNear(shot, Rect{text.x - 110, text.y - 30, 220, 60}, UiPalette::Gold), 20)
+    EXPECT_GT(CountNear(shot, Rect{text.x - 110, text.y - 30, 220, 60}, Palette::Gold), 20)
         << what << ": gold digits at the counter " << text.x << "," << text.y;
   }
 
@@ -180,8 +180,8 @@ TEST_F(BattleScreenTest, TappedFightShowsBarsNumbersAndCoins) {
   for (TextDamageScript* t : texts) {
     Vec2 p = OnScreen(t->Owner().Position());
     Rect r = Around(p, 50, 24);
-    numbersSeen += CountNear(fight, r, Color::White(), 90) + CountNear(fight, r, UiPalette::Gold, 90) > 4 &&
-                   CountNear(fight, r, UiPalette::TextOutline, 40) > 4;
+    numbersSeen += CountNear(fight, r, Color::White(), 90) + CountNear(fight, r, Palette::Gold, 90) > 4 &&
+                   CountNear(fight, r, Palette::TextOutline, 40) > 4;
   }
   EXPECT_GT(numbersSeen, 0) << "a damage number is drawn where it rises";
 
@@ -206,7 +206,7 @@ TEST_F(BattleScreenTest, TappedFightShowsBarsNumbersAndCoins) {
   Shot coins(coinsPath);
   ASSERT_TRUE(coins.s);
   if (flying->Owner().ActiveInHierarchy()) {
-    EXPECT_GT(CountNear(coins, Around(b, 30, 30), UiPalette::Gold, 90), 3)
+    EXPECT_GT(CountNear(coins, Around(b, 30, 30), Palette::Gold, 90), 3)
         << "the coin is drawn at " << b.x << "," << b.y;
   }
   ExpectTopBar(coins, "coins");
@@ -229,7 +229,7 @@ TEST_F(BattleScreenTest, BossStageShowsTheCountdown) {
   ExpectTopBar(boss, "boss");
   Vec2 at = OnUi(timer.Owner().Position());
   EXPECT_LT(at.y, 170) << "the countdown is in the top bar";
-  EXPECT_GT(CountNear(boss, Around(at, 180, 13), UiPalette::Gold), 30)
+  EXPECT_GT(CountNear(boss, Around(at, 180, 13), Palette::Gold), 30)
       << "the countdown's gold fill is drawn at " << at.x << "," << at.y;
   ASSERT_TRUE(bar.bossIcon);
   EXPECT_TRUE(bar.bossIcon->ActiveInHierarchy()) << "the boss icon shows beside the countdown";

@@ -18,7 +18,7 @@ namespace {
 int GoldAlongBar(const Shot& shot) {
   int n = 0;
   float y = 1920 * (1 - 0.18f);
-  for (float x = 160; x < 920; x += 2) n += Shot::Distance(shot.At(x, y), UiPalette::Gold) < 60;
+  for (float x = 160; x < 920; x += 2) n += Shot::Distance(shot.At(x, y), Palette::Gold) < 60;
   return n;
 }
 

@@ -89,14 +89,14 @@ void ExpectTopBar(const Shot& shot, const std::string& what, float light = 1) {
   for (float y = 4; y < 170; y += 6)
     for (float x = 4; x < 1080; x += 12) {
       ++total;
-      band += Shot::Distance(shot.At(x, y), Dimmed(UiPalette::PanelBackground, light)) < 70 * light;
+      band += Shot::Distance(shot.At(x, y), Dimmed(Palette::PanelBackground, light)) < 70 * light;
     }
   EXPECT_GT(band, total * 6 / 10) << what << ": most of y 0-170 is the top bar's colour (" << band << "/" << total
                                   << ")";
   TopUIControl& bar = TopUIControl::Instance().Get();
   Rect digits = ScreenRectOf(bar.textCoin->Owner());
   EXPECT_LT(digits.y + digits.h, 171) << what << ": the gold counter sits in the top bar " << Describe(digits);
-  EXPECT_GT(CountNear(shot, digits, Dimmed(UiPalette::Gold, light), 60 * light), 15)
+  EXPECT_GT(CountNear(shot, digits, Dimmed(Palette::Gold, light), 60 * light), 15)
       << what << ": gold digits at " << Describe(digits);
 }
 
@@ -109,16 +109,16 @@ void ExpectMenuBar(const Shot& shot, const std::string& what) {
     int content = 0;
     for (float y = face.y; y < face.y + face.h; y += 2)
       for (float x = face.x; x < face.x + face.w; x += 2)
-        content += Shot::Distance(shot.At(x, y), UiPalette::PanelBackground) > 90;
+        content += Shot::Distance(shot.At(x, y), Palette::PanelBackground) > 90;
     EXPECT_GT(content, Samples(face) / 20) << what << ": button " << i << " has its icon or padlock";
     Rect frame{w * i + 8, 1760, w - 16, 150};
-    int framed = CountNear(shot, frame, UiPalette::RowBackground, 40) + CountNear(shot, frame, UiPalette::RowSelected, 40) +
-                 CountNear(shot, frame, Color::Rgb(0x232A3B), 20) + CountNear(shot, frame, UiPalette::PanelBorder, 30);
+    int framed = CountNear(shot, frame, Palette::RowBackground, 40) + CountNear(shot, frame, Palette::RowSelected, 40) +
+                 CountNear(shot, frame, Color::Rgb(0x232A3B), 20) + CountNear(shot, frame, Palette::PanelBorder, 30);
     EXPECT_GT(framed, Samples(frame) / 4) << what << ": button " << i << " is a framed tile";
   }
   for (int i = 1; i < kMenuButtonCount; ++i) {
     Rect gap{w * i - 2, 1790, 4, 100};
-    int dark = CountNear(shot, gap, UiPalette::PanelBackground, 40) + CountNear(shot, gap, Color::Rgb(0x141D33), 40);
+    int dark = CountNear(shot, gap, Palette::PanelBackground, 40) + CountNear(shot, gap, Color::Rgb(0x141D33), 40);
     EXPECT_GT(dark, Samples(gap) / 2) << what << ": the bar shows between buttons " << i - 1 << " and " << i;
   }
 }
@@ -328,12 +328,12 @@ class FirstMinutesScreenTest : public ::testing::Test {
     EXPECT_NEAR(frame.y + frame.h / 2, 960, 4) << what << ": centred " << Describe(frame);
     EXPECT_LE(frame.w, 962) << what;
     Rect inner{frame.x + 40, frame.y + 40, frame.w - 80, frame.h - 80};
-    int panelPixels = CountNear(shot, inner, UiPalette::PanelBackground, 30) + CountNear(shot, inner, UiPalette::RowBackground, 30) +
-                      CountNear(shot, inner, UiPalette::RowSelected, 30);
+    int panelPixels = CountNear(shot, inner, Palette::PanelBackground, 30) + CountNear(shot, inner, Palette::RowBackground, 30) +
+                      CountNear(shot, inner, Palette::RowSelected, 30);
     EXPECT_GT(panelPixels, Samples(inner) / 4) << what << ": the frame's panel " << Describe(frame);
     // The border: the panel's edge colour along the frame's left side.
     Rect edge{frame.x + 2, frame.y + frame.h * 0.3f, 10, frame.h * 0.4f};
-    EXPECT_GT(CountNear(shot, edge, UiPalette::PanelBorder, 40), Samples(edge) / 4) << what << ": the frame's border";
+    EXPECT_GT(CountNear(shot, edge, Palette::PanelBorder, 40), Samples(edge) / 4) << what << ": the frame's border";
     std::vector<Rect> outside = {Rect{0, 0, 1080, frame.y - 8}, Rect{0, frame.y + frame.h + 8, 1080, 1912 - frame.y - frame.h}};
     if (frame.x > 24) outside.push_back(Rect{0, frame.y, frame.x - 8, frame.h});
     for (const Rect& r : outside) {
@@ -399,7 +399,7 @@ TEST_F(FirstMinutesScreenTest, FromTheIntroToTheSettings) {
   ASSERT_NE(weaponObj, nullptr);
   Rect weaponPanel = ScreenRectOf(*weaponObj);
   EXPECT_TRUE(Inside(ListArea(), weaponPanel)) << "the dragon's panel shows whole in MINI " << Describe(weaponPanel);
-  EXPECT_GT(CountNear(tab, weaponPanel, UiPalette::RowBackground, 30), Samples(weaponPanel) / 3)
+  EXPECT_GT(CountNear(tab, weaponPanel, Palette::RowBackground, 30), Samples(weaponPanel) / 3)
       << "the dragon's panel in the rows' colour";
 
   TogglePanelSize(OpenPanelType::FULLSCREEN);
@@ -417,7 +417,7 @@ TEST_F(FirstMinutesScreenTest, FromTheIntroToTheSettings) {
   ASSERT_TRUE(rows.s);
   ExpectTopBar(rows, "hero rows", kBehindBackdrop);
   ExpectMenuBar(rows, "hero rows");
-  EXPECT_GT(CountNear(rows, ScreenRectOf(archerRow.btnHire.Get()), UiPalette::Secondary, 50), 100)
+  EXPECT_GT(CountNear(rows, ScreenRectOf(archerRow.btnHire.Get()), Palette::Secondary, 50), 100)
       << "the affordable hire button is the blue one";
   ClickInList(archerRow.btnHire.Get(), "the Archer's hire button");
   if (HasFatalFailure()) return;
@@ -531,7 +531,7 @@ TEST_F(FirstMinutesScreenTest, FromTheIntroToTheSettings) {
   ExpectPopupOverBackdrop(cardShot, before, card.Owner(), "hero information");
   EXPECT_EQ(card.nameHero->text, "ARCHER");
   EXPECT_GT(CountNear(cardShot, ScreenRectOf(card.nameHero->Owner()), Color::White(), 40), 40) << "the name is drawn";
-  EXPECT_GT(CountNear(cardShot, ScreenRectOf(card.hpText->Owner()), UiPalette::Crystal, 60), 10) << "the HP is drawn";
+  EXPECT_GT(CountNear(cardShot, ScreenRectOf(card.hpText->Owner()), Palette::Crystal, 60), 10) << "the HP is drawn";
   ASSERT_TRUE(card.closeBtn->ActiveInHierarchy()) << "the Archer's card is for information";
   CloseWith(card, card.closeBtn.Get(), "the card");
   if (HasFatalFailure()) return;

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 // The panel's own colour or the rows' drawn on it (the heroes tab fills it).
 int CountPanel(const Shot& shot, Rect r) {
-  return CountNear(shot, r, UiPalette::PanelBackground, 30) + CountNear(shot, r, UiPalette::RowBackground, 30);
+  return CountNear(shot, r, Palette::PanelBackground, 30) + CountNear(shot, r, Palette::RowBackground, 30);
 }
 
 class TabsScreenTest : public ::testing::Test {
@@ -84,11 +84,11 @@ TEST_F(TabsScreenTest, MenuBarAndTheHeroPanel) {
   // Five frames side by side; the hero's shield is blue, the padlocks grey.
   for (int i = 0; i < kMenuButtonCount; ++i) {
     Rect face{ButtonCentre(i).x - 80, 1760, 160, 140};
-    Color frame = i == 0 ? UiPalette::RowBackground : Color::Rgb(0x232A3B);
+    Color frame = i == 0 ? Palette::RowBackground : Color::Rgb(0x232A3B);
     EXPECT_GT(CountNear(bar, face, frame, 50), Samples(face) / 5) << "button " << i << " frame";
   }
   Rect heroIcon{ButtonCentre(0).x - 40, 1790, 80, 70};
-  EXPECT_GT(CountNear(bar, heroIcon, UiPalette::Secondary, 60), 20) << "the hero icon";
+  EXPECT_GT(CountNear(bar, heroIcon, Palette::Secondary, 60), 20) << "the hero icon";
   for (int i = 1; i < kMenuButtonCount; ++i) {
     Rect lock{ButtonCentre(i).x - 30, 1790, 60, 60};
     EXPECT_GT(CountNear(bar, lock, Color::Rgb(0xB8BDC8), 70), 10) << "padlock " << i;
@@ -102,7 +102,7 @@ TEST_F(TabsScreenTest, MenuBarAndTheHeroPanel) {
   Rect body{100, 1440, 880, 260};
   EXPECT_GT(CountPanel(mini, body), Samples(body) / 8) << "the panel in MINI (its header and the first rows)";
   Rect field{100, 600, 880, 400};
-  EXPECT_LT(CountNear(mini, field, UiPalette::PanelBackground, 12), Samples(field) / 4) << "the battle stays visible";
+  EXPECT_LT(CountNear(mini, field, Palette::PanelBackground, 12), Samples(field) / 4) << "the battle stays visible";
 
   Click({540, 1368});  // the handle: full screen
   Step(40);
@@ -125,10 +125,10 @@ TEST_F(TabsScreenTest, UnlockedButtonsWithRedDots) {
   ASSERT_TRUE(shot.s);
   for (int i : {1, 4}) {
     Vec2 dot = ButtonCentre(i) + Vec2{TabsBuilder::kButtonWidth / 2 - 40, -52};
-    EXPECT_GT(CountNear(shot, Rect{dot.x - 12, dot.y - 12, 24, 24}, UiPalette::RedDot, 60), 10) << "red dot " << i;
+    EXPECT_GT(CountNear(shot, Rect{dot.x - 12, dot.y - 12, 24, 24}, Palette::RedDot, 60), 10) << "red dot " << i;
   }
   Rect selected{ButtonCentre(2).x - 80, 1760, 160, 140};
-  EXPECT_GT(CountNear(shot, selected, UiPalette::RowSelected, 40), Samples(selected) / 5) << "the selected frame";
+  EXPECT_GT(CountNear(shot, selected, Palette::RowSelected, 40), Samples(selected) / 5) << "the selected frame";
 }
 
 }  // namespace

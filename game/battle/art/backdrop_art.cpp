@@ -5,13 +5,13 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 namespace BackdropArt {
 namespace {
-using namespace ArtKit;
-namespace P = ArtPalette;
+using namespace ShapeKit;
+namespace P = Palette;
 using BattleArt::PackTheme;
 using lb::SpriteDef;
 

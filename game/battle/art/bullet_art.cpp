@@ -3,15 +3,15 @@
 #include <stdexcept>
 
 #include "engine/render/renderer.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/art/dragon_art.h"
 #include "game/battle/art/hero_art.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 namespace BulletArt {
 namespace {
-using namespace ArtKit;
-namespace P = ArtPalette;
+using namespace ShapeKit;
+namespace P = Palette;
 using BattleArt::PackTheme;
 
 const Ink kInk{P::Ink, 0.016f};

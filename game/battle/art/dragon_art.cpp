@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/art/battle_art.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 namespace DragonArt {
 namespace {
-using namespace ArtKit;
-namespace P = ArtPalette;
+using namespace ShapeKit;
+namespace P = Palette;
 using lb::Curve;
 using lb::SkeletonDataBuilder;
 

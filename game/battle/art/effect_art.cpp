@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "engine/render/renderer.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 namespace EffectArt {
 namespace {
-using namespace ArtKit;
-namespace P = ArtPalette;
+using namespace ShapeKit;
+namespace P = Palette;
 using lb::ParticleSystem;
 
 const Ink kInk{P::Ink, 0.06f};  // sprites here are one unit across and drawn small

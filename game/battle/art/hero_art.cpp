@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/art/battle_art.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 namespace HeroArt {
 namespace {
-using namespace ArtKit;
-namespace P = ArtPalette;
+using namespace ShapeKit;
+namespace P = Palette;
 using lb::Curve;
 using lb::FloatKey;
 using lb::PartOptions;

@@ -4,19 +4,19 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/render/renderers.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/effects/a_effect.h"
 #include "game/battle/effects/battle_fx.h"
 #include "game/battle/effects/timed_effects.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 namespace EffectTemplates {
 namespace {
-using ArtKit::Ink;
+using ShapeKit::Ink;
 using lb::Vec2;
-namespace P = ArtPalette;
+namespace P = Palette;
 
-Ink Outline() { return {P::Ink, ArtKit::kFine}; }
+Ink Outline() { return {P::Ink, ShapeKit::kFine}; }
 
 void Register(lb::SpriteDef def) { lb::Sprites::Register(std::move(def)); }
 
@@ -58,36 +58,36 @@ void RegisterSprites() {
   static bool done = false;
   if (done) return;
   done = true;
-  Register(ArtKit::Sprite("fx/burn", {0.5f, 0.5f},
-                          {ArtKit::Graded(ArtKit::Poly({0, 0.02f}, {{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.12f, 0.05f},
+  Register(ShapeKit::Sprite("fx/burn", {0.5f, 0.5f},
+                          {ShapeKit::Graded(ShapeKit::Poly({0, 0.02f}, {{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.12f, 0.05f},
                                                                      {0.04f, 0.24f}, {-0.06f, 0.08f}, {-0.16f, 0.18f}},
                                                        P::FlameCore, Outline()),
                                           P::FlameDark),
-                           ArtKit::Oval({0, -0.1f}, {0.16f, 0.14f}, P::FlameCore, Ink::None())}));
-  Register(ArtKit::Sprite("fx/poison", {0.5f, 0.5f},
-                          {ArtKit::Oval({-0.1f, -0.05f}, {0.22f, 0.2f}, P::Poison, Outline()),
-                           ArtKit::Oval({0.1f, 0.02f}, {0.18f, 0.16f}, P::Poison, Outline()),
-                           ArtKit::Oval({0, 0.14f}, {0.1f, 0.1f}, ArtKit::Lighter(P::Poison, 0.4f), Outline())}));
-  Register(ArtKit::Sprite("fx/spark", {0.4f, 0.4f},
-                          {ArtKit::StarShape({0, 0}, 0.36f, 6, 0.35f, P::Spark, Outline()),
-                           ArtKit::Oval({0, 0}, {0.1f, 0.1f}, P::White, Ink::None())}));
-  Register(ArtKit::Sprite("fx/stun", {0.6f, 0.25f},
-                          {ArtKit::RingShape({0, 0}, {0.5f, 0.16f}, 0.02f, P::Gold, Ink::None()),
-                           ArtKit::StarShape({-0.2f, 0.02f}, 0.14f, 5, 0.45f, P::Gold, Outline()),
-                           ArtKit::StarShape({0.2f, 0.02f}, 0.14f, 5, 0.45f, P::Gold, Outline()),
-                           ArtKit::StarShape({0, -0.05f}, 0.14f, 5, 0.45f, P::GoldLight, Outline())}));
-  Register(ArtKit::Sprite("fx/slow", {0.24f, 0.24f},
-                          {ArtKit::Oval({0, 0}, {0.22f, 0.22f}, P::Ice, Outline()),
-                           ArtKit::Letter({0, 0}, 0.14f, "S", P::IceDark, Ink::None())}));
-  Register(ArtKit::Sprite("fx/ice", {1.0f, 1.3f},
-                          {ArtKit::Graded(ArtKit::Poly({0, 0}, {{-0.45f, -0.6f}, {0.45f, -0.6f}, {0.5f, 0.3f},
+                           ShapeKit::Oval({0, -0.1f}, {0.16f, 0.14f}, P::FlameCore, Ink::None())}));
+  Register(ShapeKit::Sprite("fx/poison", {0.5f, 0.5f},
+                          {ShapeKit::Oval({-0.1f, -0.05f}, {0.22f, 0.2f}, P::Poison, Outline()),
+                           ShapeKit::Oval({0.1f, 0.02f}, {0.18f, 0.16f}, P::Poison, Outline()),
+                           ShapeKit::Oval({0, 0.14f}, {0.1f, 0.1f}, ShapeKit::Lighter(P::Poison, 0.4f), Outline())}));
+  Register(ShapeKit::Sprite("fx/spark", {0.4f, 0.4f},
+                          {ShapeKit::StarShape({0, 0}, 0.36f, 6, 0.35f, P::Spark, Outline()),
+                           ShapeKit::Oval({0, 0}, {0.1f, 0.1f}, P::White, Ink::None())}));
+  Register(ShapeKit::Sprite("fx/stun", {0.6f, 0.25f},
+                          {ShapeKit::RingShape({0, 0}, {0.5f, 0.16f}, 0.02f, P::Gold, Ink::None()),
+                           ShapeKit::StarShape({-0.2f, 0.02f}, 0.14f, 5, 0.45f, P::Gold, Outline()),
+                           ShapeKit::StarShape({0.2f, 0.02f}, 0.14f, 5, 0.45f, P::Gold, Outline()),
+                           ShapeKit::StarShape({0, -0.05f}, 0.14f, 5, 0.45f, P::GoldLight, Outline())}));
+  Register(ShapeKit::Sprite("fx/slow", {0.24f, 0.24f},
+                          {ShapeKit::Oval({0, 0}, {0.22f, 0.22f}, P::Ice, Outline()),
+                           ShapeKit::Letter({0, 0}, 0.14f, "S", P::IceDark, Ink::None())}));
+  Register(ShapeKit::Sprite("fx/ice", {1.0f, 1.3f},
+                          {ShapeKit::Graded(ShapeKit::Poly({0, 0}, {{-0.45f, -0.6f}, {0.45f, -0.6f}, {0.5f, 0.3f},
                                                                 {0.2f, 0.62f}, {-0.3f, 0.55f}, {-0.5f, 0.2f}},
-                                                  P::Ice.WithAlpha(0.75f), {P::IceDark, ArtKit::kOutline}),
+                                                  P::Ice.WithAlpha(0.75f), {P::IceDark, ShapeKit::kOutline}),
                                           P::IceDark.WithAlpha(0.75f)),
-                           ArtKit::Stroke({{-0.25f, 0.3f}, {-0.05f, 0.45f}}, 0.04f, P::White, Ink::None())}));
-  Register(ArtKit::Sprite("fx/explosion", {0.5f, 0.5f},
-                          {ArtKit::StarShape({0, 0}, 0.46f, 8, 0.55f, P::Flame, Outline()),
-                           ArtKit::Oval({0, 0}, {0.2f, 0.2f}, P::FlameCore, Ink::None())}));
+                           ShapeKit::Stroke({{-0.25f, 0.3f}, {-0.05f, 0.45f}}, 0.04f, P::White, Ink::None())}));
+  Register(ShapeKit::Sprite("fx/explosion", {0.5f, 0.5f},
+                          {ShapeKit::StarShape({0, 0}, 0.46f, 8, 0.55f, P::Flame, Outline()),
+                           ShapeKit::Oval({0, 0}, {0.2f, 0.2f}, P::FlameCore, Ink::None())}));
 }
 
 lb::TemplatePtr Burn() {

@@ -5,8 +5,6 @@
 #include "engine/physics2d/collider.h"
 #include "engine/render/renderers.h"
 #include "engine/render/skeleton_renderer.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/art/effect_art.h"
 #include "game/battle/effects/battle_fx.h"
 #include "game/battle/effects/effect_templates.h"
@@ -19,15 +17,17 @@
 #include "game/battle/texts/text_templates.h"
 #include "game/core/balance/shared_constants.h"
 #include "game/core/pools/pool_manager.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 lb::TemplatePtr EnemySceneBuilder::EnemyTemplate() {
   static lb::TemplatePtr t = std::make_shared<lb::Template>("Enemy", [](lb::SceneObject* parent) {
     static bool sprite = false;
     if (!sprite) {
       sprite = true;
-      lb::Sprites::Register(ArtKit::Sprite("fx/shadow", {1, 1},
-                                           {ArtKit::Oval({0, 0}, {1, 1}, ArtPalette::Ink.WithAlpha(0.35f),
-                                                         ArtKit::Ink::None())}));
+      lb::Sprites::Register(ShapeKit::Sprite("fx/shadow", {1, 1},
+                                           {ShapeKit::Oval({0, 0}, {1, 1}, Palette::Ink.WithAlpha(0.35f),
+                                                         ShapeKit::Ink::None())}));
     }
     lb::SceneObject* o = lb::SceneObject::Create("Enemy", parent);
     o->tag = TagManager::ENEMY;

@@ -9,9 +9,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/battle/art/art_kit.h"
 #include "game/battle/art/backdrop_art.h"
 #include "game/battle/hud/coin.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/ui_kit.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 LevelConfig LevelConfig::Load(const lb::DataNode& root) {
   LevelConfig c;
@@ -36,16 +38,15 @@ constexpr const char* kBorderSprite = "level_skill_border";
 void RegisterBorderSprite() {
   if (lb::Sprites::Has(kBorderSprite)) return;
   // A darkening frame over the whole field; the middle stays lighter.
-  lb::Color dark = lb::Color::Rgb(0x000000, 0.55f);
-  lb::Sprites::Register(ArtKit::Sprite(kBorderSprite, {6.4f, 11.4f},
-                                       {ArtKit::Box({0, 0}, {6.4f, 11.4f}, dark, 0, ArtKit::Ink::None())}));
+  lb::Color dark = lb::Color::Black().WithAlpha(0.55f);
+  lb::Sprites::Register(ShapeKit::Sprite(kBorderSprite, {6.4f, 11.4f},
+                                       {ShapeKit::Box({0, 0}, {6.4f, 11.4f}, dark, 0, ShapeKit::Ink::None())}));
 }
 
 lb::SceneObject* StretchedRaw(const char* name, lb::SceneObject* parent) {
   lb::SceneObject* o = lb::CreateUiObject(name, parent);
   lb::RectOf(*o).Stretch();
-  auto* raw = o->AddComponent<lb::RawImage>();
-  raw->raycastTarget = false;
+  UiKit::Picture(o, "");
   return o;
 }
 
@@ -93,8 +94,7 @@ BackdropRefs LevelSceneBuilder::BuildBackdrop(lb::Scene& scene, lb::Camera* main
   lb::RectOf(*subs).Stretch();
   for (int i = 0; i < 4; ++i) {
     lb::SceneObject* slot = lb::CreateUiObject("SubImage" + std::to_string(i), subs);
-    auto* raw = slot->AddComponent<lb::RawImage>();
-    raw->raycastTarget = false;
+    lb::RawImage* raw = UiKit::Picture(slot, "");
     control->subImgs.push_back(lb::Ref<lb::RawImage>(raw));
     slot->SetActive(false);
   }
@@ -108,9 +108,7 @@ BackdropRefs LevelSceneBuilder::BuildBackdrop(lb::Scene& scene, lb::Camera* main
   tCanvas->sortingOrder = 900;
   lb::SceneObject* tImage = lb::CreateUiObject("Transition", tRoot);
   lb::RectOf(*tImage).Stretch();
-  auto* img = tImage->AddComponent<lb::Image>();
-  img->color = lb::Color::Rgb(0x10182A);
-  img->raycastTarget = false;
+  lb::Image* img = UiKit::Image(tImage, "", {.color = Palette::TextOutline});
   auto* transition = tImage->AddComponent<TransitionControl>();
   transition->img = lb::Ref<lb::Image>(img);
   control->transitionEff = lb::Ref<lb::SceneObject>(tImage);
@@ -160,7 +158,7 @@ void LevelSceneBuilder::BuildEffectCamScene(lb::Scene& scene) {
   lb::SceneObject* camObj = lb::SceneObject::Create("EffectCamera", root);
   auto* cam = camObj->AddComponent<lb::Camera>();
   cam->depth = 5;
-  cam->clearColor = lb::Color::Rgb(0x10182A);
+  cam->clearColor = Palette::TextOutline;
   auto* control = root->AddComponent<EffectCamControl>();
   control->_evolveCanvas = lb::Ref<lb::SceneObject>(CinematicCanvas("EvolveCanvas", root, cam, 300));
   control->_artifactCanvas = lb::Ref<lb::SceneObject>(CinematicCanvas("ArtifactCanvas", root, cam, 300));

@@ -7,8 +7,6 @@
 #include "engine/physics2d/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderers.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/art/bullet_art.h"
 #include "game/battle/art/effect_art.h"
 #include "game/battle/effects/battle_fx.h"
@@ -16,19 +14,21 @@
 #include "game/battle/heroes/hero_attached.h"
 #include "game/battle/projectiles/bullet.h"
 #include "game/core/balance/shared_constants.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 namespace BulletTemplates {
 namespace {
-using ArtKit::Ink;
-namespace P = ArtPalette;
+using ShapeKit::Ink;
+namespace P = Palette;
 
-Ink Outline() { return {P::Ink, ArtKit::kFine}; }
+Ink Outline() { return {P::Ink, ShapeKit::kFine}; }
 
 lb::SpriteDef Arrow(const char* name, lb::Color fletching, lb::Color head) {
-  return ArtKit::Sprite(name, {0.5f, 0.14f},
-                        {ArtKit::Box({0, 0}, {0.4f, 0.035f}, P::Wood, 0.01f, Outline()),
-                         ArtKit::Poly({0.2f, 0}, {{0, -0.06f}, {0.07f, 0}, {0, 0.06f}}, head, Outline()),
-                         ArtKit::Poly({-0.19f, 0}, {{-0.04f, -0.06f}, {0.04f, 0}, {-0.04f, 0.06f}}, fletching,
+  return ShapeKit::Sprite(name, {0.5f, 0.14f},
+                        {ShapeKit::Box({0, 0}, {0.4f, 0.035f}, P::Wood, 0.01f, Outline()),
+                         ShapeKit::Poly({0.2f, 0}, {{0, -0.06f}, {0.07f, 0}, {0, 0.06f}}, head, Outline()),
+                         ShapeKit::Poly({-0.19f, 0}, {{-0.04f, -0.06f}, {0.04f, 0}, {-0.04f, 0.06f}}, fletching,
                                       Outline())});
 }
 
@@ -122,25 +122,25 @@ void RegisterSprites() {
   const char* names[6] = {"bullet/arrow0", "bullet/arrow1", "bullet/arrow2", "bullet/arrow3", "bullet/arrow4",
                           "bullet/arrow5"};
   for (int i = 0; i < 6; ++i) lb::Sprites::Register(Arrow(names[i], P::ArcherAccent, heads[i]));
-  lb::Sprites::Register(ArtKit::Sprite("bullet/rock", {0.2f, 0.2f},
-                                       {ArtKit::Poly({0, 0}, {{-0.08f, -0.06f}, {0.06f, -0.08f}, {0.09f, 0.03f},
+  lb::Sprites::Register(ShapeKit::Sprite("bullet/rock", {0.2f, 0.2f},
+                                       {ShapeKit::Poly({0, 0}, {{-0.08f, -0.06f}, {0.06f, -0.08f}, {0.09f, 0.03f},
                                                               {0.01f, 0.09f}, {-0.08f, 0.04f}},
                                                      P::SteelDark, Outline())}));
-  lb::Sprites::Register(ArtKit::Sprite("bullet/bone", {0.24f, 0.1f},
-                                       {ArtKit::Pill({0, 0}, {0.2f, 0.04f}, P::PaleSkin, Outline()),
-                                        ArtKit::Oval({-0.1f, 0}, {0.07f, 0.08f}, P::PaleSkin, Outline()),
-                                        ArtKit::Oval({0.1f, 0}, {0.07f, 0.08f}, P::PaleSkin, Outline())}));
-  lb::Sprites::Register(ArtKit::Sprite("bullet/cannonball", {0.2f, 0.2f},
-                                       {ArtKit::Oval({0, 0}, {0.17f, 0.17f}, P::Ink, {P::SteelDark, ArtKit::kFine}),
-                                        ArtKit::Oval({-0.03f, 0.03f}, {0.05f, 0.05f}, P::SteelDark, Ink::None())}));
-  lb::Sprites::Register(ArtKit::Sprite("bullet/pawn", {0.16f, 0.22f},
-                                       {ArtKit::Oval({0, 0.05f}, {0.08f, 0.08f}, P::White, Outline()),
-                                        ArtKit::Poly({0, -0.04f}, {{-0.06f, -0.06f}, {0.06f, -0.06f}, {0.02f, 0.04f},
+  lb::Sprites::Register(ShapeKit::Sprite("bullet/bone", {0.24f, 0.1f},
+                                       {ShapeKit::Pill({0, 0}, {0.2f, 0.04f}, P::PaleSkin, Outline()),
+                                        ShapeKit::Oval({-0.1f, 0}, {0.07f, 0.08f}, P::PaleSkin, Outline()),
+                                        ShapeKit::Oval({0.1f, 0}, {0.07f, 0.08f}, P::PaleSkin, Outline())}));
+  lb::Sprites::Register(ShapeKit::Sprite("bullet/cannonball", {0.2f, 0.2f},
+                                       {ShapeKit::Oval({0, 0}, {0.17f, 0.17f}, P::Ink, {P::SteelDark, ShapeKit::kFine}),
+                                        ShapeKit::Oval({-0.03f, 0.03f}, {0.05f, 0.05f}, P::SteelDark, Ink::None())}));
+  lb::Sprites::Register(ShapeKit::Sprite("bullet/pawn", {0.16f, 0.22f},
+                                       {ShapeKit::Oval({0, 0.05f}, {0.08f, 0.08f}, P::White, Outline()),
+                                        ShapeKit::Poly({0, -0.04f}, {{-0.06f, -0.06f}, {0.06f, -0.06f}, {0.02f, 0.04f},
                                                                    {-0.02f, 0.04f}},
                                                      P::White, Outline())}));
-  lb::Sprites::Register(ArtKit::Sprite("bullet/orb", {0.26f, 0.26f},
-                                       {ArtKit::Oval({0, 0}, {0.24f, 0.24f}, P::Gem.WithAlpha(0.6f), Ink::None()),
-                                        ArtKit::Oval({0, 0}, {0.13f, 0.13f}, P::White, Ink::None())}));
+  lb::Sprites::Register(ShapeKit::Sprite("bullet/orb", {0.26f, 0.26f},
+                                       {ShapeKit::Oval({0, 0}, {0.24f, 0.24f}, P::Gem.WithAlpha(0.6f), Ink::None()),
+                                        ShapeKit::Oval({0, 0}, {0.13f, 0.13f}, P::White, Ink::None())}));
 }
 
 lb::TemplatePtr HeroShot(HeroName kind, std::shared_ptr<const BulletDataAsset> data) {

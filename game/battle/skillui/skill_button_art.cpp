@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/heroes/hero_data.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 #include "game/core/ui/ui_sprites.h"
 
 namespace SkillButtonArt {
 namespace {
-using namespace ArtKit;
-namespace P = ArtPalette;
+using namespace ShapeKit;
+namespace P = Palette;
 
 // Faces are 1 x 1: a disc of radius 0.5 in the kind's colours with its
 // emblem drawn over it in a fine ink line.
@@ -138,13 +138,13 @@ void RegisterAll() {
 
   // A slot with no hero: a sunken grey disc with a padlock.
   Add(Sprite(kLock, {1, 1},
-             {Oval({0, 0}, {1, 1}, Darker(UiPalette::Disabled, 0.35f), Ink::None()),
-              Oval({0, 0}, {0.88f, 0.88f}, UiPalette::Disabled, Ink::None()),
-              RingShape({0, 0.08f}, {0.26f, 0.32f}, 0.06f, UiPalette::DisabledText, kThin),
-              Box({0, -0.08f}, {0.38f, 0.28f}, UiPalette::DisabledText, 0.05f, kThin),
-              Oval({0, -0.06f}, {0.07f, 0.07f}, Darker(UiPalette::Disabled, 0.35f), Ink::None())}));
+             {Oval({0, 0}, {1, 1}, Darker(Palette::Disabled, 0.35f), Ink::None()),
+              Oval({0, 0}, {0.88f, 0.88f}, Palette::Disabled, Ink::None()),
+              RingShape({0, 0.08f}, {0.26f, 0.32f}, 0.06f, Palette::DisabledText, kThin),
+              Box({0, -0.08f}, {0.38f, 0.28f}, Palette::DisabledText, 0.05f, kThin),
+              Oval({0, -0.06f}, {0.07f, 0.07f}, Darker(Palette::Disabled, 0.35f), Ink::None())}));
   Add(Sprite(kBorder, {1, 1},
-             {RingShape({0, 0}, {0.98f, 0.98f}, 0.07f, UiPalette::PanelBorder, Ink{P::Ink, 0.015f}),
+             {RingShape({0, 0}, {0.98f, 0.98f}, 0.07f, Palette::PanelBorder, Ink{P::Ink, 0.015f}),
               RingShape({0, 0}, {0.86f, 0.86f}, 0.015f, P::White.WithAlpha(0.35f), Ink::None())}));
   Add(Sprite(kRing, {1, 1}, {RingShape({0, 0}, {0.96f, 0.96f}, 0.1f, P::White, Ink::None())}));
   Add(Sprite(kGlow, {1, 1},

@@ -4,10 +4,11 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/skillui/skill_button_art.h"
 #include "game/battle/skillui/skill_ui_effects.h"
 #include "game/core/audio/sound_manager.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
 
 namespace SkillUIBuilder {
@@ -22,12 +23,8 @@ constexpr float kFace = 118;
 
 SceneObject* Piece(const std::string& name, SceneObject* parent, float size, const std::string& sprite,
                    lb::Color color, lb::Image** image = nullptr) {
-  SceneObject* o = lb::CreateUiObject(name, parent);
-  lb::RectOf(*o).Place({0.5f, 0.5f}, {0, 0}, {size, size});
-  auto* img = o->AddComponent<lb::Image>();
-  img->sprite = sprite;
-  img->color = color;
-  img->raycastTarget = false;
+  SceneObject* o = UiKit::Place(name, parent, {0.5f, 0.5f}, {0, 0}, {size, size});
+  lb::Image* img = UiKit::Image(o, sprite, {.color = color});
   if (image) *image = img;
   return o;
 }
@@ -49,43 +46,42 @@ SkillUI* BuildButton(int index, SceneObject* row, SkillUIManager* manager, lb::B
   SceneObject* root = lb::CreateUiObject("Skill" + std::to_string(index), row);
   lb::RectOf(*root).Place({0, 0.5f}, {kColumn * (static_cast<float>(index) + 0.5f), 0}, {kFace + 14, kFace + 14});
   // What takes the press: the whole round button.
-  auto* hit = root->AddComponent<lb::Image>();
-  hit->sprite = UiSprites::Round;
-  hit->color = lb::Color::Clear();
+  UiKit::Image(root, UiSprites::Round, {.color = lb::Color::Clear(), .raycast = true});
 
-  SceneObject* ready = Piece("CanActiveSkillEff", root, kFace + 34, SkillButtonArt::kGlow, UiPalette::Gold);
+  SceneObject* ready = Piece("CanActiveSkillEff", root, kFace + 34, SkillButtonArt::kGlow, Palette::Gold);
   auto* breathe = ready->AddComponent<SkillButtonPulse>();
   breathe->toScale = 1.08f;
   breathe->seconds = 0.5f;
   ready->SetActive(false);
 
-  SceneObject* lock = Piece("Lock", root, kFace, SkillButtonArt::kLock, lb::Color::White());
-  SceneObject* face = Piece("SkillUI", root, kFace, "", lb::Color::White());
+  SceneObject* lock = Piece("Lock", root, kFace, SkillButtonArt::kLock, Palette::White);
+  SceneObject* face = Piece("SkillUI", root, kFace, "", Palette::White);
   face->SetActive(false);
 
   lb::Image* cooldown = nullptr;
-  SceneObject* ring = Piece("Cooldown", root, kFace, UiSprites::Round, lb::Color(0.06f, 0.09f, 0.16f, 0.68f), &cooldown);
+  SceneObject* ring = Piece("Cooldown", root, kFace, UiSprites::Round, Palette::TextOutline.WithAlpha(0.68f),
+      &cooldown);
   RadialFill(cooldown);
   ring->SetActive(false);
 
-  SceneObject* die = Piece("DieUI", root, kFace, UiSprites::Round, lb::Color(0.16f, 0.04f, 0.06f, 0.72f));
+  SceneObject* die = Piece("DieUI", root, kFace, UiSprites::Round, Palette::DeadVeil);
   lb::Image* dieCircle = nullptr;
-  Piece("DieCircle", die, kFace, SkillButtonArt::kRing, UiPalette::Warning, &dieCircle);
+  Piece("DieCircle", die, kFace, SkillButtonArt::kRing, Palette::Warning, &dieCircle);
   RadialFill(dieCircle)->fillAmount = 1;
-  Piece("Skull", die, 48, SkillButtonArt::kSkull, lb::Color::White());
-  SceneObject* marker = Piece("DieEff", die, 20, SkillButtonArt::kMarker, lb::Color::White());
+  Piece("Skull", die, 48, SkillButtonArt::kSkull, Palette::White);
+  SceneObject* marker = Piece("DieEff", die, 20, SkillButtonArt::kMarker, Palette::White);
   auto* orbit = marker->AddComponent<MoveAroundAPointUI>();
   orbit->_center = {0, 0};
   orbit->_radius = kFace / 2 - 5;
   die->SetActive(false);
 
-  const lb::Color restLight = lb::Color::White().WithAlpha(0);
+  const lb::Color restLight = Palette::White.WithAlpha(0);
   lb::Image* light = nullptr;
   Piece("LightPressBtn", root, kFace + 6, SkillButtonArt::kGlow, restLight, &light);
   lb::Image* border = nullptr;
-  Piece("SkillBorder", root, kFace + 14, SkillButtonArt::kBorder, lb::Color::White(), &border);
+  Piece("SkillBorder", root, kFace + 14, SkillButtonArt::kBorder, Palette::White, &border);
 
-  SceneObject* cast = Piece("UsingSkillEff", root, kFace + 40, SkillButtonArt::kCast, lb::Color::White());
+  SceneObject* cast = Piece("UsingSkillEff", root, kFace + 40, SkillButtonArt::kCast, Palette::White);
   auto* burst = cast->AddComponent<SkillButtonPulse>();
   burst->oneShot = true;
   burst->fromScale = 0.7f;
@@ -126,11 +122,7 @@ SkillUIRefs Build(SceneObject& canvas) {
   // A dark strip under the row, so the buttons read over any backdrop.
   SceneObject* strip = lb::CreateUiObject("Strip", root);
   lb::RectOf(*strip).Stretch();
-  auto* back = strip->AddComponent<lb::Image>();
-  back->sprite = UiSprites::Panel;
-  back->type = lb::ImageType::Sliced;
-  back->color = UiPalette::PanelBackground.WithAlpha(0.72f);
-  back->raycastTarget = false;
+  UiKit::Image(strip, UiSprites::Panel, {.color = Palette::PanelBackground.WithAlpha(0.72f), .sliced = true});
 
   auto* manager = root->AddComponent<SkillUIManager>();
   for (int i = 0; i < SkillUIManager::kSlots; ++i) {

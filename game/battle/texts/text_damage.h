@@ -14,6 +14,7 @@
 #include "engine/render/renderers.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
+#include "game/core/ui/kit/palette.h"
 
 enum class TypyTextDamage : int {
   SMALL = 0,    // a normal hit
@@ -34,7 +35,7 @@ class WorldText : public lb::RendererComponent {
   float fontSize = 24;
   bool bold = true;
   lb::Color color = lb::Color::White();
-  lb::Color outlineColor = lb::Color::Rgb(0x10182A);
+  lb::Color outlineColor = Palette::TextOutline;
   float outlineWidth = 3;
   // A two-colour look: top colour on the glyphs, bottom on the outline.
   bool enableVertexGradient = false;

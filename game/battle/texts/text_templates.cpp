@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/core/scene_object.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/effects/battle_fx.h"
 #include "game/battle/effects/timed_effects.h"
 #include "game/battle/texts/text_damage.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 namespace TextTemplates {
 namespace {
@@ -24,9 +24,9 @@ lb::TemplatePtr Damage() {
     static bool sprite = false;
     if (!sprite) {
       sprite = true;
-      lb::Sprites::Register(ArtKit::Sprite(
+      lb::Sprites::Register(ShapeKit::Sprite(
           "fx/crit", {0.3f, 0.3f},
-          {ArtKit::StarShape({0, 0}, 0.28f, 8, 0.5f, ArtPalette::Warning, {ArtPalette::Ink, ArtKit::kFine})}));
+          {ShapeKit::StarShape({0, 0}, 0.28f, 8, 0.5f, Palette::Warning, {Palette::Ink, ShapeKit::kFine})}));
     }
     lb::SceneObject* o = lb::SceneObject::Create("TextDamage", parent);
     o->AddComponent<PooledUse>();
@@ -41,8 +41,8 @@ lb::TemplatePtr Damage() {
     script->_damageText = lb::Ref<WorldText>(text);
     script->_critIcon = lb::Ref<lb::SceneObject>(icon);
     script->_speedDefault = 0.6f;
-    script->_damageColor = {ArtPalette::White, ArtPalette::Gold, ArtPalette::Gold, ArtPalette::LevelUp};
-    script->damageCritColor = {ArtPalette::GoldLight, ArtPalette::Warning};
+    script->_damageColor = {Palette::White, Palette::Gold, Palette::Gold, Palette::LevelUp};
+    script->damageCritColor = {Palette::GoldLight, Palette::Warning};
     auto* back = o->AddComponent<InactiveOnTime>();
     back->nameTemplate = PoolName::TEXT_DAMAGE;
     back->timeToInactive = kLifetime;

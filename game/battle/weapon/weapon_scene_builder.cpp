@@ -13,20 +13,21 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/battle/art/art_kit.h"
-#include "game/battle/art/art_palette.h"
 #include "game/battle/art/battle_art.h"
-#include "game/battle/effects/timed_effects.h"
-#include "game/battle/projectiles/bullet.h"
 #include "game/battle/art/bullet_art.h"
 #include "game/battle/art/dragon_art.h"
+#include "game/battle/effects/timed_effects.h"
+#include "game/battle/projectiles/bullet.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/balance/default_value.h"
+#include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/shape_kit.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
 
 namespace WeaponSceneBuilder {
 namespace {
-using namespace ArtKit;
+using namespace ShapeKit;
 
 constexpr const char* kTapSprite = "weapon_tap_ring";
 constexpr const char* kLevelUpSprite = "weapon_levelup";
@@ -37,23 +38,23 @@ std::string BulletSprite(int form) { return BulletArt::FireballName(form); }
 std::string HitSprite(int form) { return "weapon_hit" + std::to_string(form + 1); }
 
 void RegisterSprites(const WeaponDataSO* data) {
-  const Ink ink{ArtPalette::Ink, kFine};
+  const Ink ink{Palette::Ink, kFine};
   if (!lb::Sprites::Has(kTapSprite))
     lb::Sprites::Register(Sprite(kTapSprite, {0.5f, 0.5f},
-                                 {RingShape({0, 0}, {0.44f, 0.44f}, 0.05f, ArtPalette::White.WithAlpha(0.9f), Ink::None()),
-                                  StarShape({0, 0}, 0.2f, 4, 0.35f, ArtPalette::Spark, Ink::None())}));
+                                 {RingShape({0, 0}, {0.44f, 0.44f}, 0.05f, Palette::White.WithAlpha(0.9f), Ink::None()),
+                                  StarShape({0, 0}, 0.2f, 4, 0.35f, Palette::Spark, Ink::None())}));
   if (!lb::Sprites::Has(kLevelUpSprite))
     lb::Sprites::Register(Sprite(kLevelUpSprite, {0.6f, 0.7f},
-                                 {Poly({0, 0.05f}, {{-0.25f, 0}, {0, 0.3f}, {0.25f, 0}}, ArtPalette::LevelUp, ink),
-                                  Box({0, -0.15f}, {0.2f, 0.3f}, ArtPalette::LevelUp, 0.03f, ink)}));
+                                 {Poly({0, 0.05f}, {{-0.25f, 0}, {0, 0.3f}, {0.25f, 0}}, Palette::LevelUp, ink),
+                                  Box({0, -0.15f}, {0.2f, 0.3f}, Palette::LevelUp, 0.03f, ink)}));
   if (!lb::Sprites::Has(kEvolveSprite))
     lb::Sprites::Register(Sprite(kEvolveSprite, {1.6f, 1.6f},
-                                 {RingShape({0, 0}, {1.5f, 1.5f}, 0.08f, ArtPalette::Gold.WithAlpha(0.8f), Ink::None()),
-                                  StarShape({0, 0}, 1.2f, 8, 0.4f, ArtPalette::GoldLight.WithAlpha(0.6f), Ink::None())}));
+                                 {RingShape({0, 0}, {1.5f, 1.5f}, 0.08f, Palette::Gold.WithAlpha(0.8f), Ink::None()),
+                                  StarShape({0, 0}, 1.2f, 8, 0.4f, Palette::GoldLight.WithAlpha(0.6f), Ink::None())}));
   if (!lb::Sprites::Has(kPadlockSprite))
     lb::Sprites::Register(Sprite(kPadlockSprite, {0.6f, 0.7f},
-                                 {RingShape({0, 0.12f}, {0.34f, 0.4f}, 0.07f, ArtPalette::Steel, ink),
-                                  Box({0, -0.1f}, {0.5f, 0.36f}, ArtPalette::Gold, 0.05f, ink)}));
+                                 {RingShape({0, 0.12f}, {0.34f, 0.4f}, 0.07f, Palette::Steel, ink),
+                                  Box({0, -0.1f}, {0.5f, 0.36f}, Palette::Gold, 0.05f, ink)}));
   if (!data) return;
   BulletArt::RegisterAll();
   for (int i = 0; i < WeaponDataSO::kForms; ++i) {
@@ -91,25 +92,6 @@ std::shared_ptr<const lb::SkeletonData> FormSkeleton(const WeaponDataSO& data, i
   if (assets)
     if (auto sk = assets->Find<lb::SkeletonData>(data.forms[form].skeleton.key)) return sk;
   return DragonArt::Build(form);
-}
-
-// Anchored, sized UI object with an optional image.
-lb::SceneObject* UiBox(const std::string& name, lb::SceneObject* parent, lb::Vec2 anchor, lb::Vec2 pos, lb::Vec2 size) {
-  lb::SceneObject* o = lb::CreateUiObject(name, parent);
-  lb::RectOf(*o).Place(anchor, pos, size);
-  return o;
-}
-
-lb::Text* UiText(const std::string& name, lb::SceneObject* parent, lb::Vec2 anchor, lb::Vec2 pos, lb::Vec2 size,
-                 const std::string& value, float fontSize, bool bold) {
-  lb::SceneObject* o = UiBox(name, parent, anchor, pos, size);
-  auto* t = o->AddComponent<lb::Text>();
-  t->text = value;
-  t->fontSize = fontSize;
-  t->bold = bold;
-  t->alignment = lb::TextAnchor::MiddleCenter;
-  t->raycastTarget = false;
-  return t;
 }
 
 void PlayClick() {
@@ -173,11 +155,13 @@ std::vector<PoolNameAndTemplate> EffectTemplates() {
   RegisterSprites(nullptr);
   return {
       {PoolName::TAP_TAP_EFF, PooledEffect("TapTapEff", kTapSprite, PoolName::TAP_TAP_EFF, 0.3f)},
-      {PoolName::WEAPON_LEVELUP_EFF, PooledEffect("WeaponLevelUpEff", kLevelUpSprite, PoolName::WEAPON_LEVELUP_EFF, 0.6f)},
+      {PoolName::WEAPON_LEVELUP_EFF, PooledEffect("WeaponLevelUpEff", kLevelUpSprite, PoolName::WEAPON_LEVELUP_EFF,
+          0.6f)},
   };
 }
 
-std::vector<PoolNameAndTemplate> BulletTemplates(const WeaponDataSO& data, std::function<void(lb::SceneObject&)> dressBullet) {
+std::vector<PoolNameAndTemplate> BulletTemplates(const WeaponDataSO& data,
+    std::function<void(lb::SceneObject&)> dressBullet) {
   RegisterSprites(&data);
   std::vector<PoolNameAndTemplate> out;
   for (int i = 0; i < WeaponDataSO::kForms; ++i) {
@@ -233,19 +217,14 @@ TapTapScript* BuildTapReceiver(lb::SceneObject* worldRoot) {
 
 GameDamageInfoUI* BuildAutoShootToggle(lb::SceneObject& canvasParent) {
   // Right edge of the battlefield, just under the top bar.
-  lb::SceneObject* o = UiBox("ToggleAutoShoot", &canvasParent, {1, 1}, {-130, -240}, {220, 84});
-  auto* back = o->AddComponent<lb::Image>();
-  back->sprite = UiSprites::ButtonDisabled;
+  lb::SceneObject* o = UiKit::Place("ToggleAutoShoot", &canvasParent, {1, 1}, {-130, -240}, {220, 84});
+  lb::Image* back = UiKit::Image(o, UiSprites::ButtonDisabled, {.sliced = true, .raycast = true});
   auto* toggle = o->AddComponent<lb::Toggle>();
   toggle->targetGraphic = lb::Ref<lb::Graphic>(back);
-  lb::SceneObject* on = UiBox("On", o, {0.5f, 0.5f}, {0, 0}, {220, 84});
-  auto* onImg = on->AddComponent<lb::Image>();
-  onImg->sprite = UiSprites::ButtonPrimary;
-  onImg->raycastTarget = false;
+  lb::SceneObject* on = UiKit::Place("On", o, {0.5f, 0.5f}, {0, 0}, {220, 84});
+  lb::Image* onImg = UiKit::Image(on, UiSprites::ButtonPrimary, {.sliced = true});
   toggle->graphic = lb::Ref<lb::Graphic>(onImg);
-  lb::Text* label = UiText("Label", o, {0.5f, 0.5f}, {0, 0}, {210, 80}, "AUTO", 34, true);
-  label->outlineColor = UiPalette::TextOutline;
-  label->outlineWidth = 3;
+  UiKit::Label(o, "Label", "AUTO", {.size = UiKit::TypeSize::Body}, {0.5f, 0.5f}, {0, 0}, {210, 80});
   auto* info = o->AddComponent<GameDamageInfoUI>();
   info->toggleAutoShoot = lb::Ref<lb::Toggle>(toggle);
   info->BindToggle();
@@ -255,34 +234,40 @@ GameDamageInfoUI* BuildAutoShootToggle(lb::SceneObject& canvasParent) {
 WeaponUI* BuildWeaponPanel(lb::SceneObject& canvasParent) {
   RegisterSprites(nullptr);
   // The mini bottom panel's area (y 1320..1740 from the top).
-  lb::SceneObject* tab = UiBox("WeaponTab", &canvasParent, {0.5f, 0}, {0, 390}, {1080, 420});
-  auto* bg = tab->AddComponent<lb::Image>();
-  bg->sprite = UiSprites::Panel;
-  bg->type = lb::ImageType::Sliced;
+  lb::SceneObject* tab = UiKit::Place("WeaponTab", &canvasParent, {0.5f, 0}, {0, 390}, {1080, 420});
+  UiKit::Image(tab, UiSprites::Panel, {.sliced = true, .raycast = true});
   auto* ui = tab->AddComponent<WeaponUI>();
   ui->blockBtt = UiSprites::ButtonDisabled;
   ui->usedBtt = UiSprites::ButtonSecondary;
   ui->canUseBtt = UiSprites::ButtonPrimary;
   ui->blockIcon = kPadlockSprite;
 
-  UiText("Title", tab, {0.5f, 1}, {0, -44}, {600, 60}, "DRAGON", 44, true);
-  lb::SceneObject* preview = UiBox("DragonSkeleton", tab, {0, 0.5f}, {180, -20}, {300, 300});
+  UiKit::Label(tab, "Title", "DRAGON", {.size = UiKit::TypeSize::PanelTitle, .outline = UiKit::Outline::None}, {0.5f,
+      1}, {0, -44}, {600, 60});
+  lb::SceneObject* preview = UiKit::Place("DragonSkeleton", tab, {0, 0.5f}, {180, -20}, {300, 300});
   auto* skel = preview->AddComponent<lb::SkeletonAnimation>();
   preview->AddComponent<UiSkeletonGraphic>();
   // Canvas units are about 0.006 world units: scale the figure to the box.
   preview->SetLocalScale(200);
   ui->dragonSkeleton = lb::Ref<lb::SkeletonAnimation>(skel);
-  ui->levelText = lb::Ref<lb::Text>(UiText("LevelText", tab, {0, 1}, {470, -110}, {260, 50}, "", 34, true));
-  ui->damageText = lb::Ref<lb::Text>(UiText("DamageText", tab, {0, 1}, {470, -170}, {260, 50}, "", 34, true));
-  ui->critChanceText = lb::Ref<lb::Text>(UiText("CritChanceText", tab, {0, 1}, {470, -230}, {260, 50}, "", 34, true));
-  UiText("LevelLabel", tab, {0, 1}, {390, -110}, {140, 50}, "Level", 28, false)->alignment = lb::TextAnchor::MiddleLeft;
+  ui->levelText = lb::Ref<lb::Text>(UiKit::Label(tab, "LevelText", "", {.size = UiKit::TypeSize::Body,
+      .outline = UiKit::Outline::None}, {0, 1}, {470, -110}, {260, 50}));
+  ui->damageText = lb::Ref<lb::Text>(UiKit::Label(tab, "DamageText", "", {.size = UiKit::TypeSize::Body,
+      .outline = UiKit::Outline::None}, {0, 1}, {470, -170}, {260, 50}));
+  ui->critChanceText = lb::Ref<lb::Text>(UiKit::Label(tab, "CritChanceText", "", {.size = UiKit::TypeSize::Body,
+      .outline = UiKit::Outline::None}, {0, 1}, {470, -230}, {260, 50}));
+  UiKit::Label(tab, "LevelLabel", "Level",
+               {.size = UiKit::TypeSize::Small, .bold = false, .align = lb::TextAnchor::MiddleLeft,
+                   .outline = UiKit::Outline::None},
+               {0, 1}, {390, -110}, {140, 50});
 
   lb::Ref<WeaponUI> uiRef(ui);
   std::shared_ptr<const WeaponDataSO> data = WeaponDataSO::Find();
-  lb::SceneObject* btns = UiBox("Btns", tab, {1, 0}, {-310, 110}, {460, 140});
+  lb::SceneObject* btns = UiKit::Place("Btns", tab, {1, 0}, {-310, 110}, {460, 140});
   for (int i = 0; i < 3; ++i) {
-    lb::SceneObject* b = UiBox("Skill" + std::to_string(i + 1), btns, {0, 0.5f}, {80 + 150.0f * i, 0}, {136, 120});
-    auto* frame = b->AddComponent<lb::Image>();
+    lb::SceneObject* b = UiKit::Place("Skill" + std::to_string(i + 1), btns, {0, 0.5f}, {80 + 150.0f * i, 0}, {136,
+        120});
+    lb::Image* frame = UiKit::Image(b, "", {.sliced = true, .raycast = true});
     auto* button = b->AddComponent<lb::Button>();
     button->targetGraphic = lb::Ref<lb::Graphic>(frame);
     const int index = i + 1;
@@ -290,12 +275,13 @@ WeaponUI* BuildWeaponPanel(lb::SceneObject& canvasParent) {
       PlayClick();
       if (WeaponUI* u = uiRef.TryGet()) u->SetupUI(index);
     });
-    lb::SceneObject* icon = UiBox("Icon", b, {0.5f, 0.5f}, {0, 8}, {64, 72});
-    auto* raw = icon->AddComponent<lb::RawImage>();
-    raw->raycastTarget = false;
-    lb::Text* text = UiText("Text", b, {0.5f, 0.5f}, {0, 0}, {130, 50}, "", 28, true);
+    lb::SceneObject* icon = UiKit::Place("Icon", b, {0.5f, 0.5f}, {0, 8}, {64, 72});
+    lb::RawImage* raw = UiKit::Picture(icon, "");
+    lb::Text* text = UiKit::Label(b, "Text", "", {.size = UiKit::TypeSize::Small, .outline = UiKit::Outline::None},
+        {0.5f, 0.5f}, {0, 0}, {130, 50});
     const std::string unlockAt = data ? "Stage " + std::to_string(data->stageOpenSkill[i]) : "";
-    lb::Text* unlock = UiText("UnlockText", b, {0.5f, 0}, {0, -24}, {150, 40}, unlockAt, 24, false);
+    lb::Text* unlock = UiKit::Label(b, "UnlockText", unlockAt, {.size = 24, .bold = false,
+        .outline = UiKit::Outline::None}, {0.5f, 0}, {0, -24}, {150, 40});
     WeaponUI::WeaponButtonUI& slot = ui->btns[i];
     slot.frameBtt = lb::Ref<lb::Image>(frame);
     slot.iconBtt = lb::Ref<lb::RawImage>(raw);
@@ -305,18 +291,16 @@ WeaponUI* BuildWeaponPanel(lb::SceneObject& canvasParent) {
   }
 
   // Level-up: the mode switch and the buy button.
-  lb::SceneObject* modeObj = UiBox("BtnMode", tab, {1, 1}, {-420, -110}, {240, 80});
-  auto* modeImg = modeObj->AddComponent<lb::Image>();
-  modeImg->sprite = UiSprites::ButtonSecondary;
-  auto* modeBtn = modeObj->AddComponent<lb::Button>();
-  lb::Text* modeText = UiText("Text", modeObj, {0.5f, 0.5f}, {0, 0}, {230, 70}, "", 28, true);
-  lb::SceneObject* upObj = UiBox("BtnLevelUp", tab, {1, 1}, {-160, -110}, {260, 100});
-  auto* upImg = upObj->AddComponent<lb::Image>();
-  upImg->sprite = UiSprites::ButtonPrimary;
-  auto* upBtn = upObj->AddComponent<lb::Button>();
-  UiText("Title", upObj, {0.5f, 0.5f}, {0, 22}, {250, 44}, DefaultValue::UPGRADE_TEXT, 28, true);
-  lb::Text* price = UiText("Price", upObj, {0.5f, 0.5f}, {0, -20}, {250, 44}, "", 28, true);
-  auto* levelUp = upObj->AddComponent<WeaponLevelUpUI>();
+  lb::Button* modeBtn = UiKit::Button(tab, "BtnMode", UiKit::Look::Secondary, {1, 1}, {-420, -110}, {240, 80});
+  lb::SceneObject* modeObj = &modeBtn->Owner();
+  lb::Text* modeText = UiKit::Label(modeObj, "Text", "", {.size = UiKit::TypeSize::Small,
+      .outline = UiKit::Outline::None}, {0.5f, 0.5f}, {0, 0}, {230, 70});
+  UiKit::PriceButtonParts up = UiKit::PriceButton(tab, "BtnLevelUp", DefaultValue::UPGRADE_TEXT, UiKit::Look::Primary,
+                                                  {1, 1}, {-160, -110}, {260, 100}, "Title", "Price");
+  lb::Button* upBtn = up.button;
+  lb::Image* upImg = up.face;
+  lb::Text* price = up.price;
+  auto* levelUp = up.button->Owner().AddComponent<WeaponLevelUpUI>();
   levelUp->button = lb::Ref<lb::Button>(upBtn);
   levelUp->buttonImage = lb::Ref<lb::Image>(upImg);
   levelUp->priceText = lb::Ref<lb::Text>(price);

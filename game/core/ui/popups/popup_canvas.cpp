@@ -3,7 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/ui/popups/popup_frame.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
 
 namespace PopupCanvasBuilder {
@@ -20,33 +20,29 @@ constexpr float kActionButtonY = 70;
 BackgroundPopup* BuildBackdrop(SceneObject& canvas) {
   SceneObject* o = lb::CreateUiObject("BackgroundPopup", &canvas);
   o->SetAsFirstSibling();
-  lb::RectOf(*o).Stretch();
-  auto* img = o->AddComponent<lb::Image>();
-  img->color = lb::Color(0, 0, 0, BackgroundPopup::kDefaultAlpha);
-  img->raycastTarget = true;  // takes the clicks beside the popups
+  UiKit::Backdrop(o, BackgroundPopup::kDefaultAlpha);  // takes the clicks beside the popups
   return o->AddComponent<BackgroundPopup>();
 }
 
 lb::Text* WarningLine(SceneObject* parent, Vec2 position, float width) {
-  lb::Text* t = PopupLook::MakeLabel(parent, "TextWarning", "", PopupLook::kSmallSize, true, TextAnchor::MiddleCenter,
-                                     kCentre, position, {width, 48});
-  t->color = UiPalette::Warning;
+  lb::Text* t = UiKit::Label(parent, "TextWarning", "", {.size = UiKit::TypeSize::Small, .color = Palette::Warning,
+      .outline = UiKit::Outline::None}, kCentre, position, {width, 48});
   t->Owner().SetActive(false);
   return t;
 }
 
 OopsPopup* BuildOops(SceneObject& canvas) {
-  PopupFrame f = PopupLook::MakeFrame(&canvas, "OopsPopup", {880, 620}, "Oops!");
+  PopupFrame f = UiKit::Popup(&canvas, "OopsPopup", {880, 620}, "Oops!");
   auto* p = f.root->AddComponent<OopsPopup>();
   p->popupType = PopupType::OOPS_POPUP;
   p->popup = lb::Ref<SceneObject>(f.root);
-  const float w = 880 - 2 * PopupLook::kMargin - 40;
-  lb::Text* msg = PopupLook::MakeLabel(f.main, "TextOop", p->txt2, PopupLook::kBodySize, false,
-                                       TextAnchor::MiddleCenter, kCentre, {0, 40}, {w, 230});
+  const float w = 880 - 2 * UiKit::Margin::Panel - 40;
+  lb::Text* msg = UiKit::Label(f.main, "TextOop", p->txt2, {.size = UiKit::TypeSize::Body, .bold = false,
+      .outline = UiKit::Outline::None}, kCentre, {0, 40}, {w, 230});
   lb::Text* warn = WarningLine(f.main, {0, -110}, w);
   warn->Owner().AddComponent<ShowTextWarningUI>();
-  lb::Button* b = PopupLook::MakeButton(f.main, "ButtonGetIt", OopsPopup::kDefaultButton, kBottom,
-                                        {0, kActionButtonY}, kActionButtonSize, UiSprites::ButtonPrimary);
+  lb::Button* b = UiKit::Button(f.main, "ButtonGetIt", OopsPopup::kDefaultButton, UiKit::Look::Primary, kBottom, {0,
+      kActionButtonY}, kActionButtonSize);
   b->Owner().SetActive(false);
   p->txtOosp = lb::Ref<lb::Text>(msg);
   p->txtWarning = lb::Ref<lb::Text>(warn);
@@ -58,23 +54,20 @@ OopsPopup* BuildOops(SceneObject& canvas) {
 }
 
 OopsCommonPopup* BuildOopsCommon(SceneObject& canvas) {
-  PopupFrame f = PopupLook::MakeFrame(&canvas, "OopsCommonPopup", {880, 840}, " ");
+  PopupFrame f = UiKit::Popup(&canvas, "OopsCommonPopup", {880, 840}, " ");
   auto* p = f.root->AddComponent<OopsCommonPopup>();
   p->popupType = PopupType::OOPS_COMMON_POPUP;
   p->popup = lb::Ref<SceneObject>(f.root);
   p->tture_IconItem = {UiSprites::IconGold, UiSprites::IconGem, UiSprites::IconCrystal, UiSprites::IconEnergy,
-                       UiSprites::Lantern, PopupLook::IconWarning};
-  const float w = 880 - 2 * PopupLook::kMargin - 40;
-  SceneObject* iconObj = lb::CreateUiObject("IconTitle", f.main);
-  lb::RectOf(*iconObj).Place(kCentre, {0, 170}, {190, 190});
-  auto* icon = iconObj->AddComponent<lb::RawImage>();
-  icon->texture = UiSprites::IconGem;
-  icon->raycastTarget = false;
-  lb::Text* info = PopupLook::MakeLabel(f.main, "TextInfo", "", PopupLook::kBodySize, false, TextAnchor::MiddleCenter,
-                                        kCentre, {0, -40}, {w, 190});
+                       UiSprites::Lantern, UiSprites::IconWarning};
+  const float w = 880 - 2 * UiKit::Margin::Panel - 40;
+  lb::RawImage* icon = UiKit::Picture(UiKit::Place("IconTitle", f.main, kCentre, {0, 170}, {190, 190}),
+      UiSprites::IconGem);
+  lb::Text* info = UiKit::Label(f.main, "TextInfo", "", {.size = UiKit::TypeSize::Body, .bold = false,
+      .outline = UiKit::Outline::None}, kCentre, {0, -40}, {w, 190});
   lb::Text* warn = WarningLine(f.main, {0, -165}, w);
-  lb::Button* b = PopupLook::MakeButton(f.main, "ButtonAction", "OK", kBottom, {0, kActionButtonY},
-                                        kActionButtonSize, UiSprites::ButtonPrimary);
+  lb::Button* b = UiKit::Button(f.main, "ButtonAction", "OK", UiKit::Look::Primary, kBottom, {0, kActionButtonY},
+      kActionButtonSize);
   p->_popupName = lb::Ref<lb::Text>(f.title);
   p->_infoText = lb::Ref<lb::Text>(info);
   p->_btnText = lb::Ref<lb::Text>(b->Owner().Find("Content")->GetComponent<lb::Text>());
@@ -87,7 +80,7 @@ OopsCommonPopup* BuildOopsCommon(SceneObject& canvas) {
 }
 
 OopWarningPopup* BuildOopWarning(SceneObject& canvas) {
-  PopupFrame f = PopupLook::MakeFrame(&canvas, "OopWarningPopup", {880, 720}, "Oops!");
+  PopupFrame f = UiKit::Popup(&canvas, "OopWarningPopup", {880, 720}, "Oops!");
   // Its own canvas, so that Init can lift it above other overlays.
   f.root->AddComponent<lb::Canvas>();
   f.root->AddComponent<lb::UiRaycaster>();
@@ -95,21 +88,16 @@ OopWarningPopup* BuildOopWarning(SceneObject& canvas) {
   p->popupType = PopupType::OOP_WARNING_POPUP;
   p->popup = lb::Ref<SceneObject>(f.root);
   p->popupTypes = {
-      {OopWarningPopupType::WIFI, PopupLook::IconWarning, kWifiText},
-      {OopWarningPopupType::VIDEO_NOTAVAILABLE, PopupLook::IconNoVideo, kVideoNotAvailableText},
+      {OopWarningPopupType::WIFI, UiSprites::IconWarning, kWifiText},
+      {OopWarningPopupType::VIDEO_NOTAVAILABLE, UiSprites::IconNoVideo, kVideoNotAvailableText},
   };
-  const float w = 880 - 2 * PopupLook::kMargin - 40;
-  SceneObject* iconObj = lb::CreateUiObject("Icon", f.main);
-  lb::RectOf(*iconObj).Place(kCentre, {0, 120}, {240, 200});
-  auto* icon = iconObj->AddComponent<lb::RawImage>();
-  icon->texture = PopupLook::IconNoVideo;
-  icon->raycastTarget = false;
-  lb::Text* text = PopupLook::MakeLabel(f.main, "TextDescription",
-                                        OopWarningPopup::ExpandLineBreaks(kVideoNotAvailableText),
-                                        PopupLook::kBodySize, false, TextAnchor::MiddleCenter, kCentre, {0, -75},
-                                        {w, 130});
-  lb::Button* ok = PopupLook::MakeButton(f.main, "ButtonOk", "OK", kBottom, {0, kActionButtonY}, kActionButtonSize,
-                                         UiSprites::ButtonPrimary);
+  const float w = 880 - 2 * UiKit::Margin::Panel - 40;
+  lb::RawImage* icon = UiKit::Picture(UiKit::Place("Icon", f.main, kCentre, {0, 120}, {240, 200}),
+      UiSprites::IconNoVideo);
+  lb::Text* text = UiKit::Label(f.main, "TextDescription", OopWarningPopup::ExpandLineBreaks(kVideoNotAvailableText),
+      {.size = UiKit::TypeSize::Body, .bold = false, .outline = UiKit::Outline::None}, kCentre, {0, -75}, {w, 130});
+  lb::Button* ok = UiKit::Button(f.main, "ButtonOk", "OK", UiKit::Look::Primary, kBottom, {0, kActionButtonY},
+      kActionButtonSize);
   p->textDescription = lb::Ref<lb::Text>(text);
   p->icon = lb::Ref<lb::RawImage>(icon);
   p->btnClose = lb::Ref<lb::Button>(f.close);
@@ -119,7 +107,7 @@ OopWarningPopup* BuildOopWarning(SceneObject& canvas) {
 }  // namespace
 
 PopupCanvasRefs Build(lb::SceneObject& popupCanvas, lb::SceneObject& managers) {
-  PopupLook::RegisterSprites();
+  UiSprites::RegisterAll();
   PopupCanvasRefs refs;
   refs.escControl = lb::Ref<EscapeControl>(managers.AddComponent<EscapeControl>());
   BackgroundPopup* backdrop = BuildBackdrop(popupCanvas);

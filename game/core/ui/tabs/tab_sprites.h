@@ -11,8 +11,6 @@ inline constexpr const char* PanelBack = "tabs_panel";
 inline constexpr const char* Handle = "tabs_handle";
 inline constexpr const char* Arrow = "tabs_arrow";
 inline constexpr const char* Padlock = "tabs_padlock";
-inline constexpr const char* RedDot = "tabs_red_dot";
-inline constexpr const char* Backdrop = "tabs_backdrop";
 
 // Icons by menu button index, normal and selected.
 const char* IconOff(int index);

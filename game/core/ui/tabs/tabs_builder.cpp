@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/tabs/tab_sprites.h"
 #include "game/core/ui/ui_sprites.h"
 
@@ -17,41 +18,18 @@ constexpr const char* kLabels[kMenuButtonCount] = {"Heroes", "Quests", "Merchant
 constexpr float kScreenHeight = 1920;
 constexpr float kHiddenY = kScreenHeight * TabMenuControl::kHiddenFactor;
 
-lb::Image* AddImage(SceneObject* o, const char* sprite, lb::Color color, bool raycast) {
-  auto* img = o->AddComponent<lb::Image>();
-  img->sprite = sprite;
-  img->color = color;
-  img->raycastTarget = raycast;
-  return img;
-}
-
-lb::Text* AddText(SceneObject* o, const char* value, float size, lb::TextAnchor align, lb::Color color,
-                  bool outline = true) {
-  auto* t = o->AddComponent<lb::Text>();
-  t->SetText(value);
-  t->fontSize = size;
-  t->bold = true;
-  t->alignment = align;
-  t->color = color;
-  t->wrap = false;
-  if (outline) {
-    t->outlineColor = UiPalette::TextOutline;
-    t->outlineWidth = 3;
-  }
-  t->raycastTarget = false;
-  return t;
-}
-
 // One damage label of the strip: a caption and its number.
 lb::Text* DpsLabel(SceneObject* strip, const char* name, const char* caption, float x, lb::Color color) {
   SceneObject* group = lb::CreateUiObject(name, strip);
   lb::RectOf(*group).Place({0, 0.5f}, {x, 0}, {360, 56});
   SceneObject* cap = lb::CreateUiObject("Caption", group);
   lb::RectOf(*cap).Place({0, 0.5f}, {95, 0}, {170, 56});
-  AddText(cap, caption, 26, lb::TextAnchor::MiddleRight, UiPalette::DisabledText);
+  UiKit::Text(cap, caption, {.size = UiKit::TypeSize::Small, .color = Palette::DisabledText,
+      .align = lb::TextAnchor::MiddleRight, .wrap = false});
   SceneObject* value = lb::CreateUiObject("Value", group);
   lb::RectOf(*value).Place({0, 0.5f}, {275, 0}, {170, 56});
-  return AddText(value, "0", 34, lb::TextAnchor::MiddleLeft, color);
+  return UiKit::Text(value, "0", {.size = UiKit::TypeSize::Body, .color = color, .align = lb::TextAnchor::MiddleLeft,
+      .wrap = false});
 }
 
 struct DpsLabels {
@@ -62,10 +40,10 @@ struct DpsLabels {
 DpsLabels BuildDpsBar(SceneObject& canvas) {
   SceneObject* strip = lb::CreateUiObject("DpsBar", &canvas);
   lb::RectOf(*strip).Stretch({0, 0}, {1, 0}, 0, kMenuBarHeight, 0, -(kMenuBarHeight + 60));
-  AddImage(strip, TabSprites::Backdrop, UiPalette::TextOutline.WithAlpha(0.6f), false);
-  return {strip, DpsLabel(strip, "TapDPS", "TAP DPS", 180, UiPalette::Gold),
-          DpsLabel(strip, "HeroesDPS", "HERO DPS", 540, UiPalette::Crystal),
-          DpsLabel(strip, "TotalDPS", "TOTAL DPS", 900, lb::Color::White())};
+  UiKit::Image(strip, "", {.color = Palette::TextOutline.WithAlpha(0.6f)});
+  return {strip, DpsLabel(strip, "TapDPS", "TAP DPS", 180, Palette::Gold),
+          DpsLabel(strip, "HeroesDPS", "HERO DPS", 540, Palette::Crystal),
+          DpsLabel(strip, "TotalDPS", "TOTAL DPS", 900, Palette::Text)};
 }
 
 // A handle strip at the top of a panel: the title on the left, the arrow in
@@ -73,24 +51,25 @@ DpsLabels BuildDpsBar(SceneObject& canvas) {
 SceneObject* BuildHandle(SceneObject* panel, const char* title, lb::Text** titleOut, lb::RectTransform** arrowOut) {
   SceneObject* handle = lb::CreateUiObject("Handle", panel);
   lb::RectOf(*handle).Stretch({0, 1}, {1, 1}, 12, -kHandleHeight, 12, 8);
-  AddImage(handle, TabSprites::Handle, lb::Color::White(), true)->type = lb::ImageType::Sliced;
+  UiKit::Image(handle, TabSprites::Handle, {.sliced = true, .raycast = true});
   SceneObject* grip = lb::CreateUiObject("Grip", handle);
   lb::RectOf(*grip).Place({0.5f, 0.5f}, {0, 0}, {132, 56});
-  AddImage(grip, UiSprites::BarBack, lb::Color::White(), false)->type = lb::ImageType::Sliced;
+  UiKit::Image(grip, UiSprites::BarBack, {.sliced = true});
   SceneObject* arrow = lb::CreateUiObject("Arrow", grip);
   lb::RectOf(*arrow).Place({0.5f, 0.5f}, {0, 0}, {48, 48});
-  AddImage(arrow, TabSprites::Arrow, lb::Color::White(), false);
+  UiKit::Image(arrow, TabSprites::Arrow);
   *arrowOut = &lb::RectOf(*arrow);
   SceneObject* text = lb::CreateUiObject("Title", handle);
   lb::RectOf(*text).Stretch({0, 0}, {0.4f, 1}, 32, 0, 0, 0);
-  *titleOut = AddText(text, title, 44, lb::TextAnchor::MiddleLeft, lb::Color::White());
+  *titleOut = UiKit::Text(text, title, {.size = UiKit::TypeSize::PanelTitle, .align = lb::TextAnchor::MiddleLeft,
+      .wrap = false});
   return handle;
 }
 
 SceneObject* PanelShell(TabsRefs& refs, const char* name) {
   SceneObject* panel = lb::CreateUiObject(name, refs.panelsRoot);
   lb::RectOf(*panel).Place({0.5f, 0.5f}, {0, kHiddenY}, {1080, kPanelHeight});
-  AddImage(panel, TabSprites::PanelBack, lb::Color::White(), true)->type = lb::ImageType::Sliced;
+  UiKit::Image(panel, TabSprites::PanelBack, {.sliced = true, .raycast = true});
   // Panels stay under the hero detail, whatever order they are made in.
   if (refs.heroDetail.root) refs.heroDetail.root->SetAsLastSibling();
   return panel;
@@ -106,7 +85,7 @@ void BuildButton(MenuBarRefs& bar, MenuUIControl& menu, int i) {
   SceneObject* o = lb::CreateUiObject(kButtonNames[i], bar.root);
   lb::RectOf(*o).Place({0, 0.5f}, {kButtonWidth * (i + 0.5f), -2}, {kButtonWidth - 8, kMenuBarHeight - 16});
   bool locked = i != 0;
-  lb::Image* frame = AddImage(o, locked ? TabSprites::FrameLocked : TabSprites::FrameNormal, lb::Color::White(), true);
+  lb::Image* frame = UiKit::Image(o, locked ? TabSprites::FrameLocked : TabSprites::FrameNormal, {.raycast = true});
   frame->type = lb::ImageType::Sliced;
   auto* button = o->AddComponent<lb::Button>();
   button->targetGraphic = lb::Ref<lb::Graphic>(frame);
@@ -119,37 +98,31 @@ void BuildButton(MenuBarRefs& bar, MenuUIControl& menu, int i) {
 
   SceneObject* icon = lb::CreateUiObject("Icon", o);
   lb::RectOf(*icon).Place({0.5f, 0.5f}, {0, 20}, {100, 100});
-  AddImage(icon, TabSprites::IconOff(i), lb::Color::White(), false);
+  UiKit::Image(icon, TabSprites::IconOff(i));
   SceneObject* label = lb::CreateUiObject("Label", icon);
   lb::RectOf(*label).Place({0.5f, 0.5f}, {0, -72}, {kButtonWidth, 40});
-  AddText(label, kLabels[i], 28, lb::TextAnchor::MiddleCenter, lb::Color::White());
+  UiKit::Text(label, kLabels[i], {.size = UiKit::TypeSize::Small, .wrap = false});
   icon->SetActive(!locked);
 
   SceneObject* lock = lb::CreateUiObject("Lock", o);
   lb::RectOf(*lock).Stretch();
   SceneObject* padlock = lb::CreateUiObject("Padlock", lock);
   lb::RectOf(*padlock).Place({0.5f, 0.5f}, {0, 20}, {72, 72});
-  AddImage(padlock, TabSprites::Padlock, lb::Color::White(), false);
+  UiKit::Image(padlock, TabSprites::Padlock);
   SceneObject* lockLabel = lb::CreateUiObject("Label", lock);
   lb::RectOf(*lockLabel).Place({0.5f, 0.5f}, {0, -52}, {kButtonWidth, 40});
-  AddText(lockLabel, kLabels[i], 28, lb::TextAnchor::MiddleCenter, lb::Color::Rgb(0x7C8394), false);
+  UiKit::Text(lockLabel, kLabels[i], {.size = UiKit::TypeSize::Small, .color = Palette::LockedText,
+      .outline = UiKit::Outline::None, .wrap = false});
   lock->SetActive(locked);
 
-  SceneObject* dot = lb::CreateUiObject("RedDot", o);
-  lb::RectOf(*dot).Place({1, 1}, {-36, -30}, {42, 42});
-  AddImage(dot, TabSprites::RedDot, lb::Color::White(), false);
-  auto* group = dot->AddComponent<lb::CanvasGroup>();
-  group->alpha = 0;
-  group->interactable = false;
-  group->blocksRaycasts = false;
-  bar.dots[i] = group;
+  bar.dots[i] = UiKit::RedDot(o, "RedDot", {-36, -30}, 42);
 
   MenuButton& b = menu.menuButtons[i];
   b.menuButtonName = static_cast<MenuButtonName>(i);
   b.borderButton = lb::Ref<lb::Image>(frame);
   b.gobIcon = lb::Ref<SceneObject>(icon);
   b.gobLock = lb::Ref<SceneObject>(lock);
-  b.canvasNotification = lb::Ref<lb::CanvasGroup>(group);
+  b.canvasNotification = lb::Ref<lb::CanvasGroup>(bar.dots[i]);
   menu.iconOffs[i] = TabSprites::IconOff(i);
   menu.iconOns[i] = TabSprites::IconOn(i);
 }
@@ -168,8 +141,7 @@ TabsRefs Build(SceneObject& canvas) {
   lb::RectOf(*root).Stretch();
   refs.panelsRoot = root;
   SceneObject* backdrop = lb::CreateUiObject("BackgroundPanel", root);
-  lb::RectOf(*backdrop).Stretch();
-  AddImage(backdrop, TabSprites::Backdrop, lb::Color::Black().WithAlpha(0.55f), true);
+  UiKit::Backdrop(backdrop, 0.55f);
   refs.backgroundPanel = backdrop;
   SceneObject* full = lb::CreateUiObject("FullScreenPoint", root);
   lb::RectOf(*full).Place({0.5f, 1}, {0, -kFullTop}, {0, 0});
@@ -192,7 +164,7 @@ TabsRefs Build(SceneObject& canvas) {
   MakePanel(refs, 0);
 
   lb::RectOf(*bar).Stretch({0, 0}, {1, 0}, 0, 0, 0, -kMenuBarHeight);
-  AddImage(bar, TabSprites::MenuBarBack, lb::Color::White(), true)->type = lb::ImageType::Sliced;
+  UiKit::Image(bar, TabSprites::MenuBarBack, {.sliced = true, .raycast = true});
   menu->borders = {TabSprites::FrameNormal, TabSprites::FrameSelected, TabSprites::FrameLocked};
   menu->tabMenuControl = lb::Ref<TabMenuControl>(tabMenu);
   refs.menuBar.root = bar;

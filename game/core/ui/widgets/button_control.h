@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/ui/kit/palette.h"
 
 class ButtonControl : public lb::Component {
  public:
@@ -23,7 +24,7 @@ class ButtonControl : public lb::Component {
   std::string evolveBtnImg;
   bool HaveEvolve = false;
   // Text colours: [0] normal, [1] warning.
-  std::array<lb::Color, 2> colors{lb::Color::White(), lb::Color::Rgb(0xE52828)};
+  std::array<lb::Color, 2> colors{Palette::Text, Palette::Warning};
   lb::Ref<lb::Text> upgradeText;
   lb::Ref<lb::Text> coinText;
   lb::Ref<lb::Text> maxText;

@@ -10,12 +10,13 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "game/core/ui/kit/palette.h"
 
 class GrayscaleObject : public lb::Component {
  public:
   std::shared_ptr<lb::Material> grayscaleMat = std::make_shared<lb::Material>(lb::DrawMode::GreyScale, "grayscale");
   lb::Color defaultColor = lb::Color::White();
-  lb::Color lockColor = lb::Color::Rgb(0xB8BDC8);
+  lb::Color lockColor = Palette::DisabledText;
   // Collected when created: its own picture, every picture on and below it,
   // and every label below it.
   lb::Ref<lb::Graphic> img;

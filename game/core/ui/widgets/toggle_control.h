@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/ui/kit/palette.h"
 
 class ToggleControl : public lb::Component {
  public:
@@ -19,7 +20,7 @@ class ToggleControl : public lb::Component {
   lb::Ref<lb::RectTransform> _textToggleTransform;
   float _iconXPos = 0;
   float _textXPos = 0;
-  lb::Color _onColor = lb::Color::Rgb(0x3CB371);
+  lb::Color _onColor = Palette::Primary;
   bool IsTurnOn = false;
 
   // Bound to the switch: flips the state, shows it and stores it (flushed).

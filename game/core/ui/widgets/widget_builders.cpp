@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/balance/default_value.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/ui/widgets/widget_sprites.h"
 
@@ -15,58 +16,29 @@ namespace {
 using lb::SceneObject;
 using lb::Vec2;
 
-lb::Text* AddLabel(SceneObject* o, const std::string& value, float size, lb::TextAnchor align) {
-  auto* t = o->AddComponent<lb::Text>();
-  t->SetText(value);
-  t->fontSize = size;
-  t->bold = true;
-  t->alignment = align;
-  t->wrap = false;
-  t->autoSize = true;
-  t->maxFontSize = size;
-  t->minFontSize = 18;
-  t->outlineColor = UiPalette::TextOutline;
-  t->outlineWidth = 3;
-  t->raycastTarget = false;
-  return t;
-}
-
 SceneObject* Child(SceneObject* parent, const std::string& name) { return lb::CreateUiObject(name, parent); }
 }  // namespace
 
 ButtonControl* BuildPriceButton(SceneObject* parent, const std::string& name, Vec2 size, bool haveEvolve) {
   WidgetSprites::RegisterAll();
-  SceneObject* root = Child(parent, name);
-  lb::RectOf(*root).SetSizeDelta(size);
-  auto* face = root->AddComponent<lb::Image>();
-  face->sprite = UiSprites::ButtonPrimary;
-  face->type = lb::ImageType::Sliced;
-  auto* button = root->AddComponent<lb::Button>();
-  button->pressScale = 0.96f;
-
-  // Label over the price; both fit the button's width by shrinking.
-  float pad = 12;
-  SceneObject* label = Child(root, "UpgradeText");
-  lb::RectOf(*label).Stretch({0, 0.5f}, {1, 1}, pad, 0, pad, 4);
-  lb::Text* upgrade = AddLabel(label, DefaultValue::UPGRADE_TEXT, 30, lb::TextAnchor::MiddleCenter);
-  SceneObject* price = Child(root, "CoinText");
-  lb::RectOf(*price).Stretch({0, 0}, {1, 0.5f}, pad, 8, pad, 0);
-  lb::Text* coin = AddLabel(price, "", 36, lb::TextAnchor::MiddleCenter);
-  SceneObject* max = Child(root, "MaxText");
-  lb::RectOf(*max).Stretch({0, 0}, {1, 1}, pad, 6, pad, 6);
-  lb::Text* maxText = AddLabel(max, "MAX", 36, lb::TextAnchor::MiddleCenter);
-  maxText->color = UiPalette::DisabledText;
+  UiKit::PriceButtonParts parts = UiKit::PriceButton(parent, name, DefaultValue::UPGRADE_TEXT, UiKit::Look::Primary,
+                                                     {0.5f, 0.5f}, {0, 0}, size, "UpgradeText", "CoinText");
+  parts.button->pressScale = 0.96f;
+  SceneObject* max = Child(&parts.button->Owner(), "MaxText");
+  lb::RectOf(*max).Stretch({0, 0}, {1, 1}, 12, 6, 12, 6);
+  lb::Text* maxText = UiKit::Text(
+      max, "MAX", {.size = 36, .color = Palette::DisabledText, .wrap = false, .minSize = UiKit::TypeSize::Smallest});
   max->SetActive(false);
 
-  auto* control = root->AddComponent<ButtonControl>();
-  control->button = button;
-  control->image = face;
+  auto* control = parts.button->Owner().AddComponent<ButtonControl>();
+  control->button = parts.button;
+  control->image = parts.face;
   control->imageBtns = {UiSprites::ButtonPrimary, UiSprites::ButtonDisabled, WidgetSprites::ButtonMax};
   control->evolveBtnImg = WidgetSprites::ButtonEvolve;
   control->HaveEvolve = haveEvolve;
-  control->colors = {lb::Color::White(), UiPalette::Warning};
-  control->upgradeText = upgrade;
-  control->coinText = coin;
+  control->colors = {Palette::Text, Palette::Warning};
+  control->upgradeText = parts.caption;
+  control->coinText = parts.price;
   control->maxText = maxText;
   return control;
 }
@@ -82,10 +54,7 @@ StarSetup* BuildStarRow(SceneObject* parent, const std::string& name, int count,
   for (int i = 0; i < count; ++i) {
     SceneObject* s = Child(root, "Star" + std::to_string(i));
     lb::RectOf(*s).Place({0, 0.5f}, {starSize / 2 + i * (starSize + spacing), 0}, {starSize, starSize});
-    auto* img = s->AddComponent<lb::RawImage>();
-    img->texture = WidgetSprites::StarOff;
-    img->raycastTarget = false;
-    setup->stars.emplace_back(img);
+    setup->stars.emplace_back(UiKit::Picture(s, WidgetSprites::StarOff));
   }
   return setup;
 }
@@ -94,22 +63,19 @@ ToggleControl* BuildToggle(SceneObject* parent, const std::string& name, Vec2 si
   WidgetSprites::RegisterAll();
   SceneObject* root = Child(parent, name);
   lb::RectOf(*root).SetSizeDelta(size);
-  auto* track = root->AddComponent<lb::Image>();
-  track->sprite = WidgetSprites::SwitchTrack;
-  track->type = lb::ImageType::Sliced;
+  lb::Image* track = UiKit::Image(root, WidgetSprites::SwitchTrack, {.sliced = true, .raycast = true});
   track->pixelsPerUnit = size.y * 2;
   auto* button = root->AddComponent<lb::Button>();
 
   float knobSize = size.y - 10;
   SceneObject* knob = Child(root, "Knob");
   lb::RectOf(*knob).Place({0.5f, 0.5f}, {-(size.x - size.y) / 2, 0}, {knobSize, knobSize});
-  auto* knobImg = knob->AddComponent<lb::RawImage>();
-  knobImg->texture = WidgetSprites::SwitchKnob;
-  knobImg->raycastTarget = false;
+  lb::RawImage* knobImg = UiKit::Picture(knob, WidgetSprites::SwitchKnob);
 
   SceneObject* label = Child(root, "Label");
   lb::RectOf(*label).Place({0.5f, 0.5f}, {size.x / 5, 0}, {size.x - knobSize - 12, size.y});
-  lb::Text* text = AddLabel(label, "off", 28, lb::TextAnchor::MiddleCenter);
+  lb::Text* text = UiKit::Text(label, "off", {.size = UiKit::TypeSize::Small, .wrap = false,
+      .minSize = UiKit::TypeSize::Smallest});
 
   auto* control = root->AddComponent<ToggleControl>();
   control->_iconToggle = knobImg;
@@ -118,7 +84,7 @@ ToggleControl* BuildToggle(SceneObject* parent, const std::string& name, Vec2 si
   control->_textToggleTransform = &lb::RectOf(*label);
   control->_iconXPos = (size.x - size.y) / 2;
   control->_textXPos = size.x / 5;
-  control->_onColor = UiPalette::Primary;
+  control->_onColor = Palette::Primary;
   button->onClick.AddListener(control, &ToggleControl::SwitchMode);
   return control;
 }
@@ -128,15 +94,11 @@ const lb::TemplatePtr& LevelUpArrowTemplate() {
     WidgetSprites::RegisterAll();
     SceneObject* root = lb::CreateUiObject("LevelUpArrowUI", parent);
     lb::RectOf(*root).SetSizeDelta({56, 56});
-    auto* img = root->AddComponent<lb::RawImage>();
-    img->texture = WidgetSprites::LevelUpArrowHero;
-    img->raycastTarget = false;
+    lb::RawImage* img = UiKit::Picture(root, WidgetSprites::LevelUpArrowHero);
     // A second, smaller arrow trailing below reads as "up" at a glance.
     SceneObject* second = lb::CreateUiObject("Arrow2", root);
     lb::RectOf(*second).Place({0.5f, 0.5f}, {0, -38}, {38, 38});
-    auto* sub = second->AddComponent<lb::RawImage>();
-    sub->texture = WidgetSprites::LevelUpArrowHero;
-    sub->raycastTarget = false;
+    lb::RawImage* sub = UiKit::Picture(second, WidgetSprites::LevelUpArrowHero);
     auto* arrow = root->AddComponent<MoveLevelUpArrow>();
     arrow->_texs = {WidgetSprites::LevelUpArrowHero, WidgetSprites::LevelUpArrowWeapon};
     arrow->_direct = {0, 100};
@@ -156,10 +118,8 @@ ScrollFunctionPanel* BuildScrollFunctionPanel(SceneObject* parent) {
   rect.SetPivot({1, 1});
   rect.SetAnchoredPosition({-16, -186});
   rect.SetSizeDelta({118, 80});
-  auto* back = root->AddComponent<lb::Image>();
-  back->sprite = UiSprites::Panel;
-  back->type = lb::ImageType::Sliced;
-  back->color = lb::Color::White().WithAlpha(0.9f);
+  lb::Image* back =
+      UiKit::Image(root, UiSprites::Panel, {.color = Palette::White.WithAlpha(0.9f), .sliced = true, .raycast = true});
   back->pixelsPerUnit = 220;
   back->SetEnabled(false);  // hidden until first shown
   auto* column = root->AddComponent<lb::VerticalLayoutGroup>();
@@ -172,10 +132,8 @@ ScrollFunctionPanel* BuildScrollFunctionPanel(SceneObject* parent) {
   auto icon = [&](const char* name, const char* sprite) {
     SceneObject* o = Child(root, name);
     lb::RectOf(*o).SetSizeDelta({0, 0});
-    auto* img = o->AddComponent<lb::Image>();
-    img->sprite = sprite;
+    lb::Image* img = UiKit::Image(o, sprite, {.color = Palette::White.WithAlpha(0), .raycast = true});
     img->preserveAspect = true;
-    img->color = lb::Color::White().WithAlpha(0);
     o->AddComponent<lb::Button>()->SetEnabled(false);
     return img;
   };
@@ -185,9 +143,7 @@ ScrollFunctionPanel* BuildScrollFunctionPanel(SceneObject* parent) {
   auto arrow = [&](const char* name, const char* sprite) {
     SceneObject* o = Child(root, name);
     lb::RectOf(*o).SetSizeDelta({80, 56});
-    auto* img = o->AddComponent<lb::Image>();
-    img->sprite = sprite;
-    img->preserveAspect = true;
+    UiKit::Image(o, sprite, {.raycast = true})->preserveAspect = true;
     auto* b = o->AddComponent<lb::Button>();
     b->pressScale = 0.92f;
     o->SetActive(false);

@@ -12,8 +12,8 @@
 #include "engine/platform/lifecycle.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/popups/popup_canvas.h"
-#include "game/core/ui/popups/popup_frame.h"
 #include "tools/driver/driver.h"
 
 namespace popups_test {
@@ -82,7 +82,7 @@ class PopupTest : public ::testing::Test {
       };
       for (Kind k : {Kind{"PopupA", PopupType::SETTING_POPUP, true}, Kind{"PopupB", PopupType::CREDIT_POPUP, true},
                      Kind{"PopupC", PopupType::RATE_POPUP, false}}) {
-        PopupFrame f = PopupLook::MakeFrame(popupCanvas, k.name, {700, 500}, k.name);
+        PopupFrame f = UiKit::Popup(popupCanvas, k.name, {700, 500}, k.name);
         auto* p = f.root->AddComponent<TestPopup>();
         p->popupType = k.type;
         p->hideOnBackground = k.hideOnBackground;

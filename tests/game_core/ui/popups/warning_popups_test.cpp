@@ -111,7 +111,7 @@ TEST_F(WarningTest, WarningInitShowsTheKindsTextOnTwoLinesAndLiftsItsCanvas) {
   OopWarningPopup& p = Warning();
   p.Init(OopWarningPopupType::VIDEO_NOTAVAILABLE);
   EXPECT_EQ(p.textDescription->text, "No video is available right now.\nPlease try again in a moment.");
-  EXPECT_EQ(p.icon->texture, PopupLook::IconNoVideo);
+  EXPECT_EQ(p.icon->texture, UiSprites::IconNoVideo);
   auto* canvas = p.Owner().GetComponent<lb::Canvas>();
   EXPECT_TRUE(canvas->overrideSorting);
   EXPECT_EQ(canvas->sortingOrder, 100 + OopWarningPopup::kSortingAbove);

@@ -15,8 +15,8 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/services/analytics_services.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/popups/popup_canvas.h"
-#include "game/core/ui/popups/popup_frame.h"
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/wallet/shop_records.h"
 #include "tests/support/game_harness.h"
@@ -63,7 +63,7 @@ inline void BuildScene(lb::Scene& scene) {
   lb::SceneObject* managers = scene.CreateObject("Managers");
   PopupCanvasBuilder::Build(*popupCanvas, *managers);
   managers->AddComponent<AnalyticsServices>();
-  PopupFrame f = PopupLook::MakeFrame(popupCanvas, "Popup", {700, 500}, "POPUP");
+  PopupFrame f = UiKit::Popup(popupCanvas, "Popup", {700, 500}, "POPUP");
   f.root->AddComponent<PlainPopup>()->popupType = PopupType::SETTING_POPUP;
 
   // A hero to open the detail for (never switched on: nothing of the battle runs).

@@ -1,8 +1,8 @@
-#include "game/battle/art/art_kit.h"
+#include "game/core/ui/kit/shape_kit.h"
 
 #include <cmath>
 
-namespace ArtKit {
+namespace ShapeKit {
 using lb::ShapeKind;
 
 namespace {
@@ -25,6 +25,11 @@ Shape Box(Vec2 centre, Vec2 size, Color fill, float corner, Ink ink) {
 }
 
 Shape Oval(Vec2 centre, Vec2 size, Color fill, Ink ink) { return Base(ShapeKind::Ellipse, centre, size, fill, ink); }
+
+Shape RoundRect(Vec2 centre, Vec2 size, Color fill, float corner) { return Box(centre, size, fill, corner,
+    Ink::None()); }
+
+Shape Disc(Vec2 centre, Vec2 size, Color fill) { return Oval(centre, size, fill, Ink::None()); }
 
 Shape Pill(Vec2 centre, Vec2 size, Color fill, Ink ink, float rotation) {
   Shape s = Base(ShapeKind::Capsule, centre, size, fill, ink);
@@ -76,6 +81,12 @@ Shape Rotated(Shape s, float degrees) {
   return s;
 }
 
+Shape Outlined(Shape s, Ink ink) {
+  s.outline = ink.color;
+  s.outlineWidth = ink.width;
+  return s;
+}
+
 std::vector<Vec2> Arc(Vec2 centre, Vec2 radius, float fromDeg, float toDeg, int steps) {
   std::vector<Vec2> pts;
   for (int i = 0; i <= steps; ++i) {
@@ -115,4 +126,10 @@ lb::SpriteDef Sprite(std::string name, Vec2 size, std::vector<Shape> shapes, Vec
   return d;
 }
 
-}  // namespace ArtKit
+lb::SpriteDef Sliced(std::string name, Vec2 size, float border, std::vector<Shape> shapes) {
+  lb::SpriteDef d = Sprite(std::move(name), size, std::move(shapes));
+  d.border = border;
+  return d;
+}
+
+}  // namespace ShapeKit
