@@ -40,21 +40,6 @@ std::string PoolKey(std::string name) {
 }
 }  // namespace
 
-void AgeManager::OnCreate() {
-  Singleton<AgeManager>::OnCreate();
-  // Timed self-returns in this scene come back to this pool.
-  lb::Ref<AgeManager> self(this);
-  InactiveOnTime::ageScenePoolPutIn = [self](lb::SceneObject* o) {
-    if (AgeManager* m = self.TryGet()) m->PoolPutIn(o);
-    else if (o) o->SetActive(false);
-  };
-}
-
-void AgeManager::OnDestroy() {
-  InactiveOnTime::ageScenePoolPutIn = nullptr;
-  Singleton<AgeManager>::OnDestroy();
-}
-
 void AgeManager::OnStart() { StartRoutine(SetUpScene()); }
 
 lb::Routine AgeManager::SetUpScene() {
@@ -137,6 +122,13 @@ lb::SceneObject* AgeManager::PutOut(const lb::TemplatePtr& templ, const lb::Vec2
     }
   }
   lb::SceneObject* made = templ->Instantiate(nullptr);
+  // Timed self-returns of what this pool lends come back to it.
+  lb::Ref<AgeManager> self(this);
+  for (InactiveOnTime* timer : made->GetComponentsInChildren<InactiveOnTime>(true))
+    timer->links.putIn = [self](lb::SceneObject* o) {
+      if (AgeManager* m = self.TryGet()) m->PoolPutIn(o);
+      else if (o) o->SetActive(false);
+    };
   made->SetName(PoolKey(made->Name()));
   if (made->Name() != key) made->SetName(key);
   made->SetPosition(position ? *position : lb::Vec2{0, 0});

@@ -66,9 +66,7 @@ class AgeManager : public Singleton<AgeManager> {
   void ShakeCamera();
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   lb::Routine SetUpScene();

@@ -5,6 +5,7 @@
 // achievements.
 #include "game/scenes/battle_composition.h"
 
+#include "game/scenes/battle_binding.h"
 #include "game/scenes/common_templates_builder.h"
 #include "game/scenes/game_scenes.h"
 
@@ -23,7 +24,6 @@
 #include "game/battle/weapon/weapon_manager.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/battle/hud/coin.h"
-#include "game/battle/hud/top_ui_control.h"
 #include "game/battle/level/background_control.h"
 #include "game/battle/level/effect_cam_control.h"
 #include "game/battle/level/level_manager.h"
@@ -34,8 +34,6 @@
 #include "game/core/pools/pool_by_id.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/services/video_ads_services.h"
-#include "game/core/ui/popups/background_popup.h"
-#include "game/core/ui/settings/setting_popup.h"
 #include "game/core/ui/widgets/widget_builders.h"
 #include "game/goals/goals_hooks.h"
 #include "game/goals/archiment_manager.h"
@@ -67,7 +65,7 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   auto* pools = scene.CreateObject("PoolManager")->AddComponent<PoolManager>();
   scene.CreateObject("PoolByID")->AddComponent<PoolByID>();
   EnemySceneBuilder::FillPools(*pools, BulletCatalog::Current());
-  for (auto& p : LevelSceneBuilder::PoolTemplates()) pools->otherPool.push_back(p);
+  for (auto& p : LevelSceneBuilder::PoolTemplates(BattlePickupLinks())) pools->otherPool.push_back(p);
   for (auto& p : WeaponSceneBuilder::EffectTemplates()) pools->effectPool.push_back(p);
   pools->effectPool.push_back({PoolName::LEVEL_UP_EFF_UI, WidgetBuilders::LevelUpArrowTemplate()});
   pools->effectPool.push_back({PoolName::LEVEL_UP_EFFECT, BurstEffect("LevelUpEffect", EffectArt::Effect::LevelUp, PoolName::LEVEL_UP_EFFECT)});
@@ -97,6 +95,7 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   SceneObject* goals = scene.CreateObject("Goals");
   goals->AddComponent<QuestManager>();
   goals->AddComponent<ArchimentManager>();
+  BindBattleField(refs);
   return refs;
 }
 
@@ -132,9 +131,6 @@ void BindGameManager(GameManager& gm, const BattleRefs& refs) {
   GoalsHooks::Hooks().stageCurrent = [level] { return level ? level->stageCurrent : 1; };
   VideoAdsServices::updateQuest = [](QuestId id, int time) {
     if (auto quests = QuestManager::Instance()) quests->UpdateQuest(id, time);
-  };
-  TopUIControl::showSettingPopup = [] {
-    if (auto popups = BackgroundPopup::Instance()) popups->ShowPopup<SettingPopup>(PopupType::SETTING_POPUP);
   };
 }
 

@@ -1,10 +1,11 @@
 #include "game/battle/effects/a_effect.h"
 
+#include <algorithm>
+
+#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "game/battle/effects/battle_fx.h"
-#include "game/battle/enemies/enemy.h"
-#include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/heroes/entity.h"
 #include "game/battle/texts/text_damage.h"
 #include "game/core/pools/pool_manager.h"
@@ -81,6 +82,19 @@ void BurnEffect::OnHide() {
 
 // ---- LightningShockEffect ----
 
+Entity* RandomEntityNotIn(const std::vector<Entity*>& from, const std::vector<Entity*>& exclude) {
+  if (from.empty()) return nullptr;
+  if (from.size() == 1) {
+    Entity* only = from[0];
+    return !exclude.empty() && exclude[0] == only ? nullptr : only;
+  }
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    Entity* pick = from[lb::Random::Range(0, static_cast<int>(from.size()))];
+    if (std::find(exclude.begin(), exclude.end(), pick) == exclude.end()) return pick;
+  }
+  return nullptr;
+}
+
 void LightningShockEffect::OnCreate() {
   if (_line.IsEmpty())
     if (auto* l = GetComponent<lb::LineRenderer>()) _line = lb::Ref<lb::LineRenderer>(l);
@@ -129,8 +143,7 @@ void LightningShockEffect::AddPoint(int index, Entity& entity) {
 }
 
 void LightningShockEffect::SetupLine(Entity& enemy) {
-  EnemyManager* manager = EnemyManager::Instance().TryGet();
-  const std::vector<Enemy*> live = manager ? manager->enemies : std::vector<Enemy*>{};
+  const std::vector<Entity*> live = liveEnemies ? liveEnemies() : std::vector<Entity*>{};
   lb::LineRenderer* line = _line.TryGet();
   auto setCount = [line](int n) {
     if (line) line->SetPositionCount(n);
@@ -150,8 +163,8 @@ void LightningShockEffect::SetupLine(Entity& enemy) {
     return;
   }
   const std::vector<Entity*> exclude{&enemy};
-  Entity* e1 = manager->GetRandomHaveReq(exclude);
-  Entity* e2 = manager->GetRandomHaveReq(exclude);
+  Entity* e1 = RandomEntityNotIn(live, exclude);
+  Entity* e2 = RandomEntityNotIn(live, exclude);
   if (e1 && e2 && e1 != e2) {
     setCount(3);
     AddPoint(0, enemy);

@@ -3,6 +3,7 @@
 // poison (one class for both) and the instant lightning chained over up to
 // three enemies. A fighter keeps at most one effect per kind; applying a
 // kind again merges into the running one (Compare).
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -57,10 +58,18 @@ class BurnEffect : public AEffect {
   bool returning_ = false;
 };
 
+// A random fighter of `from` that is not in `exclude`, in at most five
+// draws; a lone fighter is taken unless it is exclude's first. nullptr for
+// none.
+Entity* RandomEntityNotIn(const std::vector<Entity*>& from, const std::vector<Entity*>& exclude);
+
 // An instant hit on the struck enemy and up to two others, drawn as a line
 // through their heads for `_timer` seconds.
 class LightningShockEffect : public AEffect {
  public:
+  // The enemies the shock may jump to, handed in by whoever spawns it; unset,
+  // there are none and the shock does nothing.
+  std::function<std::vector<Entity*>()> liveEnemies;
   lb::Ref<lb::SceneObject> _lightning_exp;  // not used
   float _timer = 0.3f;
   float _speedScroll = 4;

@@ -61,7 +61,7 @@ lb::Routine InactiveOnTime::ReturnAfter() {
   co_await due;
   lb::SceneObject* self = &Owner();
   if (sceneName_.find("AgeScene") != std::string::npos) {
-    if (ageScenePoolPutIn) ageScenePoolPutIn(self);
+    if (links.putIn) links.putIn(self);
     else self->SetActive(false);
     co_return;
   }

@@ -56,9 +56,16 @@ class InactiveAfterTime : public lb::Component {
   void OnShow() override;
 };
 
+// Where a self-returning object goes instead of PoolManager: the pool of the
+// scene that lent it, handed in by that pool when it puts the object out.
+struct InactiveOnTimeLinks {
+  std::function<void(lb::SceneObject*)> putIn;
+};
+
 // Gives its own object back to its pool `timeToInactive` seconds after
-// each switch-on: to the intro scene's pool when the scene's name holds
-// "AgeScene", else to PoolManager under `nameTemplate`.
+// each switch-on: to the pool that lent it when that pool handed itself in,
+// else (in a scene whose name holds "AgeScene") it only switches off, else
+// to PoolManager under `nameTemplate`.
 class InactiveOnTime : public lb::Component {
  public:
   float timeToInactive = 1;
@@ -67,8 +74,7 @@ class InactiveOnTime : public lb::Component {
 
   void SetTime(float time) { timeToInactive = time; }
 
-  // The intro scene's pool; installed by the intro while it runs.
-  static inline std::function<void(lb::SceneObject*)> ageScenePoolPutIn;
+  InactiveOnTimeLinks links;
 
  protected:
   void OnShow() override;

@@ -11,7 +11,6 @@
 #include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/heroes/health_bar.h"
 #include "game/battle/projectiles/bullet.h"
-#include "game/battle/roster/hero_manager.h"
 #include "game/battle/texts/text_damage.h"
 #include "game/core/balance/default_value.h"
 #include "game/core/balance/formula_sources.h"
@@ -34,13 +33,22 @@ bool Needs(const std::vector<float>& pars, size_t count, EffectAttach eff) {
   return false;
 }
 
-lb::TemplatePtr IcebergTemplate() {
-  if (HeroManager* hm = HeroManager::Instance().TryGet())
-    if (hm->commonTemplates)
-      if (lb::TemplatePtr t = hm->commonTemplates->GetByName(TemplateName::ICEBERG)) return t;
-  return EffectTemplates::Iceberg();
+// What an unbound link answers: the neutral value, without a call.
+template <class R, class F, class... Args>
+R Ask(const std::function<F>& link, R neutral, Args&&... args) {
+  return link ? link(std::forward<Args>(args)...) : neutral;
+}
+template <class F, class... Args>
+void Tell(const std::function<F>& link, Args&&... args) {
+  if (link) link(std::forward<Args>(args)...);
 }
 }  // namespace
+
+const EnemyLinks& Enemy::Links() const {
+  static const EnemyLinks unbound;
+  const EnemyManager* manager = owner.TryGet();
+  return manager ? manager->links : unbound;
+}
 
 // ---- states ----
 
@@ -121,14 +129,15 @@ void Enemy::SetEnemyData(std::shared_ptr<const EnemyData> data) {
     bar->Owner().SetLocalScale(enemyData->GetHealthbarScale());
   }
   ApplyArchetype();
-  EnemyManager::Instance()->AddEnemy(this);
+  if (EnemyManager* manager = owner.TryGet()) manager->AddEnemy(this);
 
+  const EnemyLinks& links = Links();
   const int stage = FormulaSources::StageCurrent();
-  Formulas::CalculateEnemyInfo(hpBase, stage, goldDropBase, damage, EnemyLinks::HeroHpTotal());
+  Formulas::CalculateEnemyInfo(hpBase, stage, goldDropBase, damage, Ask(links.heroHpTotal, BigNumber(0)));
   const float bonus = 1.0f + FormulaSources::Artifact().gold_drop + FormulaSources::Milestone().increaseGoldDrop +
-                      EnemyLinks::HeroGoldDropBonus();
+                      Ask(links.heroGoldDropBonus, 0.0f);
   goldDropBase = goldDropBase * BigNumber(bonus);
-  hpCurrent = hpBase * BigNumber(EnemyLinks::FirstAidEffect());
+  hpCurrent = hpBase * BigNumber(Ask(links.firstAidEffect, 1.0f));
   StartRoutine(StartFSMEnemy());
 }
 
@@ -167,8 +176,9 @@ void Enemy::OnFixedUpdate() { Countdown(lb::Time::FixedDeltaTime()); }
 void Enemy::CalculateTimeCooldown() { Countdown(lb::Time::DeltaTime()); }
 
 void Enemy::OnUpdate() {
-  if (!EnemyLinks::IsPlaying() || isStuning) return;
-  if (canAttack && timeCooldownAttackBase <= 0 && EnemyLinks::HeroAliveCount() > 0) AttackAction();
+  const EnemyLinks& links = Links();
+  if (!Ask(links.isPlaying, true) || isStuning) return;
+  if (canAttack && timeCooldownAttackBase <= 0 && Ask(links.heroAliveCount, 0) > 0) AttackAction();
   if (isMove && enemyData) {
     lb::SceneObject& o = Owner();
     lb::Vec2 p = o.Position();
@@ -188,7 +198,7 @@ void Enemy::AttackAction() {
   timeCooldownAttackBase = enemyData->GetTimeAttackCooldown() / speedMiddleware + lb::Random::Range(0.0f, 2.0f);
   const float t = SetState(EntityState::ATTACK);
   StartRoutine(ResetToIdleAnim(t, false));
-  const std::vector<lb::Vec2> targets = EnemyLinks::HeroAliveBodyPoints();
+  const std::vector<lb::Vec2> targets = Ask(Links().heroAliveBodyPoints, std::vector<lb::Vec2>{});
   if (targets.empty()) return;
   const float after = t - enemyData->GetTimeAttackDelay();
   if (IsBoss()) {
@@ -231,12 +241,13 @@ void Enemy::OnContactEnter(lb::Collider& other) {
   Bullet* bullet = other.Owner().GetComponent<Bullet>();
   if (!bullet) return;
   bulletFromHero = lb::Ref<Bullet>(bullet);
-  EnemyHit hit;
-  if (std::optional<EnemyHit> byHero = EnemyLinks::HeroHit(bullet->heroName, *this)) {
+  const EnemyLinks& links = Links();
+  DamageResult hit;
+  if (std::optional<DamageResult> byHero = Ask(links.heroHit, std::optional<DamageResult>{}, bullet->heroName, *this)) {
     hit = *byHero;
     if (!bullet->isMainBullet) hit.damage = hit.damage / BigNumber(2);
   } else {
-    hit = EnemyLinks::WeaponHit();
+    hit = Ask(links.weaponHit, DamageResult{});
   }
   damageFromHero = hit.damage;
   bullet->_counterColl -= 1;
@@ -267,7 +278,7 @@ void Enemy::DamagedAction(BigNumber damaged, TypyTextDamage typeText) {
   const BigNumber amount = hpCurrent > damaged ? damaged : hpCurrent;
   hpCurrent = hpCurrent - amount;
   if (HealthBarControl* bar = healthBarControl.TryGet()) bar->SetupHealthBar(GetPercentBlood());
-  EnemyLinks::StageBarDamaged(amount);
+  Tell(Links().stageBarDamaged, amount);
   StartRoutine(CheckDie());
 }
 
@@ -275,9 +286,9 @@ lb::Routine Enemy::CheckDie() {
   if (dying_ || hpCurrent > BigNumber(0)) co_return;
   dying_ = true;
   BattleFx::PlaySound(Sound::ENEMY_ZOMBIE_DEATH, 1);
-  EnemyLinks::DropGold(Owner().Position() + lb::Vec2{0, 0.5f}, goldDropBase, enemyData->GetCoinHolding());
+  Tell(Links().dropGold, Owner().Position() + lb::Vec2{0, 0.5f}, goldDropBase, enemyData->GetCoinHolding());
   const float t = SetState(EntityState::DIE);
-  if (EnemyManager* manager = EnemyManager::Instance().TryGet()) manager->DeleteEnemy(this);
+  if (EnemyManager* manager = owner.TryGet()) manager->DeleteEnemy(this);
   co_await WaitForSecondCache::GetWFSCache(t);
   counterEnemyDie += 1;
   if (counterEnemyDie >= 5) {
@@ -285,15 +296,20 @@ lb::Routine Enemy::CheckDie() {
     counterEnemyDie = 0;
   }
   EventManager::CallEvent(GameEvent::DIE_ENEMY);
-  EnemyManager* manager = EnemyManager::Instance().TryGet();
-  if (!manager || !manager->HaveEnemy()) EnemyLinks::SetCanNextStage();
-  if (EnemyLinks::CanNextStage()) EventManagerWithParam<bool>::CallEvent(GameEvent::NEXT_STAGE_ACTION, true);
+  EnemyManager* manager = owner.TryGet();
+  const EnemyLinks& links = Links();
+  if (!manager || !manager->HaveEnemy()) Tell(links.setCanNextStage);
+  if (Ask(links.canNextStage, false)) EventManagerWithParam<bool>::CallEvent(GameEvent::NEXT_STAGE_ACTION, true);
   PoolManager::Instance()->PushPool(&Owner(), PoolName::ENEMY_ARCHETYPE);
 }
 
-void Enemy::UpdateArchievement() { EnemyLinks::ReportDefeatEnemies(counterEnemyDie); }
+void Enemy::UpdateArchievement() {
+  const EnemyLinks& links = Links();
+  if (Ask(links.defeatEnemiesAllComplete, false)) return;
+  Tell(links.reportDefeatEnemies, counterEnemyDie);
+}
 
-void Enemy::ReCalculatorHpAfterFAK() { hpCurrent = hpCurrent / BigNumber(EnemyLinks::FirstAidEffect()); }
+void Enemy::ReCalculatorHpAfterFAK() { hpCurrent = hpCurrent / BigNumber(Ask(Links().firstAidEffect, 1.0f)); }
 
 void Enemy::RenewDamage() {
   Formulas::FormulaDpsEnemy(damage, FormulaSources::StageCurrent(), FormulaSources::IsBossWave());
@@ -344,7 +360,13 @@ void Enemy::Resolve(const BigNumber& damageBase, EffectAttach eff, const std::ve
 void Enemy::LightningShockResolve(const BigNumber& dmg) {
   auto* fx = PoolManager::Instance()->PopPoolWithComponent<LightningShockEffect>(PoolName::LIGHTNING_SHOCK_EFFECT,
                                                                                  Owner().Position(), 0);
-  if (fx) fx->Setup(*this, 0, dmg);
+  if (!fx) return;
+  lb::Ref<EnemyManager> manager = owner;
+  fx->liveEnemies = [manager] {
+    const EnemyManager* m = manager.TryGet();
+    return m ? m->LiveEntities() : std::vector<Entity*>{};
+  };
+  fx->Setup(*this, 0, dmg);
 }
 
 void Enemy::SlowEffResolve(float ratio, float duration) {
@@ -402,7 +424,8 @@ lb::Routine Enemy::StunDuration(float duration, bool isFreeze) {
 
 void Enemy::FreezeEffAnim(float time) {
   PoolByID* clones = PoolByID::Instance().TryGet();
-  lb::TemplatePtr tpl = IcebergTemplate();
+  lb::TemplatePtr tpl = Ask(Links().icebergTemplate, lb::TemplatePtr{});
+  if (!tpl) tpl = EffectTemplates::Iceberg();
   if (!clones || !tpl) return;
   const bool fly = enemyData && enemyData->GetEnemyMoveType() == EnemyMoveType::FLY;
   const lb::Vec2 at = Owner().Position() + lb::Vec2{0, fly ? 0.05f : -0.05f};

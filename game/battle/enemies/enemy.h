@@ -5,8 +5,9 @@
 // from the stage formulas, walk in from the right, shoot at the heroes on a
 // cooldown, take hits from hero and dragon projectiles, carry status
 // effects, and on death drop its gold, report the kill and, as the last of
-// its wave, let the stage advance. It is in EnemyManager from its set-up
-// until its death.
+// its wave, let the stage advance. The EnemyManager that spawned it is its
+// owner: it is in that registry from its set-up until its death, and asks
+// the rest of the battle through that manager's links.
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,11 +20,13 @@
 #include "game/battle/effects/effect_attach.h"
 #include "game/battle/enemies/enemy_data.h"
 #include "game/battle/heroes/entity.h"
-#include "game/battle/skills/skill_tree.h"
+#include "game/battle/combat/combat.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/pools/pool_name.h"
 
 class Bullet;
+class EnemyManager;
+struct EnemyLinks;
 class HealthBarControl;
 enum class TypyTextDamage : int;
 
@@ -32,6 +35,9 @@ class Enemy : public Entity, public ICalculateTimeCooldown {
   // Seconds a skill hit's stun blocks attacks.
   static constexpr float kSkillStunTime = 3;
 
+  // The manager that spawned it; empty for an enemy set up by hand (then
+  // every link answers neutrally).
+  lb::Ref<EnemyManager> owner;
   std::map<EffectAttach, PooledLoan> subSceneObject;
   lb::Ref<HealthBarControl> healthBarControl;
   std::shared_ptr<const EnemyData> enemyData;
@@ -99,6 +105,8 @@ class Enemy : public Entity, public ICalculateTimeCooldown {
   lb::Routine SlowDuration(float ratio, float duration);
   void FreezeEffAnim(float time);
   void UpdateArchievement();
+  // The owner's links, or an unbound set.
+  const EnemyLinks& Links() const;
   static lb::Routine SkillStunReset(lb::Ref<Enemy> self, uint64_t life, float time);
   static lb::Routine RemoveIceAfter(lb::Ref<Enemy> self, PooledLoan ice, float time);
 

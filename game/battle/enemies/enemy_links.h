@@ -1,36 +1,34 @@
 #pragma once
-// What an enemy asks of the rest of the battle, behind one narrow seam: the
-// heroes it shoots at, the price of a hero's or the dragon's hit, the
-// stage's bonuses, the gold it drops, the top bar, the stage loop and the
-// achievements. A bound hook wins; an unbound one asks the game's own
-// manager when it exists, and otherwise answers neutrally (no hero, no
+// What an enemy asks of the rest of the battle: the heroes it shoots at, the
+// price of a hero's or the dragon's hit, the stage's bonuses, the gold it
+// drops, the top bar, the stage loop and the achievements. EnemyManager holds
+// one set; every enemy it spawns asks through it. The scene binds them; an
+// unbound member answers neutrally where it is asked (playing, no hero, no
 // bonus, nothing dropped), so enemies also run in small test scenes.
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/template.h"
+#include "game/battle/combat/combat.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/storage/save_enums.h"
 
 class Enemy;
-
-struct EnemyHit {
-  BigNumber damage;
-  bool isCrit = false;
-  bool isStun = false;
-};
 
 struct EnemyLinks {
   // The game acts (heroes, enemies, the tap weapon) only while PLAYING.
   std::function<bool()> isPlaying;
   // Body points of the living heroes, in the roster's alive-list order.
   std::function<std::vector<lb::Vec2>()> heroAliveBodyPoints;
+  // How many heroes are alive (an enemy attacks only while one is).
+  std::function<int()> heroAliveCount;
   // The skill tree of the hero kind that fired: the hit's price, or none
   // when that kind has no tree on the field.
-  std::function<std::optional<EnemyHit>(HeroName hero, Enemy& enemy)> heroHit;
+  std::function<std::optional<DamageResult>(HeroName hero, Enemy& enemy)> heroHit;
   // The tap weapon's price of a hit (dragon shots and the summoner's pet).
-  std::function<EnemyHit()> weaponHit;
+  std::function<DamageResult()> weaponHit;
   std::function<BigNumber()> heroHpTotal;
   std::function<float()> heroGoldDropBonus;
   // 0.5 to the power of the running first-aid stacks, 1 without.
@@ -45,22 +43,7 @@ struct EnemyLinks {
   // DEFEAT_ENEMIES: whether every tier is done, and the progress report.
   std::function<bool()> defeatEnemiesAllComplete;
   std::function<void(int kills)> reportDefeatEnemies;
-
-  static EnemyLinks& Hooks();
-  static void Reset();
-
-  // Unbound-safe calls.
-  static bool IsPlaying();
-  static std::vector<lb::Vec2> HeroAliveBodyPoints();
-  static int HeroAliveCount();
-  static std::optional<EnemyHit> HeroHit(HeroName hero, Enemy& enemy);
-  static EnemyHit WeaponHit();
-  static BigNumber HeroHpTotal();
-  static float HeroGoldDropBonus();
-  static float FirstAidEffect();
-  static void StageBarDamaged(const BigNumber& amount);
-  static void DropGold(lb::Vec2 pos, const BigNumber& value, int count);
-  static void SetCanNextStage();
-  static bool CanNextStage();
-  static void ReportDefeatEnemies(int kills);
+  // The ice block of a freeze as the battle's shared templates give it;
+  // unbound (or empty), the effects' own.
+  std::function<lb::TemplatePtr()> icebergTemplate;
 };

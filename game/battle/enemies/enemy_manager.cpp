@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/battle/effects/a_effect.h"
 #include "game/battle/effects/battle_fx.h"
 #include "game/battle/enemies/enemy.h"
 #include "game/battle/roster/convert_point.h"
@@ -17,6 +18,14 @@ void EnemyManager::OnCreate() {
   Singleton<EnemyManager>::OnCreate();
   enemies.clear();
   if (ConvertPoint* c = convert.TryGet()) enemyPos = c->GetEnemyArrPos();
+}
+
+Enemy& EnemyManager::Spawn(std::shared_ptr<const EnemyData> kind, lb::Vec2 at) {
+  Enemy* e = PoolManager::Instance()->PopPoolWithComponent<Enemy>(PoolName::ENEMY_ARCHETYPE, at, 0);
+  if (!e) throw lb::MissingObjectError("the enemy pool's template has no Enemy");
+  e->owner = lb::Ref<EnemyManager>(this);
+  e->SetEnemyData(std::move(kind));
+  return *e;
 }
 
 void EnemyManager::AddEnemy(Enemy* enemy) {
@@ -64,22 +73,11 @@ Enemy* EnemyManager::GetRandomEnemy() const {
   return enemies[lb::Random::Range(0, static_cast<int>(enemies.size()))];
 }
 
-bool EnemyManager::HaveEnemyInArray(const Entity* enemy, const std::vector<Entity*>& list) {
-  return std::find(list.begin(), list.end(), enemy) != list.end();
+Entity* EnemyManager::GetRandomHaveReq(const std::vector<Entity*>& pars) const {
+  return RandomEntityNotIn(LiveEntities(), pars);
 }
 
-Entity* EnemyManager::GetRandomHaveReq(const std::vector<Entity*>& pars) const {
-  if (enemies.empty()) return nullptr;
-  if (enemies.size() == 1) {
-    Entity* only = enemies[0];
-    return !pars.empty() && pars[0] == only ? nullptr : only;
-  }
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    Entity* pick = enemies[lb::Random::Range(0, static_cast<int>(enemies.size()))];
-    if (!HaveEnemyInArray(pick, pars)) return pick;
-  }
-  return nullptr;
-}
+std::vector<Entity*> EnemyManager::LiveEntities() const { return {enemies.begin(), enemies.end()}; }
 
 std::vector<lb::SceneObject*> EnemyManager::GetTransformEnemiesArray() const {
   std::vector<lb::SceneObject*> out;

@@ -1,17 +1,21 @@
 #pragma once
-// The registry of live enemies and of the field's enemy points. Enemies
+// The registry of live enemies and of the field's enemy points, and the
+// spawner that hands each enemy this manager (and so its links). Enemies
 // register when they are set up and leave when they die or the stage is
 // cleared. Removal moves the last entry into the gap, so the order changes
 // with every removal. Operations that can kill walk a copy of the list.
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/battle/enemies/enemy_links.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
 #include "game/core/pools/pool_name.h"
 
 class Enemy;
+class EnemyData;
 class Entity;
 class ConvertPoint;
 
@@ -20,7 +24,12 @@ class EnemyManager : public Singleton<EnemyManager> {
   std::vector<Enemy*> enemies;
   std::vector<lb::Vec2> enemyPos;
   lb::Ref<ConvertPoint> convert;
+  // What every enemy of this manager asks of the rest of the battle.
+  EnemyLinks links;
 
+  // Takes an enemy from the pool at `at` and gives it this manager and its
+  // kind (which registers it). Throws when the pool's template has none.
+  Enemy& Spawn(std::shared_ptr<const EnemyData> kind, lb::Vec2 at);
   void AddEnemy(Enemy* enemy);
   void DeleteEnemy(Enemy* enemy);
   bool HaveEnemy() const { return !enemies.empty(); }
@@ -33,7 +42,8 @@ class EnemyManager : public Singleton<EnemyManager> {
   Enemy* GetRandomEnemy() const;
   // A random live enemy not in `pars` (at most five draws); nullptr for none.
   Entity* GetRandomHaveReq(const std::vector<Entity*>& pars) const;
-  static bool HaveEnemyInArray(const Entity* enemy, const std::vector<Entity*>& list);
+  // The live enemies as fighters, in registry order.
+  std::vector<Entity*> LiveEntities() const;
   std::vector<lb::SceneObject*> GetTransformEnemiesArray() const;
   std::vector<Enemy*> GetEnemyArray() const { return enemies; }
   // Back to the pool without the death sequence: no coins, counts or events.

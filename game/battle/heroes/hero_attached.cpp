@@ -86,7 +86,7 @@ void ThorBullet::OnContactEnter(lb::Collider& other) {
   if (_exploseNameEff == PoolName::NULL_ || isTrigger) return;
   if (other.Owner().Position().x > DefaultValue::X_POS_START_COLL || other.Owner().tag != "Enemy") return;
   DetachTrailEffect();
-  if (Hero* owner = _heroConnect.TryGet()) owner->StealEffect();
+  if (onHitEnemy) onHitEnemy();
   if (auto sm = SoundManager::Instance()) sm->PlayOnShot(Sound::IMPACT, 1);
   Inactive();
   BattleFx::PopEffect(_exploseNameEff, Owner().Position());

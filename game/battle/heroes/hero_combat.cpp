@@ -228,7 +228,9 @@ lb::Routine Hero::InstanteBullet(lb::Ref<Entity> target, float after, bool isMai
   bullet->Setup(Kind(), dpsOrigin, damageRuntime.isCrit, damageRuntime.damage, _effSend, from, aim, star, 1);
   bullet->SetupOneShot(RuntimeCheckedOneShot());
   bullet->SetBulletMain(isMainBullet);
-  bullet->SetHeroConnect(this);
+  bullet->onHitEnemy = [self = lb::Ref<Hero>(this)] {
+    if (Hero* h = self.TryGet()) h->StealEffect();
+  };
   if (effNeedRemove != EffectAttach::NULL_) {
     lb::Ref<Hero> self(this);
     RoutineUtils::PlayRoutine(

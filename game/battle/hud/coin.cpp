@@ -14,7 +14,6 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/core/routines/wait_for_second_cache.h"
 #include "game/core/ui/ui_sprites.h"
-#include "game/core/wallet/coin_system.h"
 
 namespace {
 float Now() { return lb::Time::TimeSinceStart(); }
@@ -26,8 +25,8 @@ float SignedAngle(lb::Vec2 from, lb::Vec2 to) {
   return std::atan2(cross, dot) * 180.0f / std::numbers::pi_v<float>;
 }
 
-lb::TemplatePtr PickupTemplate(const char* name, const char* sprite, PoolName pool) {
-  return std::make_shared<const lb::Template>(name, [sprite, pool](lb::SceneObject* parent) {
+lb::TemplatePtr PickupTemplate(const char* name, const char* sprite, PoolName pool, const CoinLinks& links) {
+  return std::make_shared<const lb::Template>(name, [sprite, pool, links](lb::SceneObject* parent) {
     lb::SceneObject* o = lb::SceneObject::Create("Coin", parent);
     o->tag = TagManager::COIN;
     o->SetLocalScale(0.32f);
@@ -36,20 +35,20 @@ lb::TemplatePtr PickupTemplate(const char* name, const char* sprite, PoolName po
     r->SetSprite(sprite);
     r->sortingLayer = lb::SortingLayer::Effect;
     r->orderInLayer = 20;
-    o->AddComponent<Coin>()->nameTemplate = pool;
+    auto* coin = o->AddComponent<Coin>();
+    coin->nameTemplate = pool;
+    coin->links = links;
     return o;
   });
 }
 }  // namespace
 
-lb::TemplatePtr Coin::CoinTemplate() {
-  static lb::TemplatePtr t = PickupTemplate("Coin", UiSprites::IconGold, PoolName::COIN);
-  return t;
+lb::TemplatePtr Coin::CoinTemplate(const CoinLinks& links) {
+  return PickupTemplate("Coin", UiSprites::IconGold, PoolName::COIN, links);
 }
 
-lb::TemplatePtr Coin::CrystalTemplate() {
-  static lb::TemplatePtr t = PickupTemplate("Crystal", UiSprites::IconCrystal, PoolName::CRYSTAL);
-  return t;
+lb::TemplatePtr Coin::CrystalTemplate(const CoinLinks& links) {
+  return PickupTemplate("Crystal", UiSprites::IconCrystal, PoolName::CRYSTAL, links);
 }
 
 void Coin::OnShow() {
@@ -125,7 +124,7 @@ void Coin::HoldStep() {
   isHolding = false;
   if (!(coinHolding == BigNumber(0))) {
     EventManager::CallEvent(GameEvent::PICK_COIN);
-    if (lb::Ref<CoinSystem> wallet = CoinSystem::Instance()) wallet->AddGoldFromCoin(coinHolding);
+    if (links.addGold) links.addGold(coinHolding);
   }
   if (lb::Ref<PoolManager> pools = PoolManager::Instance()) pools->PushPool(&Owner(), nameTemplate);
   else Owner().SetActive(false);

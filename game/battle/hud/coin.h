@@ -3,6 +3,8 @@
 // bounces on the ground line, waits a second, then flies to the top bar's
 // gold icon, where the one pickup of a burst that carries a value credits it
 // to the wallet. Pooled in COIN and CRYSTAL.
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/template.h"
@@ -10,6 +12,12 @@
 #include "game/core/balance/big_number.h"
 #include "game/core/pools/pool_name.h"
 #include "game/core/wallet/coin_pickup.h"
+
+// Where a landed pickup's value goes: the wallet, handed in by whoever makes
+// the pickup templates. Unbound, the value is dropped.
+struct CoinLinks {
+  std::function<void(const BigNumber& value)> addGold;
+};
 
 class Coin : public lb::Component, public CoinPickup {
  public:
@@ -33,15 +41,17 @@ class Coin : public lb::Component, public CoinPickup {
   bool randDir = false;
   float randHeight = 0, randWeight = 0;
   float rotateSpeed = 0;
+  CoinLinks links;
 
   void SetCoinHolding(BigNumber value) override { coinHolding = value; }
   // Every active pickup tagged "Coin" back to the COIN pool.
   static void HideAllCoin();
   static lb::Vec2 RandomPos();
 
-  // The pickup templates of the COIN and CRYSTAL pools.
-  static lb::TemplatePtr CoinTemplate();
-  static lb::TemplatePtr CrystalTemplate();
+  // The pickup templates of the COIN and CRYSTAL pools; every pickup they
+  // make credits through `links`.
+  static lb::TemplatePtr CoinTemplate(const CoinLinks& links);
+  static lb::TemplatePtr CrystalTemplate(const CoinLinks& links);
 
  protected:
   void OnShow() override;

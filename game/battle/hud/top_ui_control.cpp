@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/battle/hud/coin.h"
-#include "game/battle/level/level_manager.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/balance/formula_sources.h"
 #include "game/core/events/event_manager.h"
@@ -25,7 +24,7 @@ float Fill(const lb::Ref<lb::Image>& image) {
 }
 }  // namespace
 
-float TopUIControl::FirstAidFactor() { return firstAidEffect ? firstAidEffect() : 1.0f; }
+float TopUIControl::FirstAidFactor() const { return links.firstAidEffect ? links.firstAidEffect() : 1.0f; }
 
 void TopUIControl::OnCreate() {
   Singleton<TopUIControl>::OnCreate();
@@ -88,8 +87,7 @@ void TopUIControl::UpdateCoinInfo() {
 
 void TopUIControl::SetupStageText() {
   lb::Text* text = stageText.TryGet();
-  lb::Ref<LevelManager> level = LevelManager::Instance();
-  if (text && level) text->SetText(std::string(STAGESTR) + std::to_string(level->stageCurrent));
+  if (text && links.stageCurrent) text->SetText(std::string(STAGESTR) + std::to_string(links.stageCurrent()));
 }
 
 void TopUIControl::ResetStageHealthUI() {
@@ -124,7 +122,7 @@ void TopUIControl::TurnOffTimerBoss() {
 
 void TopUIControl::ShowSettingPopup() {
   if (lb::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOnShot(Sound::BUTTON_CLICK, 1);
-  if (showSettingPopup) showSettingPopup();
+  if (links.showSettingPopup) links.showSettingPopup();
 }
 
 void TopUIControl::AddCoinEff() {
@@ -152,5 +150,5 @@ void TopUIControl::EventDailyLogin() {
     // Unreadable status: the popup decides what to show.
   }
   if (lb::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOnShot(Sound::BUTTON_CLICK, 1);
-  if (showDailyLoginPopup) showDailyLoginPopup();
+  if (links.showDailyLoginPopup) links.showDailyLoginPopup();
 }

@@ -17,6 +17,17 @@
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
 
+// What the bar asks of its neighbours. Unbound: a first-aid factor of 1,
+// stage 0, and the buttons open nothing.
+struct TopBarLinks {
+  // 0.5 to the power of the plane's running first-aid stacks, 1 without.
+  std::function<float()> firstAidEffect;
+  std::function<void()> showSettingPopup;
+  std::function<void()> showDailyLoginPopup;
+  // The stage the loop plays, for the stage text.
+  std::function<int()> stageCurrent;
+};
+
 class TopUIControl : public Singleton<TopUIControl> {
  public:
   static constexpr const char* STAGESTR = "Stage ";
@@ -38,13 +49,8 @@ class TopUIControl : public Singleton<TopUIControl> {
   lb::Ref<lb::SceneObject> bossIcon;
   bool isEventDaily = false;
 
-  // Seams to neighbours that live elsewhere: the first-aid factor of the
-  // plane's kit (1 without one), the artifacts' boss-time bonus comes from
-  // the formula sources, the settings and daily-login popups. Empty hooks do
-  // nothing (the factor is then 1).
-  static inline std::function<float()> firstAidEffect;
-  static inline std::function<void()> showSettingPopup;
-  static inline std::function<void()> showDailyLoginPopup;
+  // The artifacts' boss-time bonus comes from the formula sources.
+  TopBarLinks links;
 
   void UpdateCoinInfo();
   void SetupStageText();
@@ -68,7 +74,7 @@ class TopUIControl : public Singleton<TopUIControl> {
  private:
   lb::Routine SetCoinTarget();
   void EventDailyLogin();
-  static float FirstAidFactor();
+  float FirstAidFactor() const;
   bool listening_ = false;
   bool coinTargetStarted_ = false;
 };

@@ -3,10 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/battle/hud/top_ui_control.h"
 #include "game/battle/level/background_control.h"
 #include "game/core/balance/formula_sources.h"
 #include "game/core/events/event_manager.h"
@@ -32,7 +30,10 @@ PersistantLevelData& LevelRecord() {
   return *RuntimeStorage::persistantLevelData;
 }
 
-TopUIControl* TopBar() { return TopUIControl::Instance().TryGet(); }
+template <class F, class... Args>
+void Tell(const std::function<F>& link, Args&&... args) {
+  if (link) link(std::forward<Args>(args)...);
+}
 }  // namespace
 
 // --- Creation and lifecycle -------------------------------------------------
@@ -63,8 +64,8 @@ void LevelManager::OnShow() {
 }
 
 void LevelManager::OnStart() {
-  for (int i = 0; i < 5; ++i)
-    posEnemyStart[i] = LevelEnemySide::Current().EnemyPos(i) + lb::Vec2{2, 0};  // DISTANCE_TO_START_POINT
+  for (int i = 0; i < StageRules::kEnemyPoints; ++i)
+    posEnemyStart[i] = EnemyPos(i) + lb::Vec2{StageRules::kSpawnDistance, 0};
   // Every wave start raises the stage by one, so a saved stage is replayed.
   if (stageCurrent != 0) stageCurrent -= 1;
 }
@@ -107,7 +108,7 @@ lb::Routine LevelManager::AffterAwake() {
   StartRoutine(NextEnemyPack());
   co_await lb::WaitUntil([this] { return IsBackgroundReady(); });
   StartRoutine(NextWave(false));
-  if (TopUIControl* bar = TopBar()) bar->SetupStageText();
+  Tell(links.stageTextChanged);
   co_await lb::WaitSeconds(0.5f);
   StaticVariable::isSceneAvailble = true;
 }
@@ -136,21 +137,23 @@ void LevelManager::RandomNewPack() {
     return;
   }
   lb::Ref<LevelManager> self(this);
+  auto done = [self](std::optional<LevelPack> pack) {
+    LevelManager* level = self.TryGet();
+    if (!level) return;
+    if (!pack) {
+      lb::Log::Error("LevelManager: enemy pack could not be loaded");
+      return;
+    }
+    level->enemyWaveCurrent = *pack;
+    level->packNameCurrent = pack->packName;
+    const auto& bgs = pack->backgrounds;
+    if (bgs.size() == 1) level->backgroundCurrent = bgs[0];
+    else if (!bgs.empty()) level->backgroundCurrent = bgs[lb::Random::Range(0, static_cast<int>(bgs.size()))];
+    else lb::Log::Error("LevelManager: enemy pack has no backdrop");
+  };
   try {
-    LevelEnemySide::Current().LoadPack(packs[index], [self](std::optional<LevelPack> pack) {
-      LevelManager* level = self.TryGet();
-      if (!level) return;
-      if (!pack) {
-        lb::Log::Error("LevelManager: enemy pack could not be loaded");
-        return;
-      }
-      level->enemyWaveCurrent = *pack;
-      level->packNameCurrent = pack->packName;
-      const auto& bgs = pack->backgrounds;
-      if (bgs.size() == 1) level->backgroundCurrent = bgs[0];
-      else if (!bgs.empty()) level->backgroundCurrent = bgs[lb::Random::Range(0, static_cast<int>(bgs.size()))];
-      else lb::Log::Error("LevelManager: enemy pack has no backdrop");
-    });
+    if (links.loadPack) links.loadPack(packs[index], done);
+    else done(std::nullopt);
   } catch (const std::exception& e) {
     lb::Log::Error(e.what());
   }
@@ -160,9 +163,7 @@ lb::Routine LevelManager::NextEnemyPack() {
   backgroundCurrent = nullptr;
   RandomNewPack();
   co_await lb::WaitUntil([this] { return IsBackgroundReady(); });
-  if (lb::Ref<BackgroundControl> bg = lb::Ref<BackgroundControl>(
-          lb::Engine::Current().Scenes().FindComponent<BackgroundControl>()))
-    bg->NextBackground(backgroundCurrent);
+  if (BackgroundControl* bg = background.TryGet()) bg->NextBackground(backgroundCurrent);
 }
 
 // --- Waves ------------------------------------------------------------------
@@ -181,7 +182,7 @@ lb::Routine LevelManager::NextWave(bool isSendEvent) {
   canNextStage = false;
   timeOnStage = 0;
   IncreaseStage();
-  if (isSendEvent && stageCurrent > 1 && (stageCurrent - 1) % 20 == 0) {
+  if (isSendEvent && stageCurrent > 1 && (stageCurrent - 1) % StageRules::kNewPackEvery == 0) {
     StartRoutine(NextEnemyPack());
     co_await lb::WaitUntil([this] { return IsBackgroundReady(); });
   }
@@ -189,35 +190,37 @@ lb::Routine LevelManager::NextWave(bool isSendEvent) {
 }
 
 void LevelManager::SpawnWave() {
-  TopUIControl* bar = TopBar();
-  if (bar) bar->ResetStageHealthUI();
+  using namespace StageRules;
+  Tell(links.stageBarReset);
   const LevelPack& pack = enemyWaveCurrent;
-  if (stageCurrent % 10 != 0) {
+  if (stageCurrent % kBossEvery != 0) {
     IsBossWave = false;
-    if (bar) bar->TurnOffTimerBoss();
-    if (stageCurrent >= 11) RandomEnemyByType(WaveRole::IDLE, pack.idleCount, 4);
+    Tell(links.bossTimerOff);
+    // The order of these draws is the game's: point 4, point 1, the roll for
+    // point 3, point 0, point 3, the flyer. Keep it, or every seed plays
+    // differently.
+    const bool full = stageCurrent >= kFullWaveFrom;
+    if (full) RandomEnemyByType(WaveRole::IDLE, pack.idleCount, 4);
     RandomEnemyByType(WaveRole::IDLE, pack.idleCount, 1);
-    int r = lb::Random::Range(0, 2000);
+    int r = lb::Random::Range(0, kPointThreeRoll);
     RandomEnemyByType(WaveRole::IDLE, pack.idleCount, 0);
-    if (stageCurrent >= 11) {
-      if (r < 1000) RandomEnemyByType(WaveRole::IDLE, pack.idleCount, 3);
+    if (full) {
+      if (r < kPointThreeIdleBelow) RandomEnemyByType(WaveRole::IDLE, pack.idleCount, 3);
       else RandomEnemyByType(WaveRole::MOVE, pack.moveCount, 3);
     }
-    if (stageCurrent >= 6) RandomEnemyByType(WaveRole::FLY, pack.flyCount, 2);
+    if (stageCurrent >= kFlyerFrom) RandomEnemyByType(WaveRole::FLY, pack.flyCount, 2);
   } else {
     IsBossWave = true;
     if (pack.bossCount < 1) {
       lb::Log::Error("LevelManager: the pack has no boss");
     } else {
       int index = pack.bossCount == 1 ? 0 : lb::Random::Range(0, pack.bossCount);
-      SpawnedEnemy boss = LevelEnemySide::Current().SpawnBoss(pack, index, posEnemyStart[0]);
-      if (bar) {
-        bar->AddHealth(boss.healthBase);
-        bar->SetTimerBoss(timeBossFightDefault);
-      }
+      SpawnedEnemy boss = links.spawnBoss ? links.spawnBoss(pack, index, posEnemyStart[0]) : SpawnedEnemy{};
+      Tell(links.stageBarAddHealth, boss.healthBase);
+      Tell(links.bossTimerStart, timeBossFightDefault);
     }
   }
-  if (bar) bar->AffectByFAK();
+  Tell(links.stageBarFirstAid);
   SavingDataProgress();
   EventManager::CallEvent(GameEvent::NEXT_STAGE);
   if (auto a = Analytics()) a->SendParamsHeroOwned(stageCurrent);
@@ -230,18 +233,16 @@ void LevelManager::RandomEnemyByType(WaveRole role, int count, int i) {
   }
   int kind = count < 2 ? 0 : lb::Random::Range(0, count * 1000) / 1000;
   lb::Vec2 spawn = posEnemyStart[i];
-  SpawnedEnemy e =
-      LevelEnemySide::Current().SpawnEnemy(enemyWaveCurrent, role, kind, spawn, LevelEnemySide::Current().EnemyPos(i));
+  SpawnedEnemy e = links.spawnEnemy ? links.spawnEnemy(enemyWaveCurrent, role, kind, spawn, EnemyPos(i)) : SpawnedEnemy{};
   if (e.isFly)
-    if (lb::SceneObject* o = e.object.TryGet()) o->SetPosition({spawn.x * 1.5f, spawn.y});
-  if (TopUIControl* bar = TopBar()) bar->AddHealth(e.healthBase);
+    if (lb::SceneObject* o = e.object.TryGet()) o->SetPosition({spawn.x * StageRules::kFlyerSpawnStretch, spawn.y});
+  Tell(links.stageBarAddHealth, e.healthBase);
 }
 
 void LevelManager::IncreaseStage() {
-  LevelEnemySide& side = LevelEnemySide::Current();
-  if (IsBossWave) side.ReportBossWave();
-  if (std::optional<int> p = side.PassLevelProgress())
-    if (stageCurrent - *p > 4) UpdateArchievement(5);
+  if (IsBossWave) Tell(links.reportBossWave);
+  if (std::optional<int> p = links.passLevelProgress ? links.passLevelProgress() : std::nullopt)
+    if (stageCurrent - *p > StageRules::kPassLevelStep - 1) UpdateArchievement(StageRules::kPassLevelStep);
   stageCurrent += 1;
   SavingMaxStage();
 }
@@ -256,37 +257,36 @@ void LevelManager::SavingMaxStage() {
 }
 
 void LevelManager::UpdateArchievement(int levelPass) {
-  LevelEnemySide& side = LevelEnemySide::Current();
-  if (side.PassLevelAllComplete()) return;
-  side.PassLevelUpdate(levelPass);
+  if (links.passLevelAllComplete && links.passLevelAllComplete()) return;
+  Tell(links.passLevelUpdate, levelPass);
 }
 
 // --- Stage results, resets and jumps -----------------------------------------
 
 void LevelManager::SetCanNextStage() {
   canNextStage = true;
-  if (stageCurrent != 0 && stageCurrent % 10 == 0) EventManager::CallEvent(GameEvent::KILL_BOSS);
+  if (stageCurrent != 0 && stageCurrent % StageRules::kBossEvery == 0) EventManager::CallEvent(GameEvent::KILL_BOSS);
 }
 
 void LevelManager::SetNextStageImmediately() {
-  ResetStage(stageCurrent - 5);
+  ResetStage(stageCurrent - StageRules::kLostBossStepBack);
   EventManagerWithParam<bool>::CallEvent(GameEvent::NEXT_STAGE_ACTION, false);
 }
 
 void LevelManager::ResetStage(int toStage) {
   stageCurrent = toStage;
-  LevelEnemySide::Current().ClearEnemy();
+  Tell(links.clearEnemy);
   canNextStage = true;
 }
 
 void LevelManager::SendEventPlayOnStage(bool isWin) {
   int maxStage = static_cast<int>(GamePrefs::Store().GetInt(StaticVariable::MAX_STAGE, 0));
   std::string totalLose = "0";
-  if (stageCurrent % 10 == 0)
+  if (stageCurrent % StageRules::kBossEvery == 0)
     totalLose = std::to_string(RuntimeStorage::persistantOtherData.GetData(stageCurrent));
   if (auto a = Analytics())
     a->SendEventGamePlayer("Campain", stageCurrent, isWin ? GamePlayedResult::Win : GamePlayedResult::Lose,
-                           stageCurrent >= maxStage ? 1 : 0, totalLose, LevelEnemySide::Current().TapOnStage(),
+                           stageCurrent >= maxStage ? 1 : 0, totalLose, links.tapOnStage ? links.tapOnStage() : 0,
                            static_cast<int>(timeOnStage));
 }
 
@@ -305,7 +305,7 @@ void LevelManager::NextToStage(int level) {
 lb::Routine LevelManager::SetNextToStageCustom(int level) {
   NextToStage(level);
   co_await lb::WaitUntil([this] { return IsBackgroundReady(); });
-  LevelEnemySide::Current().ClearEnemy();
+  Tell(links.clearEnemy);
   EventManagerWithParam<bool>::CallEvent(GameEvent::NEXT_STAGE_ACTION, false);
 }
 
@@ -318,3 +318,7 @@ void LevelManager::SavingDataProgress() {
   record->SetupData(level->stageCurrent, gold, level->timeplayed);
   RuntimeStorage::SaveData(DataPersistantType::LEVEL_DATA, *record);
 }
+
+lb::Vec2 LevelManager::EnemyPos(int index) const { return links.enemyPos ? links.enemyPos(index) : lb::Vec2{}; }
+
+bool LevelManager::HaveEnemy() const { return links.haveEnemy && links.haveEnemy(); }

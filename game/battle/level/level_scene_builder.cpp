@@ -127,6 +127,7 @@ LevelRefs LevelSceneBuilder::BuildLevel(lb::Scene& scene, lb::SceneObject* mainC
   auto* level = levelObj->AddComponent<LevelManager>();
   level->packs = config.packs;
   level->timeBossFightDefault = config.timeBossFightDefault;
+  level->background = lb::Ref<BackgroundControl>(backdrop.background);
 
   lb::SceneObject* shakeObj = scene.CreateObject("EffectShakeCamera");
   auto* shake = shakeObj->AddComponent<EffectShakeCamera>();
@@ -149,8 +150,8 @@ LevelRefs LevelSceneBuilder::BuildLevel(lb::Scene& scene, lb::SceneObject* mainC
   return refs;
 }
 
-std::vector<PoolNameAndTemplate> LevelSceneBuilder::PoolTemplates() {
-  return {{PoolName::COIN, Coin::CoinTemplate()}, {PoolName::CRYSTAL, Coin::CrystalTemplate()}};
+std::vector<PoolNameAndTemplate> LevelSceneBuilder::PoolTemplates(const CoinLinks& pickups) {
+  return {{PoolName::COIN, Coin::CoinTemplate(pickups)}, {PoolName::CRYSTAL, Coin::CrystalTemplate(pickups)}};
 }
 
 void LevelSceneBuilder::BuildEffectCamScene(lb::Scene& scene) {

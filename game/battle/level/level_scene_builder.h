@@ -4,13 +4,14 @@
 //
 //   BackdropRefs bg = LevelSceneBuilder::BuildBackdrop(scene, mainCam);
 //   LevelRefs level = LevelSceneBuilder::BuildLevel(scene, mainCamObj, bg);
-//   for (auto& p : LevelSceneBuilder::PoolTemplates()) pools->otherPool.push_back(p);
+//   for (auto& p : LevelSceneBuilder::PoolTemplates(pickups)) pools->otherPool.push_back(p);
 //   scenes.Register(GameScenes::kEffectCam, "EffectCam", &LevelSceneBuilder::BuildEffectCamScene);
 #include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "game/battle/hud/coin.h"
 #include "game/battle/level/background_control.h"
 #include "game/battle/level/effect_cam_control.h"
 #include "game/battle/level/effect_shake_camera.h"
@@ -48,8 +49,9 @@ BackdropRefs BuildBackdrop(lb::Scene& scene, lb::Camera* mainCam);
 // The stage loop, the hit shake of the battle camera and the skill highlight.
 LevelRefs BuildLevel(lb::Scene& scene, lb::SceneObject* mainCamera, const BackdropRefs& backdrop,
                      const LevelConfig& config);
-// The pickup pools (COIN, CRYSTAL) for the pool manager's lists.
-std::vector<PoolNameAndTemplate> PoolTemplates();
+// The pickup pools (COIN, CRYSTAL) for the pool manager's lists; the
+// pickups credit through `pickups`.
+std::vector<PoolNameAndTemplate> PoolTemplates(const CoinLinks& pickups);
 // Scene 2: its first root object is the EffectCamControl root with the
 // evolve, artifact and slot-machine canvases, all hidden.
 void BuildEffectCamScene(lb::Scene& scene);

@@ -4,8 +4,6 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
-#include "game/battle/level/level_enemy_side.h"
-#include "game/battle/level/level_manager.h"
 
 void TimerBossControl::SetTimer(float timer) {
   Owner().SetActive(true);
@@ -28,10 +26,8 @@ void TimerBossControl::OnLateUpdate() {
 void TimerBossControl::CheckDoneBossWave() {
   // The boss leaves the registry when its death starts, so a boss killed in
   // time no longer counts here.
-  if (!LevelEnemySide::Current().HaveEnemy()) return;
-  lb::Ref<LevelManager> level = LevelManager::Instance();
-  level->SendEventPlayOnStage(false);
-  level->SetNextStageImmediately();
-  bool boosterRunning = isFirstAidBoosterRunning && isFirstAidBoosterRunning();
-  if (!boosterRunning && showFirstAidKit) showFirstAidKit();
+  if (!links.haveEnemy || !links.haveEnemy()) return;
+  if (links.bossFightLost) links.bossFightLost();
+  bool boosterRunning = links.isFirstAidBoosterRunning && links.isFirstAidBoosterRunning();
+  if (!boosterRunning && links.showFirstAidKit) links.showFirstAidKit();
 }

@@ -8,6 +8,18 @@
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
 
+// What a lost boss fight asks of its neighbours. Unbound: no enemy stands
+// (the fight is never lost), no plane, no booster running.
+struct TimerBossLinks {
+  std::function<bool()> haveEnemy;
+  // The stage loop reports the lost fight and goes back.
+  std::function<void()> bossFightLost;
+  // The plane's first-aid offer.
+  std::function<void()> showFirstAidKit;
+  // Whether the merchant's first-aid booster is running.
+  std::function<bool()> isFirstAidBoosterRunning;
+};
+
 class TimerBossControl : public lb::Component {
  public:
   lb::Ref<lb::Image> timerImg;
@@ -15,12 +27,7 @@ class TimerBossControl : public lb::Component {
   float timeDefault = 0;
   // The countdown runs only while this is set (the tutorial pauses it).
   bool updateTime = true;
-
-  // Narrow hooks to the neighbours of a lost fight: the plane's first-aid
-  // offer and whether the merchant's first-aid booster is running. Empty
-  // hooks mean "no plane" and "not running".
-  static inline std::function<void()> showFirstAidKit;
-  static inline std::function<bool()> isFirstAidBoosterRunning;
+  TimerBossLinks links;
 
   void SetTimer(float timer);
   void CheckDoneBossWave();

@@ -6,7 +6,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "game/battle/effects/battle_fx.h"
-#include "game/battle/heroes/hero.h"
 #include "game/battle/projectiles/bezier_logic.h"
 #include "game/core/balance/default_value.h"
 #include "game/core/balance/shared_constants.h"
@@ -65,8 +64,6 @@ void Bullet::SetSprite(int bulletLevel) {
   if (bulletLevel < 0 || bulletLevel >= static_cast<int>(_spriteImgs.size())) return;
   if (lb::SpriteRenderer* s = _sprite.TryGet()) s->sprite = lb::Sprites::Find(_spriteImgs[bulletLevel]);
 }
-
-void Bullet::SetHeroConnect(Hero* hero) { _heroConnect = lb::Ref<Hero>(hero); }
 
 void Bullet::ReduceDamage(float ratio) {
   _damage = (_damage * BigNumber(1.0f - ratio)).Normalize();
@@ -186,7 +183,7 @@ void Bullet::OnContactEnter(lb::Collider& other) {
   if (_bulletOf == BulletOf::HERO) {
     if (tag != TagManager::ENEMY) return;
     DetachTrailEffect();
-    if (Hero* hero = _heroConnect.TryGet()) hero->StealEffect();
+    if (onHitEnemy) onHitEnemy();
   } else if (tag != TagManager::HERO) {
     return;
   }

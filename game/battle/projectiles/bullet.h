@@ -6,6 +6,7 @@
 // floor line or its lifetime ends. It carries the numbers of the shot; the
 // fighter it touches reads them. Its own side of a contact is the impact
 // sound and the explosion effect.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,6 @@
 #include "game/core/balance/big_number.h"
 #include "game/core/pools/pool_name.h"
 #include "game/core/storage/save_enums.h"
-
-class Hero;
 
 // Things that give themselves back after a time.
 class IInactiveOnTime {
@@ -51,7 +50,9 @@ class Bullet : public lb::Component, public IInactiveOnTime {
   bool _isOneshot = false;
   lb::Ref<lb::Collider> _coll;
   bool _rotateByDirect = false;
-  lb::Ref<Hero> _heroConnect;
+  // What the one who fired it does when it strikes an enemy (a hero's life
+  // steal); set by the shooter at each shot.
+  std::function<void()> onHitEnemy;
   void (Bullet::*_MoveFuncUpdate)() = nullptr;
   lb::Vec2 _fromPos{}, _targetPos{};
   float _distance = 0;
@@ -74,7 +75,6 @@ class Bullet : public lb::Component, public IInactiveOnTime {
   // points a type does not use are left as they are.
   static void ControlPoints(const BulletDataAsset& data, lb::Vec2 from, lb::Vec2 target, lb::Vec2& mid1,
                             lb::Vec2& mid2);
-  void SetHeroConnect(Hero* hero);
   void SetBulletMain(bool isMain) { isMainBullet = isMain; }
   bool isBulletMain() const { return isMainBullet; }
   void SetupOneShot(bool oneShot) { _isOneshot = oneShot; }

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
 #include "game/battle/enemies/enemy_data.h"
+#include "game/battle/enemies/enemy_manager.h"
 #include "game/core/balance/default_value.h"
 #include "game/core/balance/shared_constants.h"
 #include "game/core/pools/pool_by_id.h"
@@ -160,9 +161,7 @@ TEST(SharedEffectsTest, FreezeIcebergPlacedAndScaledByKindThenReturned) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const lb::Vec2 at{2.0f, 0.3f};
-    Enemy* e = PoolManager::Instance()->PopPoolWithComponent<Enemy>(PoolName::ENEMY_ARCHETYPE, at, 0);
-    ASSERT_NE(e, nullptr);
-    e->SetEnemyData(row.kind);
+    Enemy* e = &EnemyManager::Instance()->Spawn(row.kind, at);
     e->idleTarget = at;
     s.driver->Step(5);
     const lb::Vec2 standing = e->Owner().Position();

@@ -2,7 +2,7 @@
 // A small battle scene for the enemy side's tests: the pools filled with
 // this side's templates and the real projectile and pack data, the clone
 // pool and the enemy registry. The rest of the battle stands behind the
-// enemy links, set per test.
+// registry's enemy links, set per test.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,7 +35,6 @@ class BattleFixture : public ::testing::Test {
     lb::Log::SetEcho(false);
     lb::Log::Clear();
     lb::Random::Seed(11);
-    EnemyLinks::Reset();
     FormulaSources::Reset();
     EventManager::Clear();
     Enemy::counterEnemyDie = 0;
@@ -55,8 +54,9 @@ class BattleFixture : public ::testing::Test {
       scene->CreateObject("PoolByID")->AddComponent<PoolByID>();
     }
     manager = EnemySceneBuilder::Build(*scene, {}).enemyManager.TryGet();
-    auto& links = EnemyLinks::Hooks();
+    EnemyLinks& links = manager->links;
     links.heroAliveBodyPoints = [this] { return heroes; };
+    links.heroAliveCount = [this] { return static_cast<int>(heroes.size()); };
     links.dropGold = [this](lb::Vec2, const BigNumber& v, int count) {
       ++drops;
       droppedGold = v;
@@ -68,7 +68,6 @@ class BattleFixture : public ::testing::Test {
     links.reportDefeatEnemies = [this](int kills) { reported.push_back(kills); };
   }
   void TearDown() override {
-    EnemyLinks::Reset();
     FormulaSources::Reset();
     EventManager::Clear();
     DefaultValue::Y_FLOOR_ONE = 0;
@@ -82,10 +81,9 @@ class BattleFixture : public ::testing::Test {
 
   // An enemy of the kind at `at`, walking to idleX.
   Enemy& Spawn(std::shared_ptr<const EnemyData> kind, lb::Vec2 at, float idleX) {
-    Enemy* e = pools->PopPoolWithComponent<Enemy>(PoolName::ENEMY_ARCHETYPE, at, 0);
-    e->SetEnemyData(std::move(kind));
-    e->idleTarget = {idleX, at.y};
-    return *e;
+    Enemy& e = manager->Spawn(std::move(kind), at);
+    e.idleTarget = {idleX, at.y};
+    return e;
   }
   // An enemy already standing at its idle point (walking ends at once).
   Enemy& Standing(lb::Vec2 at = {1.0f, -0.55f}, std::shared_ptr<const EnemyData> kind = nullptr) {

@@ -201,18 +201,17 @@ TEST_F(EffectsTest, InactiveOnTimeReturnsToTheRightPool) {
   EXPECT_EQ(pools->PopPool(PoolName::EXPLOSE_EFF, {0, 0}, 0), fx);  // queued in its own pool
 
   int putIn = 0;
-  InactiveOnTime::ageScenePoolPutIn = [&putIn](lb::SceneObject* o) {
-    ++putIn;
-    o->SetActive(false);
-  };
   lb::SceneObject* intro = scene->CreateObject("IntroFx");
   intro->SetActive(false);
   auto* t = intro->AddComponent<InactiveOnTime>();
+  t->links.putIn = [&putIn](lb::SceneObject* o) {
+    ++putIn;
+    o->SetActive(false);
+  };
   t->Scene = "AgeScene";
   t->timeToInactive = 0.1f;
   intro->SetActive(true);
   StepSeconds(0.2f);
-  InactiveOnTime::ageScenePoolPutIn = nullptr;
   EXPECT_EQ(putIn, 1);
 }
 

@@ -18,11 +18,11 @@ class EnemyTest : public BattleFixture {
     g_events.clear();
     EventManager::AddListener(GameEvent::DIE_ENEMY, &OnDieEnemy);
     EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, &OnNextStage);
-    EnemyLinks::Hooks().heroHit = [this](HeroName h, Enemy&) -> std::optional<EnemyHit> {
+    manager->links.heroHit = [this](HeroName h, Enemy&) -> std::optional<DamageResult> {
       if (h == HeroName::NULL_) return std::nullopt;
       return heroHit;
     };
-    EnemyLinks::Hooks().weaponHit = [this] { return weaponHit; };
+    manager->links.weaponHit = [this] { return weaponHit; };
     shotData->bulletName = PoolName::BULLET_GUNNER;
     shotData->ballistic = BallisticType::SPIRAL;
     shotData->timelife = 100;
@@ -46,8 +46,8 @@ class EnemyTest : public BattleFixture {
   lb::Vec2 Body(Enemy& e) { return e.Owner().Position() + lb::Vec2{0, 0.4f}; }
 
   std::shared_ptr<BulletDataAsset> shotData = std::make_shared<BulletDataAsset>();
-  EnemyHit heroHit{BigNumber(40), false, false};
-  EnemyHit weaponHit{BigNumber(30), false, false};
+  DamageResult heroHit{BigNumber(40), false, false};
+  DamageResult weaponHit{BigNumber(30), false, false};
 };
 }  // namespace
 
@@ -186,10 +186,10 @@ TEST_F(EnemyTest, EveryFifthKillReportsFive) {
 }
 
 TEST_F(EnemyTest, TwoFirstAidStacksQuarterTheStartHp) {
-  EnemyLinks::Hooks().firstAidEffect = [] { return 0.25f; };
+  manager->links.firstAidEffect = [] { return 0.25f; };
   Enemy& e = Standing();
   EXPECT_DOUBLE_EQ((e.hpCurrent / e.hpBase).ToDouble(), 0.25);
-  EnemyLinks::Hooks().firstAidEffect = [] { return 0.5f; };
+  manager->links.firstAidEffect = [] { return 0.5f; };
   e.ReCalculatorHpAfterFAK();
   EXPECT_DOUBLE_EQ((e.hpCurrent / e.hpBase).ToDouble(), 0.5);
 }
@@ -217,7 +217,7 @@ TEST_F(EnemyTest, SkillStunWhileWalkingKeepsWalkingThenFightsWhereItStands) {
 
 TEST_F(EnemyTest, StatsFollowTheStageFormulasAndGoldBonuses) {
   stage = 7;
-  EnemyLinks::Hooks().heroGoldDropBonus = [] { return 0.5f; };
+  manager->links.heroGoldDropBonus = [] { return 0.5f; };
   Enemy& e = Standing();
   BigNumber hp, gold, dps;
   Formulas::CalculateEnemyInfo(hp, 7, gold, dps, BigNumber(0));

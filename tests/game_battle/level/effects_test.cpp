@@ -16,6 +16,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/wallet/coin_system.h"
+#include "game/scenes/battle_binding.h"
 #include "tests/support/game_harness.h"
 #include "tools/driver/driver.h"
 
@@ -54,7 +55,7 @@ TEST_F(BattleBitsTest, DroppedCoinsLandFlyToTheIconAndCreditTheWalletOnce) {
   Boot([&](lb::Scene& scene) {
     wallet = scene.CreateObject("CoinSystem")->AddComponent<CoinSystem>();
     pools = scene.CreateObject("PoolManager")->AddComponent<PoolManager>();
-    pools->otherPool = LevelSceneBuilder::PoolTemplates();
+    pools->otherPool = LevelSceneBuilder::PoolTemplates(GameScenes::BattlePickupLinks());
     counter = scene.CreateObject("Counter")->AddComponent<Counter>();
   });
   EventManager::AddListener(GameEvent::PICK_COIN, {counter, &Counter::Pick});
@@ -81,7 +82,7 @@ TEST_F(BattleBitsTest, CoinDroppedBelowTheGroundBouncesAtOnce) {
   PoolManager* pools = nullptr;
   Boot([&](lb::Scene& scene) {
     pools = scene.CreateObject("PoolManager")->AddComponent<PoolManager>();
-    pools->otherPool = LevelSceneBuilder::PoolTemplates();
+    pools->otherPool = LevelSceneBuilder::PoolTemplates({});
   });
   lb::SceneObject* o = pools->PopPool(PoolName::COIN, {0, -3.0f}, 0);
   Coin* coin = o->GetComponent<Coin>();

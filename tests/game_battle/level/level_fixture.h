@@ -1,6 +1,7 @@
 #pragma once
-// A small battle scene for the stage loop: wallet, top bar, stage loop and a
-// fake enemy side that records every spawn and loads packs a frame later.
+// A small battle scene for the stage loop: wallet, top bar bound to the loop
+// as the game binds it, and a fake enemy side behind the loop's links that
+// records every spawn and loads packs a frame later.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/hud/top_bar_builder.h"
-#include "game/battle/level/level_enemy_side.h"
+#include "game/battle/level/level_links.h"
 #include "game/battle/level/level_manager.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/prefs/game_prefs.h"
@@ -20,6 +21,7 @@
 #include "game/core/services/analytics_services.h"
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/wallet/coin_system.h"
+#include "game/scenes/battle_binding.h"
 #include "tests/support/game_harness.h"
 #include "tools/driver/driver.h"
 
@@ -32,7 +34,7 @@ struct Spawn {
   bool boss;
 };
 
-class FakeSide : public LevelEnemySide {
+class FakeSide {
  public:
   std::vector<Spawn> spawns;  // of the wave on the field
   std::vector<std::string> loads;
@@ -46,29 +48,43 @@ class FakeSide : public LevelEnemySide {
     packTemplate.moveCount = 2;
     packTemplate.bossCount = 1;
   }
-  bool HaveEnemy() override { return alive > 0; }
-  void ClearEnemy() override { alive = 0; }
-  lb::Vec2 EnemyPos(int index) override { return {0.4f * index, -1.0f}; }
-  void LoadPack(const std::string& key, std::function<void(std::optional<LevelPack>)> done) override {
+  bool HaveEnemy() { return alive > 0; }
+  void ClearEnemy() { alive = 0; }
+  lb::Vec2 EnemyPos(int index) { return {0.4f * index, -1.0f}; }
+  void LoadPack(const std::string& key, std::function<void(std::optional<LevelPack>)> done) {
     loads.push_back(key);
     LevelPack pack = packTemplate;
     pack.packName = static_cast<int>(loads.size());
     pack.backgrounds = {std::make_shared<BackgroundSO>(BackgroundSO{key, {"sky"}, {}, {}})};
     RoutineUtils::PlayRoutine([done, pack] { done(pack); }, 0);
   }
-  SpawnedEnemy SpawnEnemy(const LevelPack&, WaveRole role, int kindIndex, lb::Vec2, lb::Vec2 idle) override {
+  SpawnedEnemy SpawnEnemy(const LevelPack&, WaveRole role, int kindIndex, lb::Vec2, lb::Vec2 idle) {
     Begin();
     spawns.push_back({role, kindIndex, static_cast<int>(idle.x / 0.4f + 0.5f), false});
     ++alive;
     return {nullptr, BigNumber(100), role == WaveRole::FLY};
   }
-  SpawnedEnemy SpawnBoss(const LevelPack&, int kindIndex, lb::Vec2) override {
+  SpawnedEnemy SpawnBoss(const LevelPack&, int kindIndex, lb::Vec2) {
     Begin();
     spawns.push_back({WaveRole::IDLE, kindIndex, -1, true});
     ++alive;
     return {nullptr, BigNumber(1000), false};
   }
-  void ReportBossWave() override { ++bossReports; }
+  void ReportBossWave() { ++bossReports; }
+
+  void Bind(LevelLinks& links) {
+    links.haveEnemy = [this] { return HaveEnemy(); };
+    links.clearEnemy = [this] { ClearEnemy(); };
+    links.enemyPos = [this](int index) { return EnemyPos(index); };
+    links.loadPack = [this](const std::string& key, std::function<void(std::optional<LevelPack>)> done) {
+      LoadPack(key, std::move(done));
+    };
+    links.spawnEnemy = [this](const LevelPack& pack, WaveRole role, int kind, lb::Vec2 at, lb::Vec2 idle) {
+      return SpawnEnemy(pack, role, kind, at, idle);
+    };
+    links.spawnBoss = [this](const LevelPack& pack, int kind, lb::Vec2 at) { return SpawnBoss(pack, kind, at); };
+    links.reportBossWave = [this] { ReportBossWave(); };
+  }
 
  private:
   // A new wave: forget the spawns of the wave before.
@@ -85,10 +101,8 @@ class LevelTest : public ::testing::Test {
     options.seed = 11;
     driver = std::make_unique<lb::Driver>(options);
     GamePrefs::UseFolder(driver->DataDir());
-    LevelEnemySide::Install(&side);
   }
   void TearDown() override {
-    LevelEnemySide::Install(nullptr);
     EventManager::Clear();
     driver.reset();
     GamePrefs::Close();
@@ -109,6 +123,8 @@ class LevelTest : public ::testing::Test {
       level = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
       level->packs = packs;
       level->timeBossFightDefault = 30;
+      side.Bind(level->links);
+      GameScenes::BindStageLoopToTopBar(*level, *bar.topUI, *bar.timerBoss);
     });
     driver->Boot(1);
     bool available = driver->StepUntil([] { return StaticVariable::isSceneAvailble; }, 120);

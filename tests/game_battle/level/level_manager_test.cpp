@@ -63,6 +63,7 @@ TEST_F(LevelTest, SceneIsAvailableHalfASecondAfterTheFirstWave) {
   driver->Scenes().Register(1, "level", [this](lb::Scene& scene) {
     level = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
     level->packs = {"a"};
+    side.Bind(level->links);
   });
   driver->Boot(1);
   ASSERT_TRUE(driver->StepUntil([this] { return !side.spawns.empty(); }, 30));
@@ -96,8 +97,8 @@ TEST_F(LevelTest, BossEveryTenthStageWithCountdownAndArtifactBonus) {
 
 TEST_F(LevelTest, LostBossFightGoesOnFourStagesLowerWithTheSamePack) {
   int planes = 0;
-  TimerBossControl::showFirstAidKit = [&planes] { ++planes; };
   Boot(20);
+  bar.timerBoss->links.showFirstAidKit = [&planes] { ++planes; };
   ASSERT_TRUE(level->IsBossWave);
   std::string pack = side.loads.back();
   driver->StepUntil([this] { return level->stageCurrent != 20; }, 60 * 40);
@@ -115,19 +116,16 @@ TEST_F(LevelTest, LostBossFightGoesOnFourStagesLowerWithTheSamePack) {
   EXPECT_EQ(std::get<int64_t>(last.params[1].value), 20);
   EXPECT_EQ(std::get<std::string>(last.params[2].value), "Lose");
   EXPECT_EQ(SavedLevel().GetStage(), 16);
-  TimerBossControl::showFirstAidKit = nullptr;
 }
 
 TEST_F(LevelTest, FirstAidBoosterKeepsThePlaneAway) {
   int planes = 0;
-  TimerBossControl::showFirstAidKit = [&planes] { ++planes; };
-  TimerBossControl::isFirstAidBoosterRunning = [] { return true; };
   Boot(10);
+  bar.timerBoss->links.showFirstAidKit = [&planes] { ++planes; };
+  bar.timerBoss->links.isFirstAidBoosterRunning = [] { return true; };
   driver->StepUntil([this] { return level->stageCurrent != 10; }, 60 * 40);
   EXPECT_EQ(level->stageCurrent, 6);
   EXPECT_EQ(planes, 0);
-  TimerBossControl::showFirstAidKit = nullptr;
-  TimerBossControl::isFirstAidBoosterRunning = nullptr;
 }
 
 TEST_F(LevelTest, PacksChangeOnlyAtStages21And41And61) {
