@@ -5,6 +5,7 @@
 // achievements.
 #include "game/scenes/battle_composition.h"
 
+#include "game/scenes/battle_binding_fighters.h"
 #include "game/scenes/common_templates_builder.h"
 #include "game/scenes/game_scenes.h"
 
@@ -83,12 +84,10 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
       scene, canvas,
       RosterSceneBuilder::CombinesFromAssets(assets, [](HeroName kind) { return HeroBuilder::TemplateName(kind); }),
       AssetRef<Template>{WeaponSceneBuilder::kDragonTemplate});
-  roster.heroManager->services.setupWeapon = &WeaponManager::SetupOnDragon;
   roster.heroManager->commonTemplates = refs.shareTemplates = CommonTemplatesBuilder::Build();
   refs.roster = roster;
 
   refs.skills = SkillUIBuilder::Build(canvas);
-  refs.skills.manager->BindRoster(roster.heroManager->services);
 
   refs.enemies = EnemySceneBuilder::Build(scene, roster.convert);
   refs.weapon = WeaponSceneBuilder::Build(scene, canvas, canvas);
@@ -97,6 +96,7 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   SceneObject* goals = scene.CreateObject("Goals");
   goals->AddComponent<QuestManager>();
   goals->AddComponent<ArchimentManager>();
+  BindBattleFighters(refs);
   return refs;
 }
 
