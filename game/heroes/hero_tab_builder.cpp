@@ -532,19 +532,19 @@ void BindRoster(HeroManager& manager, const HeroTabRefs& refs) {
   lb::Ref<HeroUITabControl> tab = refs.tab;
   lb::Ref<HeroListUI> list = refs.list;
   lb::Ref<SelectHeroPopup> select = refs.selectHero;
-  manager.services.showAddHeroBtn = [tab] {
+  manager.links.showAddHeroBtn = [tab] {
     if (HeroUITabControl* t = tab.TryGet()) t->ShowAddHeroBtn();
   };
-  manager.services.setAddHeroTextCoin = [tab] {
+  manager.links.setAddHeroTextCoin = [tab] {
     if (HeroUITabControl* t = tab.TryGet()) t->SetAddHeroTextCoin();
   };
   // A hero arriving on or leaving the field also changes the hero count the
   // add-hero area shows (the hire itself asks before the hero has arrived).
-  manager.services.reloadOneUIHero = [list, tab](HeroName kind) {
+  manager.links.reloadOneUIHero = [list, tab](HeroName kind) {
     if (HeroListUI* l = list.TryGet()) l->ReloadOneUIHero(kind);
     if (HeroUITabControl* t = tab.TryGet(); t && t->Owner().ActiveInHierarchy()) t->ShowAddHeroBtn();
   };
-  manager.services.setUpSelectHeroPopup = [select] {
+  manager.links.setUpSelectHeroPopup = [select] {
     if (SelectHeroPopup* s = select.TryGet()) s->SetUpHeroToUI();
   };
 }

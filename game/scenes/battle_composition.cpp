@@ -6,6 +6,7 @@
 #include "game/scenes/battle_composition.h"
 
 #include "game/scenes/battle_binding.h"
+#include "game/scenes/battle_binding_fighters.h"
 #include "game/scenes/common_templates_builder.h"
 #include "game/scenes/game_scenes.h"
 
@@ -81,12 +82,10 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
       scene, canvas,
       RosterSceneBuilder::CombinesFromAssets(assets, [](HeroName kind) { return HeroBuilder::TemplateName(kind); }),
       AssetRef<Template>{WeaponSceneBuilder::kDragonTemplate});
-  roster.heroManager->services.setupWeapon = &WeaponManager::SetupOnDragon;
   roster.heroManager->commonTemplates = refs.shareTemplates = CommonTemplatesBuilder::Build();
   refs.roster = roster;
 
   refs.skills = SkillUIBuilder::Build(canvas);
-  refs.skills.manager->BindRoster(roster.heroManager->services);
 
   refs.enemies = EnemySceneBuilder::Build(scene, roster.convert);
   refs.weapon = WeaponSceneBuilder::Build(scene, canvas, canvas);
@@ -96,6 +95,7 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   goals->AddComponent<QuestManager>();
   goals->AddComponent<ArchimentManager>();
   BindBattleField(refs);
+  BindBattleFighters(refs);
   return refs;
 }
 

@@ -1,37 +1,12 @@
 #include "game/scenes/screen_links.h"
 
-#include "engine/render/renderers.h"
-#include "game/battle/level/skill_cam_eff.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/battle/weapon/weapon_manager.h"
-#include "game/battle/weapon/weapon_services.h"
-#include "game/core/ui/popups/background_popup.h"
-#include "game/core/ui/popups/warning_popups.h"
 #include "game/core/ui/tabs/menu_ui_control.h"
-#include "game/core/ui/tabs/tab_menu_control.h"
 
 namespace GameScenes {
 
-void BindScreenLinks(const BattleRefs& battle, const TabsRefs& tabs) {
-  using lb::Ref;
-  WeaponServices& weapon = WeaponServices::Hooks();
-  weapon.showOopsPopup = [](const std::string& text, const std::string& buttonText) {
-    lb::Ref<BackgroundPopup> popups = BackgroundPopup::Instance();
-    if (!popups) return;
-    if (OopsPopup* oops = popups->ShowPopup<OopsPopup>(PopupType::OOPS_POPUP))
-      oops->Setup(true, text, buttonText, [] {});
-  };
-  Ref<TabMenuControl> tabMenu(tabs.tabMenu);
-  weapon.closeCurrentTab = [tabMenu] {
-    if (!tabMenu) return;
-    tabMenu->InactiveCurrentTabESC();
-    tabMenu->InactiveCurrentTab();
-  };
-  Ref<SkillCamEff> camEff(battle.level.skillCamEff);
-  weapon.evolutionCamEff = [camEff](lb::SceneObject& weaponMesh) {
-    if (camEff) camEff->EvolutionWeapon(Ref<lb::RendererComponent>(weaponMesh.GetComponent<lb::RendererComponent>()));
-  };
-
+void BindScreenLinks(const BattleRefs&, const TabsRefs& tabs) {
   if (MenuUIControl* menu = tabs.menuBar.menu) {
     menu->links.readDps = [](BigNumber& tapDps, BigNumber& heroesDps) {
       lb::Ref<WeaponManager> dragon = WeaponManager::Instance();

@@ -1,7 +1,6 @@
 #pragma once
-// The calls the battle's weapon and the menu bar make into the screens
-// around them (the popup stack, the tab panels, the evolution highlight,
-// the damage labels), bound once the main scene has built both sides.
+// The calls the menu bar makes into the battle (the damage labels), bound
+// once the main scene has built both sides.
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/scenes/battle_composition.h"
 

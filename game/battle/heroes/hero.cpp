@@ -7,9 +7,7 @@
 
 #include "engine/core/log.h"
 #include "game/battle/heroes/health_bar.h"
-#include "game/battle/heroes/hero_goal_reports.h"
 #include "game/battle/heroes/hero_items.h"
-#include "game/battle/level/level_manager.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/battle/skills/skill_tree.h"
 #include "game/core/balance/formula_sources.h"
@@ -27,6 +25,8 @@ Hero::ItemAffectInfo::ItemAffectInfo(const ItemEffectData& itemSO, int itemLevel
 
 namespace {
 constexpr int kSkillPointEvery = 10;
+// Every hero's crit chance before skills, items and artifacts add theirs.
+constexpr float kBaseCritChance = 0.02f;
 
 bool IsSpeedKind(ItemAffect a) {
   return a == ItemAffect::ATTACK_SPEED || a == ItemAffect::ATTACK_SPEED_WHEN_HP_BIGGER ||
@@ -57,6 +57,17 @@ BigNumber Factor(float f) { return BigNumber(f); }
 
 Hero::Hero() = default;
 Hero::~Hero() = default;
+
+const RosterLinks& Hero::Links() const {
+  static const RosterLinks unbound;
+  const HeroManager* hm = roster.TryGet();
+  return hm ? hm->links : unbound;
+}
+
+Hero* Hero::Teammate(HeroName kind) const {
+  const HeroManager* hm = roster.TryGet();
+  return hm ? hm->GetHeroBattleByID(kind) : nullptr;
+}
 
 float Hero::ItemEff(ItemAffect a) const {
   auto it = ItemAffects.find(a);
@@ -128,8 +139,11 @@ Hero::DamageRuntime Hero::DamageRuntimeWhenAttack(DamageRuntime runtime, const E
   damageAddOnEveryBullet = 0;
   if (AddDamageAction) AddDamageAction();
   RefreshDamageCurrentInfo(target);
+  // Summed left to right in single precision, the base last.
   const float chance = SkillStat(InfoChange::CRIT_CHANCE) + ItemEff(ItemAffect::CRIT_CHANGE) +
-                       FormulaSources::Artifact().hero_crit_chance + 0.02f;
+                       FormulaSources::Artifact().hero_crit_chance + kBaseCritChance;
+  // The shot's one draw from the game's stream, after the damage refresh and
+  // before the crit damage is priced: moving it shifts every later draw.
   if (!MathExtensions::RandomProbability(chance)) {
     runtime.isCrit = false;
     runtime.damage = dpsCurrent;
@@ -150,7 +164,7 @@ void Hero::RefreshSpeedHero() {
   if (blood > ItemMore(ItemAffect::ATTACK_SPEED_WHEN_HP_BIGGER)) s += ItemEff(ItemAffect::ATTACK_SPEED_WHEN_HP_BIGGER);
   if (blood < ItemMore(ItemAffect::ATTACK_SPEED_WHEN_HP_SMALLER)) s += ItemEff(ItemAffect::ATTACK_SPEED_WHEN_HP_SMALLER);
   int booster = 0;
-  if (auto hm = HeroManager::Instance()) booster = hm->speedBoosterEffect;
+  if (HeroManager* hm = roster.TryGet()) booster = hm->speedBoosterEffect;
   s += SkillStat(InfoChange::ATTACK_SPEED) + 1 + static_cast<float>(booster);
   speedMiddleware = s;
   if (lb::SkeletonAnimation* a = anim.TryGet()) a->timeScale = s;
@@ -319,7 +333,7 @@ void Hero::UpLevel(int increaseVal) {
   ChangeHeroInfo();
   if (auto pools = PoolManager::Instance()) pools->PopPool(PoolName::LEVEL_UP_EFFECT, Owner().Position(), 0);
   SaveRecord();
-  HeroGoalReports::LevelUp(increaseVal);
+  if (auto& report = Links().reportHeroLevelUp) report(increaseVal);
   EventManager::CallEvent(GameEvent::LEVEL_UP_HERO);
 }
 
@@ -354,10 +368,15 @@ void Hero::SetSkillPoint(int points) {
 void Hero::UpgradeStar() {
   star = std::min(star + 1, kMaxStar);
   SaveRecord();
-  RoutineUtils::PlayRoutine([] { LevelManager::SavingDataProgress(); }, 0);
+  lb::Ref<HeroManager> owner = roster;
+  RoutineUtils::PlayRoutine(
+      [owner] {
+        if (HeroManager* hm = owner.TryGet(); hm && hm->links.saveProgress) hm->links.saveProgress();
+      },
+      0);
   ChangeSkeleton(star);
   ChangeHeroInfo();
-  HeroGoalReports::Evolved(star);
+  if (auto& report = Links().reportHeroEvolved) report(star);
 }
 
 void Hero::GetSkeletonData(int index,
@@ -465,8 +484,7 @@ void Hero::SaveRecord() {
 
 void Hero::SetBoosterItemFromPassive2Monk() {
   if (isBoosterItemFromPassive2Monk) return;  // a second boost would compound
-  Hero* monk = nullptr;
-  if (auto hm = HeroManager::Instance()) monk = hm->GetHeroBattleByID(HeroName::MONK);
+  Hero* monk = Teammate(HeroName::MONK);
   if (!monk || !monk->skillTree) return;
   isBoosterItemFromPassive2Monk = true;
   percentIncrease = monk->skillTree->GetSkillValueByIndex(2);
@@ -484,9 +502,8 @@ void Hero::SetBoosterItemFromPassive2Monk() {
 
 void Hero::RemoveLinkWithMonk() {
   isLinkWithMonk = false;
-  if (auto hm = HeroManager::Instance())
-    if (Hero* monk = hm->GetHeroBattleByID(HeroName::MONK); monk && monk != this && monk->skillTree)
-      monk->skillTree->DestroyLinkHero();
+  if (Hero* monk = Teammate(HeroName::MONK); monk && monk != this && monk->skillTree)
+    monk->skillTree->DestroyLinkHero();
   if (!isBoosterItemFromPassive2Monk) return;
   isBoosterItemFromPassive2Monk = false;
   // Put back what the boost replaced; an entry changed since (an item worn

@@ -22,6 +22,8 @@
 
 class SkillTree;
 class HealthBarControl;
+class HeroManager;
+struct RosterLinks;
 class HeroDataStruct;
 class Item;
 struct ItemEffectData;
@@ -85,6 +87,9 @@ class Hero : public Entity {
   std::map<InfoChange, float> SkilltreeAffects;
   std::shared_ptr<const HeroData> heroData;
   lb::Ref<SkillTree> skillTree;
+  // The roster that put this hero on the field (handed in when it spawns);
+  // the hero reaches its teammates and the rest of the game through it.
+  lb::Ref<HeroManager> roster;
   lb::Ref<HealthBarControl> healthBar;
   int slotIndex = -1;
   int level = 1;
@@ -139,6 +144,10 @@ class Hero : public Entity {
   int GetCardNumber() const;
   const std::vector<int>& GetItemIndex() const { return items; }
   const std::array<Item*, kItemSlots>& GetItemData() const { return itemDatas; }
+  // The roster's links; unbound ones when no roster owns this hero.
+  const RosterLinks& Links() const;
+  // The hero of that kind on this hero's field, or none.
+  Hero* Teammate(HeroName kind) const;
   float ItemEff(ItemAffect a) const;         // the entry's eff
   float ItemMore(ItemAffect a) const;        // the entry's moreInfo
   float SkillStat(InfoChange c) const;       // the stat table entry

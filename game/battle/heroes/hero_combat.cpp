@@ -7,12 +7,10 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
-#include "game/battle/enemies/enemy.h"
-#include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/heroes/health_bar.h"
 #include "game/battle/heroes/hero.h"
 #include "game/battle/projectiles/bullet.h"
-#include "game/battle/roster/hero_manager.h"
+#include "game/battle/roster/roster_links.h"
 #include "game/battle/skills/skill_tree.h"
 #include "game/battle/texts/text_damage.h"
 #include "game/core/audio/sound_manager.h"
@@ -41,25 +39,9 @@ bool GamePlaying() {
 
 float FrameTime() { return lb::Time::DeltaTime(); }
 
-Hero* HeroOnField(HeroName kind) {
-  auto hm = HeroManager::Instance();
-  return hm ? hm->GetHeroBattleByID(kind) : nullptr;
-}
-
 bool TargetUsable(const lb::Ref<Entity>& t) {
   Entity* e = t.TryGet();
   return e && e->state != Entity::EntityState::DIE && e->Owner().ActiveInHierarchy();
-}
-
-lb::Ref<Entity> RandomEnemy() {
-  auto em = EnemyManager::Instance();
-  if (!em) return {};
-  return lb::Ref<Entity>(em->GetRandomEnemy());
-}
-
-bool HaveEnemy() {
-  auto em = EnemyManager::Instance();
-  return em && em->HaveEnemy();
 }
 
 PoolManager* Pools() {
@@ -121,7 +103,7 @@ lb::Routine Hero::SetDataByFormula() {
 // ---- Attack ----
 
 void Hero::UpdateAttack() {
-  if (!HaveEnemy() || timeCooldownAttack > 0) return;
+  if (!Links().HaveEnemy() || timeCooldownAttack > 0) return;
   switch (Kind()) {
     case HeroName::THOR:
       if (state == EntityState::IDLE) {
@@ -163,13 +145,13 @@ void Hero::AttackActionMonk() {
 }
 
 void Hero::PickMainTarget() {
-  if (!TargetUsable(mainTarget)) mainTarget = RandomEnemy();
+  if (!TargetUsable(mainTarget)) mainTarget = lb::Ref<Entity>(Links().RandomEnemy());
 }
 
 void Hero::ExtraBullets(float after) {
   const float n = SkillStat(InfoChange::TARGET_COUNT) + static_cast<float>(targetMore);
   for (int i = 0; static_cast<float>(i) < n; ++i) {
-    lb::Ref<Entity> extra = RandomEnemy();
+    lb::Ref<Entity> extra(Links().RandomEnemy());
     if (extra) StartRoutine(InstanteBullet(extra, after, false));
   }
 }
@@ -284,7 +266,7 @@ void Hero::HitByEnemyBullet(lb::SceneObject& bulletObject) {
     // A reduction past 100 % blocks the hit; it never heals.
     if (!(d > BigNumber(0))) d = BigNumber(0);
     if (isLinkWithMonk) {
-      Hero* monk = HeroOnField(HeroName::MONK);
+      Hero* monk = Teammate(HeroName::MONK);
       if (monk && monk != this && monk->skillTree) {
         const BigNumber share = d * BigNumber(monk->skillTree->SharedDamageRatio());
         monk->skillTree->TakeSharedDamage(share);

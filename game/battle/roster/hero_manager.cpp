@@ -143,6 +143,7 @@ void HeroManager::OnRestoredHeroLoaded(HeroName kind, lb::TemplatePtr tpl) {
       lb::Destroy(obj);
       return;
     }
+    hero->roster = lb::Ref<HeroManager>(this);
     hero->SetupDataFromStorage(record);
     hero->SetState(Entity::EntityState::IDLE);
     lb::Ref<Hero> ref(hero);
@@ -173,7 +174,7 @@ void HeroManager::SetupWeaponByPersistantData() {
     if (!self->convert.IsEmpty()) dragon->SetPosition(self->convert->GetWeaponPos());
     dragon->SetRotation(0);
     self->weapon = lb::Ref<lb::SceneObject>(dragon);
-    if (self->services.setupWeapon) self->services.setupWeapon(*dragon, saved._level, saved._skillUsingIndex);
+    if (self->links.setupWeapon) self->links.setupWeapon(*dragon, saved._level, saved._skillUsingIndex);
   });
 }
 
@@ -196,8 +197,8 @@ void HeroManager::BuyHero(const HeroData& heroData, int star) {
 }
 
 void HeroManager::RefreshAddHeroArea() {
-  if (services.showAddHeroBtn) services.showAddHeroBtn();
-  if (services.setAddHeroTextCoin) services.setAddHeroTextCoin();
+  if (links.showAddHeroBtn) links.showAddHeroBtn();
+  if (links.setAddHeroTextCoin) links.setAddHeroTextCoin();
 }
 
 void HeroManager::MoveHeroToBattle(HeroName heroName) {
@@ -257,6 +258,7 @@ void HeroManager::OnHeroTemplateLoaded(HeroName heroName, int s, lb::TemplatePtr
     RuntimeStorage::persistantHeroData.RemoveHeroToBattle(heroName);
     return;
   }
+  hero->roster = lb::Ref<HeroManager>(this);
   hero->drag_id = convert->ID;
   hero->drag_position_default = p;
   if (auto drag = ChangePositionHeroScript::Instance(); !drag.IsEmpty()) drag->AddHero(*hero);
@@ -276,7 +278,7 @@ void HeroManager::OnHeroTemplateLoaded(HeroName heroName, int s, lb::TemplatePtr
   StartRoutine(RunOtherAddHeroActions());
   StartRoutine(MoveHeroLater(ref, p));
   RuntimeStorage::SavingDataHero();
-  if (services.reloadOneUIHero) services.reloadOneUIHero(heroName);
+  if (links.reloadOneUIHero) links.reloadOneUIHero(heroName);
 }
 
 void HeroManager::RemoveHeroFromBattle(HeroName heroName) {
@@ -293,9 +295,9 @@ void HeroManager::RemoveHeroFromBattle(HeroName heroName) {
     Forget(hero);
     lb::Destroy(&hero->Owner());
   }
-  if (index >= 0 && services.removeSkill) services.removeSkill(index);
-  if (services.setUpSelectHeroPopup) services.setUpSelectHeroPopup();
-  if (services.reloadOneUIHero) services.reloadOneUIHero(heroName);
+  if (index >= 0 && links.removeSkill) links.removeSkill(index);
+  if (links.setUpSelectHeroPopup) links.setUpSelectHeroPopup();
+  if (links.reloadOneUIHero) links.reloadOneUIHero(heroName);
   EventManager::CallEvent(GameEvent::UNEQUIP_HERO);
 }
 
@@ -318,7 +320,7 @@ void HeroManager::ReplaceIDPosition(const std::string& newID, const std::string&
 lb::Routine HeroManager::AddSkillUI(int slot, lb::Ref<Hero> hero) {
   co_await WaitForSecondCache::WAIT_TIME_ZERO_POINT_ONE;
   Hero* h = hero.TryGet();
-  if (h && services.addSkill) services.addSkill(slot, h->heroData ? h->heroData->skillUISprite : std::string(), *h);
+  if (h && links.addSkill) links.addSkill(slot, h->heroData ? h->heroData->skillUISprite : std::string(), *h);
 }
 
 lb::Routine HeroManager::AddToListHeroPos(lb::Ref<Hero> hero) {

@@ -23,7 +23,7 @@
 #include "game/battle/effects/effect_attach.h"
 #include "game/battle/heroes/hero_data.h"
 #include "game/battle/heroes/hero_enums.h"
-#include "game/battle/roster/roster_services.h"
+#include "game/battle/roster/roster_links.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
 #include "game/core/pools/common_templates.h"
@@ -58,7 +58,8 @@ class HeroManager : public Singleton<HeroManager> {
 
   // Editor values and references.
   lb::Ref<lb::SceneObject> weapon;  // the dragon, once created
-  RosterServices services;
+  // What the roster and its heroes ask of the rest of the game.
+  RosterLinks links;
   lb::Ref<ConvertPoint> convert;
   std::vector<lb::Vec2> slots;
   std::vector<HeroDataCombine> heroDataCombines;

@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 #include "game/battle/enemies/enemy.h"
-#include "game/battle/enemies/enemy_manager.h"
+#include "game/battle/roster/roster_links.h"
 #include "game/battle/heroes/hero.h"
 #include "game/battle/skills/slow_speed_region.h"
 #include "game/core/audio/sound_manager.h"
@@ -18,20 +18,6 @@ namespace {
 constexpr lb::Vec2 kVolleyOffset{0.15f, 0.5f};
 constexpr lb::Vec2 kFloorOnePos{1.6f, -0.6f};
 constexpr int kFloorOne = 1;
-
-std::vector<Enemy*> Enemies() {
-  std::vector<Enemy*> out;
-  auto em = EnemyManager::Instance();
-  if (!em) return out;
-  for (auto& e : em->enemies)
-    if (Enemy* p = lb::Ref<Enemy>(e).TryGet()) out.push_back(p);
-  return out;
-}
-
-bool HaveEnemy() {
-  auto em = EnemyManager::Instance();
-  return em && em->HaveEnemy();
-}
 
 lb::SceneObject* Clone(const Skill* skill, int effect, const lb::Vec2* at) {
   if (!skill) return nullptr;
@@ -101,10 +87,11 @@ lb::Routine ArcherSkillTree::PassiveSkill2() {
     EndEffect(2);
     co_return;
   }
-  const std::vector<Enemy*> enemies = Enemies();
+  const RosterLinks& links = h.Links();
+  const std::vector<Enemy*> enemies = links.LiveEnemies();
   const bool loneFlyer = enemies.size() == 1 && enemies[0]->enemyData &&
                          enemies[0]->enemyData->GetEnemyMoveType() == EnemyMoveType::FLY;
-  if (h.state != Entity::EntityState::IDLE || !HaveEnemy() || loneFlyer) {
+  if (h.state != Entity::EntityState::IDLE || !links.HaveEnemy() || loneFlyer) {
     timecooldown_passive2 += kRetryDelay;
     co_return;
   }
@@ -198,7 +185,9 @@ lb::Routine ArcherSkillTree::ActiveSkill() {
 
 lb::Routine ArcherSkillTree::FrezzeEnemy() {
   co_await WaitForSecondCache::WAIT_TIME_ONE_POINT_FIVE;
-  for (Enemy* e : Enemies()) {
+  Hero* h = hero.TryGet();
+  if (!h) co_return;
+  for (Enemy* e : h->Links().LiveEnemies()) {
     if (e->state == Entity::EntityState::DIE) continue;
     if (!(e->Owner().Position().x < DefaultValue::X_POS_SCREEN_OVERFLOW)) continue;
     e->CreateAEffect(BigNumber(0), EffectAttach::FREEZE, {kFreezeSeconds});

@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "game/battle/heroes/hero.h"
-#include "game/battle/level/skill_cam_eff.h"
+#include "game/battle/roster/roster_links.h"
 #include "game/battle/texts/text_damage.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/balance/formula_sources.h"
@@ -71,8 +71,7 @@ void SkillTree::UsingSkill() {
   const float t = h.SetState(Entity::EntityState::USING_SKILL);
   StartRoutine(ActiveSkill());
   StartRoutine(h.ResetToIdleAnim(t, true));
-  if (lb::Engine* engine = lb::Engine::TryCurrent())
-    if (SkillCamEff* cam = engine->Scenes().FindComponent<SkillCamEff>()) cam->ActiveSkill(t, heroMesh);
+  if (auto& cam = h.Links().activeSkillCam) cam(t, heroMesh);
 }
 
 DamageResult SkillTree::CalculatorDamageRuntime(Enemy&) { return {}; }
@@ -177,6 +176,8 @@ bool SkillTree::RollCommonCrit(const Entity& target, bool withSkillTerm) const {
   float c = h->ItemEff(ItemAffect::CRIT_DAMAGE) + FormulaSources::Artifact().hero_crit_damage;
   if (target.IsBoss()) c += h->ItemEff(ItemAffect::CRIT_DAMAGE_WITH_BOSS);
   if (withSkillTerm) c += h->SkillStat(InfoChange::CRIT_DAMAGE);
+  // One draw per hit, taken when the enemy prices it: moving it before or
+  // after the hit's other rolls shifts every later draw of the battle.
   return StaticVariable::CheckRandom(static_cast<int>(c * 100), 100);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "game/battle/heroes/hero.h"
-#include "game/battle/roster/roster_services.h"
 
 SkillUI* SkillUIManager::Button(int index) const {
   if (index < 0 || index >= static_cast<int>(skillBtts.size())) return nullptr;
@@ -36,12 +35,3 @@ void SkillUIManager::SetBoosterAutoSkill() {
 
 SkillUI* SkillUIManager::GetSkillArcher() const { return Button(0); }
 
-void SkillUIManager::BindRoster(RosterServices& services) {
-  lb::Ref<SkillUIManager> self(this);
-  services.addSkill = [self](int index, const std::string& sprite, Hero& hero) {
-    if (SkillUIManager* row = self.TryGet()) row->AddSkill(index, sprite, hero);
-  };
-  services.removeSkill = [self](int slotIndex) {
-    if (SkillUIManager* row = self.TryGet()) row->RemoveSkill(slotIndex);
-  };
-}

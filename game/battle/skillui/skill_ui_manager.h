@@ -13,7 +13,6 @@
 #include "game/battle/skillui/skill_ui.h"
 
 class Hero;
-struct RosterServices;
 
 // What the buttons read of the merchant's boosters. The scene composition
 // binds these once the merchant exists; an unbound hook reads "merchant
@@ -44,7 +43,4 @@ class SkillUIManager : public lb::Component {
   SkillUI* GetSkillArcher() const;
 
   SkillUI* Button(int index) const;
-
-  // Points the roster's skill-button hooks at this row.
-  void BindRoster(RosterServices& services);
 };

@@ -1,7 +1,6 @@
 #include "game/battle/weapon/game_damage_info_ui.h"
 
 #include "game/battle/weapon/weapon_manager.h"
-#include "game/battle/weapon/weapon_services.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/prefs/static_variable.h"
 #include "game/core/routines/wait_for_second_cache.h"
@@ -53,7 +52,7 @@ void GameDamageInfoUI::ToggleAutoShoot() {
   // with the switch off and only shows the message once.
   if (toggleAutoShoot->IsOn()) {
     toggleAutoShoot->SetIsOn(false);
-    if (auto& show = WeaponServices::Hooks().showOopsPopup) show(kLockedText, kLockedButton);
+    if (lb::Ref<WeaponManager> weapon = WeaponManager::Instance()) weapon->links.ShowOopsPopup(kLockedText, kLockedButton);
   }
 }
 

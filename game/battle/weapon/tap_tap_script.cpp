@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "game/battle/heroes/entity.h"
 #include "game/battle/weapon/weapon_manager.h"
-#include "game/battle/weapon/weapon_services.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/pools/pool_manager.h"
@@ -18,8 +17,9 @@ void TapTapScript::OnStart() { StartRoutine(WaitForManagers()); }
 
 lb::Routine TapTapScript::WaitForManagers() {
   auto ready = [] {
-    return GameManager::Instance() && WeaponManager::Instance() && WeaponServices::EnemyManagerReady() &&
-           WeaponServices::ArchimentManagerReady();
+    if (!GameManager::Instance()) return false;
+    lb::Ref<WeaponManager> weapon = WeaponManager::Instance();
+    return weapon && weapon->links.EnemyManagerReady() && weapon->links.ArchimentManagerReady();
   };
   if (!ready()) co_await lb::WaitUntil(ready);
   isTaptapReady = true;
@@ -39,18 +39,18 @@ void TapTapScript::Tap(lb::Vec2 screen) {
   const lb::Camera* cam = gm->mainCam ? gm->mainCam.TryGet() : lb::Camera::Main();
   const lb::Vec2 p = cam ? cam->ScreenToWorld(screen) : screen;
   PoolManager::Instance()->PopPool(PoolName::TAP_TAP_EFF, p, 0);
-  weapon->enemyTarget = lb::Ref<Entity>(WeaponServices::EnemyNear(p));
+  weapon->enemyTarget = lb::Ref<Entity>(weapon->links.EnemyNear(p));
   // The evolution's slow motion still fires, but is no tap of the player's.
   if (gm->IsSlowmotionEff) return;
   EventManagerWithParam<lb::Vec2>::CallEvent(GameEvent::PICK_BOX, p);
   EventManager::CallEvent(GameEvent::TAP_TAP);
-  CountForAchievement();
+  CountForAchievement(weapon->links);
 }
 
-void TapTapScript::CountForAchievement() {
+void TapTapScript::CountForAchievement(const WeaponLinks& links) {
   if (updateAchievementState) return;
   if (++counter < kReportEvery) return;
-  if (WeaponServices::AllTiersComplete(WeaponGoal::WEAPON_TAP_TAP)) updateAchievementState = true;
-  else WeaponServices::UpdateArchiment(WeaponGoal::WEAPON_TAP_TAP, GoalTier::all, counter);
+  if (links.AllTiersComplete(WeaponGoal::WEAPON_TAP_TAP)) updateAchievementState = true;
+  else links.UpdateArchiment(WeaponGoal::WEAPON_TAP_TAP, GoalTier::all, counter);
   counter = 0;
 }

@@ -9,6 +9,8 @@
 #include "engine/routine/routine.h"
 #include "game/core/events/singleton.h"
 
+struct WeaponLinks;
+
 class TapTapScript : public lb::Component, public lb::WorldPointerReceiver, public lb::PointerDownHandler {
  public:
   static constexpr int kReportEvery = 50;
@@ -30,5 +32,5 @@ class TapTapScript : public lb::Component, public lb::WorldPointerReceiver, publ
 
  private:
   lb::Routine WaitForManagers();
-  void CountForAchievement();
+  void CountForAchievement(const WeaponLinks& links);
 };

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/battle/art/battle_art.h"
-#include "game/battle/weapon/weapon_services.h"
+#include "game/battle/weapon/weapon_links.h"
 #include "game/core/audio/music_manager.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/balance/formula_sources.h"
@@ -238,7 +238,7 @@ lb::Routine WeaponManager::InstantiateBullet(BigNumber d) {
   shot.damage = damageRuntime.damage;
   shot.from = weaponPos;
   shot.target = ShotEndPoint();
-  WeaponServices::SetupBullet(*bullet, shot);
+  links.SetupBullet(*bullet, shot);
 }
 
 // ---- Damage per second ----
@@ -299,8 +299,8 @@ void WeaponManager::SetSkillByUI(int skillIndex, bool isSaving) {
   if (skillIndex >= 1) {
     static constexpr GoalTier kTiers[] = {GoalTier::first, GoalTier::second, GoalTier::max};
     const GoalTier tier = kTiers[skillIndex - 1];
-    if (!WeaponServices::TierComplete(WeaponGoal::WEAPON_SKILLS, tier))
-      WeaponServices::UpdateArchiment(WeaponGoal::WEAPON_SKILLS, tier, 1);
+    if (!links.TierComplete(WeaponGoal::WEAPON_SKILLS, tier))
+      links.UpdateArchiment(WeaponGoal::WEAPON_SKILLS, tier, 1);
   }
 }
 
@@ -343,7 +343,7 @@ bool WeaponManager::LevelUp(int increaseVal, BigNumber costTotal) {
     wallet->DecreaseGold(costTotal, SOURCE_GOLD_SPEND::FROM_WEAPON_LEVEL_UP);
     return false;
   }
-  WeaponServices::CashFlow("weapon_levelup", Currency::GOLD, costTotal.ToStringMain(), TypeUsed::Spend);
+  links.CashFlow("weapon_levelup", Currency::GOLD, costTotal.ToStringMain(), TypeUsed::Spend);
   wallet->DecreaseGold(costTotal, SOURCE_GOLD_SPEND::FROM_WEAPON_LEVEL_UP);
 
   const int oldLevel = level;
@@ -372,8 +372,8 @@ void WeaponManager::SaveWeapon() const {
 }
 
 void WeaponManager::ReportLevelUp(int increaseVal) const {
-  if (WeaponServices::AllTiersComplete(WeaponGoal::WEAPON_LEVEL_UP)) return;
-  WeaponServices::UpdateArchiment(WeaponGoal::WEAPON_LEVEL_UP, GoalTier::all, increaseVal);
+  if (links.AllTiersComplete(WeaponGoal::WEAPON_LEVEL_UP)) return;
+  links.UpdateArchiment(WeaponGoal::WEAPON_LEVEL_UP, GoalTier::all, increaseVal);
 }
 
 lb::Routine WeaponManager::SlowmotionEff() {
@@ -382,14 +382,14 @@ lb::Routine WeaponManager::SlowmotionEff() {
   if (lb::Ref<SoundManager> s = SoundManager::Instance()) s->Stop();
   if (lb::Ref<MusicManager> music = MusicManager::Instance()) music->ChangeVolume(0);
   PlaySound(Sound::EVOLVE_WEAPON, 1);
-  if (auto& close = WeaponServices::Hooks().closeCurrentTab) close();
+  if (auto& close = links.closeCurrentTab) close();
   lb::Ref<GameManager> gm = GameManager::Instance();
   if (gm) gm->SetRaycaster(false);
   co_await WaitForSecondCache::GetWFSCache(0.35f);
 
   if (evolutionEff) evolutionEff->SetActive(true);
   if (gm) gm->IsSlowmotionEff = true;
-  if (auto& cam = WeaponServices::Hooks().evolutionCamEff; cam && weaponMesh) cam(*weaponMesh);
+  if (auto& cam = links.evolutionCamEff; cam && weaponMesh) cam(*weaponMesh);
   if (anim) anim->useUnscaledTime = true;
   if (animSkeleton) animSkeleton->useUnscaledTime = true;
   lb::Time::SetTimeScale(0.025f);
@@ -420,7 +420,7 @@ lb::Routine WeaponManager::AutoShoot() {
   for (;;) {
     co_await WaitForSecondCache::GetWFSCache(weaponShootFast ? timeCooldownShootFast : timeCooldownAttackAuto);
     if (IsPlaying() && isWeaponReady) {
-      enemyTarget = lb::Ref<Entity>(WeaponServices::RandomEnemy());
+      enemyTarget = lb::Ref<Entity>(links.RandomEnemy());
       Attack();
     }
   }

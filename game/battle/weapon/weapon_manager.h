@@ -20,7 +20,8 @@
 #include "engine/routine/routine.h"
 #include "game/battle/heroes/entity.h"
 #include "game/battle/heroes/hero.h"
-#include "game/battle/skills/skill_tree.h"
+#include "game/battle/combat/combat.h"
+#include "game/battle/weapon/weapon_links.h"
 #include "game/battle/weapon/weapon_data.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/balance/formulas.h"
@@ -32,6 +33,10 @@ class WeaponManager : public Singleton<WeaponManager>, public ICalculateTimeCool
  public:
   static constexpr const char* kAttackTrigger = "_attack";
   static constexpr int kMaxEvolveLevel = 90;
+
+  // What the dragon asks of the rest of the game; handed in when the roster
+  // makes the dragon.
+  WeaponLinks links;
 
   // Editor references and values.
   lb::Ref<lb::Timeline> anim;                    // "_attack" plays the attack

@@ -95,6 +95,11 @@ class HeroTest : public ::testing::Test {
     pools = managers->AddComponent<PoolManager>();
     enemyManager = managers->AddComponent<EnemyManager>();
     heroManager = managers->AddComponent<HeroManager>();
+    // The heroes find their enemies through the roster, as on the battle screen.
+    lb::Ref<EnemyManager> enemies(enemyManager);
+    heroManager->links.getRandomEnemy = [enemies]() -> Entity* { return enemies->GetRandomEnemy(); };
+    heroManager->links.haveEnemy = [enemies] { return enemies->HaveEnemy(); };
+    heroManager->links.liveEnemies = [enemies] { return enemies->GetEnemyArray(); };
     auto bulletData = std::make_shared<BulletDataAsset>();
     bulletData->bulletName = PoolName::BULLET_ARCHER;
     bulletData->speed = 0.01f;  // stays near where it left, so tests can read it
@@ -140,6 +145,7 @@ class HeroTest : public ::testing::Test {
       starsAsked().push_back(star);
       return TestSkeleton(star);
     });
+    h->roster = lb::Ref<HeroManager>(heroManager);
     h->Owner().SetPosition(at);
     heroManager->heros[kind] = lb::Ref<Hero>(h);
     driver->StepSeconds(0.2f);  // past the set-up routine

@@ -69,7 +69,11 @@ class SkillUITest : public roster_test::RosterTest {
       canvasObj->AddComponent<lb::UiRaycaster>();
       refs = RosterSceneBuilder::Build(scene, *canvasObj, combines);
       row = SkillUIBuilder::Build(*canvasObj);
-      row.manager->BindRoster(refs.heroManager->services);
+      lb::Ref<SkillUIManager> buttons(row.manager);
+      refs.heroManager->links.addSkill = [buttons](int index, const std::string& sprite, Hero& hero) {
+        buttons->AddSkill(index, sprite, hero);
+      };
+      refs.heroManager->links.removeSkill = [buttons](int slot) { buttons->RemoveSkill(slot); };
       row.manager->boosters.frenzyRunning = [this] { return frenzy; };
       row.manager->boosters.autoSkillRunning = [this] { return autoSkill; };
       row.manager->boosters.merchantReady = [this] { return merchantReady; };

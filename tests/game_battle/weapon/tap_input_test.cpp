@@ -71,7 +71,7 @@ TEST_F(TapInput, TapsOutsidePlayingAreIgnored) {
 
 TEST_F(TapInput, TapsBeforeTheManagersExistAreIgnored) {
   bool goalsReady = false;
-  WeaponServices::Hooks().archimentManagerReady = [&goalsReady] { return goalsReady; };
+  weapon->links.archimentManagerReady = [&goalsReady] { return goalsReady; };
   lb::SceneObject* o = lb::SceneObject::Create("LateTap");
   auto* late = o->AddComponent<TapTapScript>();
   driver->Step(3);
@@ -165,7 +165,7 @@ TEST_F(TapInput, APressTheUiTakesNeverReachesTheField) {
 TEST_F(TapInput, TheAutoShootSwitchIsLockedBelowStage50) {
   Ready(1);
   std::vector<std::string> popups;
-  WeaponServices::Hooks().showOopsPopup = [&popups](const std::string& text, const std::string& button) {
+  weapon->links.showOopsPopup = [&popups](const std::string& text, const std::string& button) {
     popups.push_back(text + "|" + button);
   };
   lb::SceneObject* canvasObj = driver->Scenes().Active()->CreateObject("Canvas");

@@ -16,7 +16,7 @@
 #include "game/battle/effects/timed_effects.h"
 #include "game/battle/projectiles/bullet.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
-#include "game/battle/weapon/weapon_services.h"
+#include "game/battle/weapon/weapon_links.h"
 #include "game/core/balance/default_value.h"
 #include "game/core/balance/formula_sources.h"
 #include "game/core/balance/formulas.h"
@@ -67,7 +67,6 @@ class WeaponFixture : public ::testing::Test {
   static constexpr int kScene = 40;
 
   void SetUp() override {
-    WeaponServices::Reset();
     OptimizeCalculate::ClearCacheCostLevelUpWeapon();
     dir_ = std::filesystem::temp_directory_path() /
            ("lb_weapon_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
@@ -81,17 +80,6 @@ class WeaponFixture : public ::testing::Test {
     assets.LoadAll();
     data = WeaponDataSO::Get();
 
-    auto& hooks = WeaponServices::Hooks();
-    hooks.enemyManagerReady = [] { return true; };
-    hooks.archimentManagerReady = [] { return true; };
-    hooks.getEnemyNear = [this](lb::Vec2 p) -> Entity* {
-      askedNear.push_back(p);
-      return nearest.TryGet();
-    };
-    hooks.getRandomEnemy = [this]() -> Entity* { return nearest.TryGet(); };
-    hooks.setupBullet = [this](lb::SceneObject& b, const WeaponShot& s) { Record(b, s); };
-    hooks.updateArchiment = [this](WeaponGoal g, GoalTier t, int n) { reports.push_back({g, t, n}); };
-    hooks.getArchimentStatus = [this](WeaponGoal g, GoalTier) { return g == completeGoal; };
     FormulaSources::Install().gold = [] {
       lb::Ref<CoinSystem> w = CoinSystem::Instance();
       return w ? w->gold : BigNumber::ZERO;
@@ -104,7 +92,6 @@ class WeaponFixture : public ::testing::Test {
 
   void TearDown() override {
     driver.reset();
-    WeaponServices::Reset();
     game_test::ResetProcessState();
     lb::Time::SetTimeScale(1);
     std::error_code ec;
@@ -137,6 +124,21 @@ class WeaponFixture : public ::testing::Test {
     dragonObj = WeaponSceneBuilder::DragonTemplate(data)->Instantiate(nullptr);
     dragonObj->SetPosition({-1.6f, 1.4f});
     weapon = dragonObj->GetComponent<WeaponManager>();
+    BindLinks(weapon->links);
+  }
+
+  // The dragon's links point at the test's stand-ins and records.
+  void BindLinks(WeaponLinks& links) {
+    links.enemyManagerReady = [] { return true; };
+    links.archimentManagerReady = [] { return true; };
+    links.getEnemyNear = [this](lb::Vec2 p) -> Entity* {
+      askedNear.push_back(p);
+      return nearest.TryGet();
+    };
+    links.getRandomEnemy = [this]() -> Entity* { return nearest.TryGet(); };
+    links.setupBullet = [this](lb::SceneObject& b, const WeaponShot& s) { Record(b, s); };
+    links.updateArchiment = [this](WeaponGoal g, GoalTier t, int n) { reports.push_back({g, t, n}); };
+    links.getArchimentStatus = [this](WeaponGoal g, GoalTier) { return g == completeGoal; };
   }
 
   // Sets the dragon up at a level and steps until it is ready to fire.

@@ -1,13 +1,12 @@
 #pragma once
-// What the dragon, the tap receiver and the weapon panels call on parts of
+// What the dragon, the tap receiver and the weapon panels ask of parts of
 // the game that others own: the enemy registry, the projectiles, the
 // achievements, the tab panels and the evolution camera effect, the cash-flow
-// analytics and the message popup. The scene composition binds each hook to
-// its owner. The enemy, projectile, achievement and cash-flow hooks fall back
-// to the enemy registry, the projectile's own set-up, the achievement manager
-// and the analytics wrapper when unbound (tests bind them to watch the
-// calls); any other unbound hook does nothing, so the dragon runs in scenes
-// without those parts.
+// analytics and the message popup. The dragon holds them (`WeaponManager::links`);
+// the scene composition binds them when the roster makes the dragon. An
+// unbound link answers neutrally at its call (no enemy, nothing reported, the
+// registries taken as ready), so the dragon runs in scenes without those
+// parts.
 #include <functional>
 #include <string>
 
@@ -34,7 +33,7 @@ struct WeaponShot {
   int counterColl = 1;
 };
 
-struct WeaponServices {
+struct WeaponLinks {
   // Enemy registry: the live enemy nearest to a point, a random live enemy
   // (one draw from the game's stream), and whether the registry exists.
   std::function<Entity*(lb::Vec2 from)> getEnemyNear;
@@ -56,7 +55,6 @@ struct WeaponServices {
   std::function<void(lb::SceneObject& weaponMesh)> evolutionCamEff;
 
   // Cash flow: source, currency, value in ToStringMain form, flow type.
-  // Unbound, the event goes to the analytics wrapper.
   std::function<void(const std::string& source, Currency currency, const std::string& value, TypeUsed type)>
       cashFlow;
 
@@ -64,19 +62,27 @@ struct WeaponServices {
   // button's text and an action that does nothing.
   std::function<void(const std::string& text, const std::string& buttonText)> showOopsPopup;
 
-  // The hooks in use. The scene composition fills them; tests set what
-  // they need and call Reset afterwards.
-  static WeaponServices& Hooks();
-  static void Reset();
-
-  // Unbound-safe calls.
-  static Entity* EnemyNear(lb::Vec2 from);
-  static Entity* RandomEnemy();
-  static bool EnemyManagerReady();
-  static bool ArchimentManagerReady();
-  static void SetupBullet(lb::SceneObject& bullet, const WeaponShot& shot);
-  static bool AllTiersComplete(WeaponGoal goal);
-  static bool TierComplete(WeaponGoal goal, GoalTier tier);
-  static void UpdateArchiment(WeaponGoal goal, GoalTier tier, int amount);
-  static void CashFlow(const std::string& source, Currency currency, const std::string& value, TypeUsed type);
+  Entity* EnemyNear(lb::Vec2 from) const { return getEnemyNear ? getEnemyNear(from) : nullptr; }
+  Entity* RandomEnemy() const { return getRandomEnemy ? getRandomEnemy() : nullptr; }
+  bool EnemyManagerReady() const { return !enemyManagerReady || enemyManagerReady(); }
+  bool ArchimentManagerReady() const { return !archimentManagerReady || archimentManagerReady(); }
+  void SetupBullet(lb::SceneObject& bullet, const WeaponShot& shot) const {
+    if (setupBullet) setupBullet(bullet, shot);
+  }
+  bool TierComplete(WeaponGoal goal, GoalTier tier) const {
+    return getArchimentStatus && getArchimentStatus(goal, tier);
+  }
+  bool AllTiersComplete(WeaponGoal goal) const {
+    return TierComplete(goal, GoalTier::first) && TierComplete(goal, GoalTier::second) &&
+           TierComplete(goal, GoalTier::max);
+  }
+  void UpdateArchiment(WeaponGoal goal, GoalTier tier, int amount) const {
+    if (updateArchiment) updateArchiment(goal, tier, amount);
+  }
+  void CashFlow(const std::string& source, Currency currency, const std::string& value, TypeUsed type) const {
+    if (cashFlow) cashFlow(source, currency, value, type);
+  }
+  void ShowOopsPopup(const std::string& text, const std::string& buttonText) const {
+    if (showOopsPopup) showOopsPopup(text, buttonText);
+  }
 };
