@@ -510,10 +510,11 @@ void BuildPopups(SceneObject& popupCanvas, HeroTabRefs& refs) {
   cancel->onClick.AddListener(static_cast<PopupUIComponent*>(info), &PopupUIComponent::TurnoffPopup);
   lb::Button* close = MakeButton(m, "ButtonOk", "CLOSE", {0.5f, 0}, {0, 70}, {340, 120}, UiSprites::ButtonSecondary);
   close->onClick.AddListener(static_cast<PopupUIComponent*>(info), &PopupUIComponent::TurnoffPopup);
-  lb::Button* buy = MakeButton(m, "ButtonBuy", "", {0.5f, 0}, {190, 70}, {340, 120}, UiSprites::ButtonPrimary);
-  if (SceneObject* caption = buy->Owner().Find("Content"))
-    caption->GetComponent<lb::Text>()->SetText("BUY");
-  if (SceneObject* caption = buy->Owner().Find("Content")) lb::RectOf(*caption).SetAnchoredPosition({0, 24});
+  lb::Text* buyCaption = nullptr;
+  lb::Button* buy =
+      MakeButton(m, "ButtonBuy", "", {0.5f, 0}, {190, 70}, {340, 120}, UiSprites::ButtonPrimary, &buyCaption);
+  buyCaption->SetText("BUY");
+  lb::RectOf(buyCaption->Owner()).SetAnchoredPosition({0, 24});
   lb::Text* price =
       Label(&buy->Owner(), "TextCoin", "", 34, TextAnchor::MiddleCenter, {0.5f, 0}, {0, 32}, {320, 46});
   buy->onClick.AddListener(info, &HeroInfoPopup::BuyHero);
@@ -614,6 +615,13 @@ void BindRoster(HeroManager& manager, const HeroTabRefs& refs) {
   manager.services.setUpSelectHeroPopup = [select] {
     if (SelectHeroPopup* s = select.TryGet()) s->SetUpHeroToUI();
   };
+}
+
+void SetLinks(const HeroTabRefs& refs, const HeroTabLinks& links) {
+  if (HeroUITabControl* t = refs.tab.TryGet()) t->links = links;
+  if (HeroListUI* l = refs.list.TryGet()) l->links = links;
+  if (SelectHeroPopup* s = refs.selectHero.TryGet()) s->links = links;
+  if (HeroInfoPopup* i = refs.heroInfo.TryGet()) i->links = links;
 }
 
 }  // namespace HeroTabBuilder

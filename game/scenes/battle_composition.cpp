@@ -37,7 +37,6 @@
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/settings/setting_popup.h"
 #include "game/core/ui/widgets/widget_builders.h"
-#include "game/goals/goals_hooks.h"
 #include "game/goals/archiment_manager.h"
 #include "game/goals/quest_manager.h"
 
@@ -95,8 +94,8 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   refs.topBar = TopBarBuilder::Build(&canvas);
 
   SceneObject* goals = scene.CreateObject("Goals");
-  goals->AddComponent<QuestManager>();
-  goals->AddComponent<ArchimentManager>();
+  refs.quests = lb::Ref<QuestManager>(goals->AddComponent<QuestManager>());
+  refs.archiments = lb::Ref<ArchimentManager>(goals->AddComponent<ArchimentManager>());
   return refs;
 }
 
@@ -128,10 +127,6 @@ void BindGameManager(GameManager& gm, const BattleRefs& refs) {
     if (!pools) return;
     if (auto* t = pools->PopPoolWithComponent<TextDamageScript>(PoolName::TEXT_DAMAGE, {0, 0}, 0))
       t->Setup(text, TypyTextDamage::HUGE);
-  };
-  GoalsHooks::Hooks().stageCurrent = [level] { return level ? level->stageCurrent : 1; };
-  VideoAdsServices::updateQuest = [](QuestId id, int time) {
-    if (auto quests = QuestManager::Instance()) quests->UpdateQuest(id, time);
   };
   TopUIControl::showSettingPopup = [] {
     if (auto popups = BackgroundPopup::Instance()) popups->ShowPopup<SettingPopup>(PopupType::SETTING_POPUP);

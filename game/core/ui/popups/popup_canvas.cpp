@@ -45,13 +45,14 @@ OopsPopup* BuildOops(SceneObject& canvas) {
                                        TextAnchor::MiddleCenter, kCentre, {0, 40}, {w, 230});
   lb::Text* warn = WarningLine(f.main, {0, -110}, w);
   warn->Owner().AddComponent<ShowTextWarningUI>();
+  lb::Text* caption = nullptr;
   lb::Button* b = PopupLook::MakeButton(f.main, "ButtonGetIt", OopsPopup::kDefaultButton, kBottom,
-                                        {0, kActionButtonY}, kActionButtonSize, UiSprites::ButtonPrimary);
+                                        {0, kActionButtonY}, kActionButtonSize, UiSprites::ButtonPrimary, &caption);
   b->Owner().SetActive(false);
   p->txtOosp = lb::Ref<lb::Text>(msg);
   p->txtWarning = lb::Ref<lb::Text>(warn);
   p->button = lb::Ref<SceneObject>(&b->Owner());
-  p->tmeshButton = lb::Ref<lb::Text>(b->Owner().Find("Content")->GetComponent<lb::Text>());
+  p->tmeshButton = lb::Ref<lb::Text>(caption);
   lb::Ref<OopsPopup> ref(p);
   f.close->onClick.AddListener([ref] { ref->TurnoffPopup(); });
   return p;
@@ -73,11 +74,12 @@ OopsCommonPopup* BuildOopsCommon(SceneObject& canvas) {
   lb::Text* info = PopupLook::MakeLabel(f.main, "TextInfo", "", PopupLook::kBodySize, false, TextAnchor::MiddleCenter,
                                         kCentre, {0, -40}, {w, 190});
   lb::Text* warn = WarningLine(f.main, {0, -165}, w);
+  lb::Text* caption = nullptr;
   lb::Button* b = PopupLook::MakeButton(f.main, "ButtonAction", "OK", kBottom, {0, kActionButtonY},
-                                        kActionButtonSize, UiSprites::ButtonPrimary);
+                                        kActionButtonSize, UiSprites::ButtonPrimary, &caption);
   p->_popupName = lb::Ref<lb::Text>(f.title);
   p->_infoText = lb::Ref<lb::Text>(info);
-  p->_btnText = lb::Ref<lb::Text>(b->Owner().Find("Content")->GetComponent<lb::Text>());
+  p->_btnText = lb::Ref<lb::Text>(caption);
   p->_warningText = lb::Ref<lb::Text>(warn);
   p->_btn = lb::Ref<lb::Button>(b);
   p->_rawImageTitle = lb::Ref<lb::RawImage>(icon);

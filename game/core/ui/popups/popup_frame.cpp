@@ -114,7 +114,8 @@ lb::Text* MakeLabel(lb::SceneObject* parent, const std::string& name, const std:
 }
 
 lb::Button* MakeButton(lb::SceneObject* parent, const std::string& name, const std::string& caption,
-                       lb::Vec2 anchor, lb::Vec2 position, lb::Vec2 size, const char* sprite) {
+                       lb::Vec2 anchor, lb::Vec2 position, lb::Vec2 size, const char* sprite,
+                       lb::Text** captionOut) {
   lb::SceneObject* o = lb::CreateUiObject(name, parent);
   lb::RectOf(*o).Place(anchor, position, size);
   auto* img = o->AddComponent<lb::Image>();
@@ -130,6 +131,7 @@ lb::Button* MakeButton(lb::SceneObject* parent, const std::string& name, const s
   t->minFontSize = 24;
   t->outlineColor = UiPalette::TextOutline.WithAlpha(0.6f);
   t->outlineWidth = 2;
+  if (captionOut) *captionOut = t;
   return b;
 }
 

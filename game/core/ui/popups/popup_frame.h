@@ -45,10 +45,11 @@ void RegisterSprites();
 PopupFrame MakeFrame(lb::SceneObject* canvas, const std::string& name, lb::Vec2 size, const std::string& title,
                      bool withClose = true);
 
-// A button with a caption child "Content" (bold, white). `sprite` is one of
-// the UiSprites button sprites.
+// A button with a caption child "Content" (bold, white), handed back in
+// `captionOut` when given. `sprite` is one of the UiSprites button sprites.
 lb::Button* MakeButton(lb::SceneObject* parent, const std::string& name, const std::string& caption,
-                       lb::Vec2 anchor, lb::Vec2 position, lb::Vec2 size, const char* sprite);
+                       lb::Vec2 anchor, lb::Vec2 position, lb::Vec2 size, const char* sprite,
+                       lb::Text** captionOut = nullptr);
 // A text label (white on panels, no raycast).
 lb::Text* MakeLabel(lb::SceneObject* parent, const std::string& name, const std::string& text, float size,
                     bool bold, lb::TextAnchor align, lb::Vec2 anchor, lb::Vec2 position, lb::Vec2 rectSize);

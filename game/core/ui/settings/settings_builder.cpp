@@ -306,6 +306,7 @@ SettingPopup* BuildSettingPopup(SceneObject& canvas) {
     AddImage(b, UiSprites::Row, Color::White(), true);
     auto* lb = b->AddComponent<LanguageButton>();
     lb->pos = static_cast<POSITION_BTT>(i);
+    lb->popup = lb::Ref<SettingPopup>(popup);
     SceneObject* flag = lb::CreateUiObject("Icon", b);
     lb::RectOf(*flag).Place({0.5f, 0.5f}, {0, 22}, {165, 110});
     lb::Image* icon = AddImage(flag, "");
