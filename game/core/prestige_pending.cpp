@@ -24,6 +24,12 @@ PersistantLevelData& LevelRecord() {
 
 std::filesystem::path PrestigePendingRecord::Path() { return lb::DataFolder::Path() / kFileName; }
 
+void PrestigePendingRecord::Reach(PrestigePoint point) {
+  lb::Engine* engine = lb::Engine::TryCurrent();
+  PrestigeObserver* observer = engine ? engine->TryService<PrestigeObserver>() : nullptr;
+  if (observer && observer->reached) observer->reached(point);
+}
+
 void PrestigePendingRecord::Write(const PrestigePending& p) {
   nlohmann::json j = {{"reward", ToJson(p.reward)},     {"crystalTarget", ToJson(p.crystalTarget)},
                       {"prestigeCount", p.prestigeCount}, {"startStage", p.startStage},

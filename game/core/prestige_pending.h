@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/engine.h"
 #include "game/core/balance/big_number.h"
 
 // The points of the prestige sequence at which everything it has changed so
@@ -57,10 +58,16 @@ class PrestigePendingRecord {
   // All of the above, in order (a start that finds the record).
   static void Finish(const PrestigePending& p);
 
-  // Told each point as the sequence passes it. Unset in the game: the
-  // kill-safety tests stop a child process there.
-  static inline std::function<void(PrestigePoint)> probe;
-  static void Reach(PrestigePoint point) {
-    if (probe) probe(point);
-  }
+  // Tells the engine's PrestigeObserver, when it has one, that the sequence
+  // passed `point`.
+  static void Reach(PrestigePoint point);
+};
+
+// Told each point of the sequence as it passes it, across the reload the
+// sequence ends with. The game adds none: the kill-safety tests add one to
+// their engine and stop a child process at a point.
+class PrestigeObserver : public lb::EngineService {
+ public:
+  explicit PrestigeObserver(lb::Engine&) {}
+  std::function<void(PrestigePoint)> reached;
 };

@@ -6,7 +6,7 @@
 #include "game/core/routines/wait_for_second_cache.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/goals_common.h"
-#include "game/goals/goals_hooks.h"
+#include "game/goals/goals_links.h"
 
 namespace {
 constexpr ArchimentLevel kTiers[] = {ArchimentLevel::first, ArchimentLevel::second, ArchimentLevel::max};
@@ -26,7 +26,7 @@ lb::Routine ArchimentManager::LoadAfterDelay() {
   ArchimentStorage::LoadDataUserArchiment();
   CheckCreateNewArchiment();
   CheckArchimentUnlock();
-  if (Record()->CheckArchimentComplete()) GoalsHooks::PushRedDotNoti(RedDotNotiType::ARCHIMENT, true);
+  if (Record()->CheckArchimentComplete()) links.PushRedDotNoti(RedDotNotiType::ARCHIMENT, true);
 }
 
 const ArchimentDataStatic* ArchimentManager::StaticData() {
@@ -53,9 +53,9 @@ void ArchimentManager::CheckCreateNewArchiment() {
 
 void ArchimentManager::CheckArchimentUnlock() {
   if (isUnlockArchiment()) {
-    GoalsHooks::CheckUnlockTab(2, true);
+    links.CheckUnlockTab(2, true);
   } else {
-    GoalsHooks::CheckUnlockTab(2, false);
+    links.CheckUnlockTab(2, false);
     if (!listening_)
       EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &ArchimentManager::ListerCheckUnLockArchiment});
     listening_ = true;
@@ -63,27 +63,27 @@ void ArchimentManager::CheckArchimentUnlock() {
 }
 
 bool ArchimentManager::isUnlockArchiment() {
-  if (StaticVariable::GetPlayerPref(StaticVariable::ARCHIMENT) != 1 && GoalsHooks::StageCurrent() < kStageUnlock)
+  if (StaticVariable::GetPlayerPref(StaticVariable::ARCHIMENT) != 1 && links.StageCurrent() < kStageUnlock)
     return false;
   if (StaticVariable::HasPlayerPref(StaticVariable::ARCHIMENT)) return true;
   StaticVariable::SavePlayerPref(StaticVariable::ARCHIMENT, 1);
   CheckArchimentDone();
-  GoalsHooks::CheckUnlockTab(2, true);
+  links.CheckUnlockTab(2, true);
   if (listening_) EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &ArchimentManager::ListerCheckUnLockArchiment});
   listening_ = false;
   // The first unlock shows the dot to draw the eye to the new tab.
-  GoalsHooks::PushRedDotNoti(RedDotNotiType::ARCHIMENT, true);
+  links.PushRedDotNoti(RedDotNotiType::ARCHIMENT, true);
   return true;
 }
 
 void ArchimentManager::ListerCheckUnLockArchiment() { isUnlockArchiment(); }
 
 void ArchimentManager::CheckArchimentDone() {
-  if (Record() && Record()->CheckArchimentComplete()) GoalsHooks::PushRedDotNoti(RedDotNotiType::ARCHIMENT, true);
+  if (Record() && Record()->CheckArchimentComplete()) links.PushRedDotNoti(RedDotNotiType::ARCHIMENT, true);
 }
 
 void ArchimentManager::CheckRedDotNoti() {
-  GoalsHooks::PushRedDotNoti(RedDotNotiType::ARCHIMENT, Record() && Record()->CheckArchimentComplete());
+  links.PushRedDotNoti(RedDotNotiType::ARCHIMENT, Record() && Record()->CheckArchimentComplete());
 }
 
 bool ArchimentManager::GetArchimentStatus(ArchimentType archimentType, ArchimentLevel archimentLevel) {
@@ -115,7 +115,7 @@ void ArchimentManager::UpdateArchiment(ArchimentType archimentType, ArchimentLev
   }
   if (isNeedSave) ArchimentStorage::SaveDataUserArchiment();
   CheckRedDotNoti();
-  GoalsHooks::UpdateArchimentChangeToUI(archimentType);
+  links.UpdateArchimentChangeToUI(archimentType);
 }
 
 void ArchimentManager::ReSaveArchimentDataRuntime(ArchimentTypeAndLevel key, bool isSpecial, int time) {
@@ -140,8 +140,8 @@ void ArchimentManager::ReSaveArchimentDataRuntime(ArchimentTypeAndLevel key, boo
   }
   record->SetValuebyKey(key, {key.archimentType, key.archimentLevel, p, ArchimentUserData::kClaimable});
   record->SortWithKeyFirst(key);
-  GoalsHooks::PushRedDotNoti(RedDotNotiType::ARCHIMENT, true);
-  GoalsHooks::ArchimentTabPushDotRedNoti(true);
+  links.PushRedDotNoti(RedDotNotiType::ARCHIMENT, true);
+  links.ArchimentTabPushDotRedNoti(true);
 }
 
 ArchimentUserData ArchimentManager::ClaimArchiment(ArchimentTypeAndLevel key) {
@@ -164,7 +164,7 @@ ArchimentUserData ArchimentManager::ClaimArchiment(ArchimentTypeAndLevel key) {
   CheckRedDotNoti();
   // Credited and saved now; the flying gems are only the picture of it.
   wallet->ChangeGemNotRefreshScreen(gems);
-  GoalsHooks::GemFly(gems);
+  links.GemFly(gems);
   goals_detail::SendGemCashFlow(CashFlowSource(key), gems);
   return state;
 }

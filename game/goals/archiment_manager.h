@@ -14,6 +14,7 @@
 #include "engine/routine/routine.h"
 #include "game/core/events/singleton.h"
 #include "game/goals/archiment_data.h"
+#include "game/goals/goals_links.h"
 
 class ArchimentManager : public Singleton<ArchimentManager> {
  public:
@@ -21,6 +22,8 @@ class ArchimentManager : public Singleton<ArchimentManager> {
 
   // Set by the scene builder; when empty at start the registered asset is used.
   std::shared_ptr<const ArchimentDataStatic> archimentDataStatic;
+  // The stage, the achievement window and its dots; bound by the scene composition.
+  GoalsLinks links;
   // Whether the current report changed a tier.
   bool isNeedSave = false;
 

@@ -9,7 +9,7 @@
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/goals_common.h"
-#include "game/goals/goals_hooks.h"
+#include "game/goals/goals_links.h"
 
 namespace {
 PersistentUserQuestDataRuntime& Record() { return RuntimeStorage::dailyQuestRuntime; }
@@ -20,11 +20,11 @@ void QuestManager::OnStart() {
   RuntimeStorage::LoadDataUserQuest();
   CheckRemakeUserQuest();
   if (Record().CheckExitsQuestFinish() && FeatureKeyStored())
-    GoalsHooks::PushNotificationToQuest(RedDotNotiType::QUEST, true);
+    links.PushNotificationToQuest(RedDotNotiType::QUEST, true);
   if (isUnlockDailyQuest()) {
-    GoalsHooks::CheckUnlockTab(0, true);
+    links.CheckUnlockTab(0, true);
   } else {
-    GoalsHooks::CheckUnlockTab(0, false);
+    links.CheckUnlockTab(0, false);
     EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &QuestManager::ListerCheckUnLockDailyQuest});
     listening_ = true;
   }
@@ -70,12 +70,12 @@ void QuestManager::CreateNewUserQuest() {
 }
 
 bool QuestManager::isUnlockDailyQuest() {
-  if (StaticVariable::GetPlayerPref(StaticVariable::DAILYQUEST) != 1 && GoalsHooks::StageCurrent() < kStageUnlock)
+  if (StaticVariable::GetPlayerPref(StaticVariable::DAILYQUEST) != 1 && links.StageCurrent() < kStageUnlock)
     return false;
   if (FeatureKeyStored()) return true;
   StaticVariable::SavePlayerPref(StaticVariable::DAILYQUEST, 1);
   CheckQuestComplete();
-  GoalsHooks::CheckUnlockTab(0, true);
+  links.CheckUnlockTab(0, true);
   if (listening_) EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &QuestManager::ListerCheckUnLockDailyQuest});
   listening_ = false;
   return true;
@@ -90,7 +90,7 @@ void QuestManager::CheckQuestComplete() {
   for (const DailyQuestRuntime& q : Record().listDailyQuestRuntime) {
     const DailyQuestData* row = data->GetDailyQuestById(q.id);
     if (row && q.progress >= row->targetValue) {
-      GoalsHooks::PushRedDotNoti(RedDotNotiType::QUEST, true);
+      links.PushRedDotNoti(RedDotNotiType::QUEST, true);
       return;
     }
   }
@@ -106,7 +106,7 @@ void QuestManager::UpdateQuest(QuestId questId, int time) {
   quest->progress = goals_detail::AddProgress(quest->progress, time);
   if (row && quest->progress >= row->targetValue && FeatureKeyStored()) {
     quest->status = DailyQuestRuntime::kClaimable;
-    GoalsHooks::PushRedDotNoti(RedDotNotiType::QUEST, true);
+    links.PushRedDotNoti(RedDotNotiType::QUEST, true);
   }
   RuntimeStorage::SaveDataUserQuest();
 }
@@ -127,14 +127,14 @@ void QuestManager::ClaimQuest(QuestId questId, const BigNumber& reward) {
     return;
   }
   quest->status = DailyQuestRuntime::kClaimed;
-  GoalsHooks::PushRedDotNoti(RedDotNotiType::QUEST, Record().CheckExitsQuestFinish());
+  links.PushRedDotNoti(RedDotNotiType::QUEST, Record().CheckExitsQuestFinish());
   // The claim is saved with the gems, not only when the tab reloads.
   RuntimeStorage::SaveDataUserQuest();
   int gems = reward.ToInt();
   wallet->ChangeGemNotRefreshScreen(gems);
-  GoalsHooks::GemFly(gems);
+  links.GemFly(gems);
   goals_detail::SendGemCashFlow(CashFlowSource(questId), gems);
-  GoalsHooks::ReloadAllDailyQuest();
+  links.ReloadAllDailyQuest();
 }
 
 std::string QuestManager::CashFlowSource(QuestId questId) {

@@ -17,6 +17,7 @@
 #include "game/core/events/singleton.h"
 #include "game/core/storage/quest_data.h"
 #include "game/goals/daily_quest_static.h"
+#include "game/goals/goals_links.h"
 
 class QuestManager : public Singleton<QuestManager> {
  public:
@@ -24,6 +25,8 @@ class QuestManager : public Singleton<QuestManager> {
 
   // Set by the scene builder; when empty at start the registered asset is used.
   std::shared_ptr<const DailyQuestStatic> staticDailyQuestData;
+  // The stage, the quest window and the menu dot; bound by the scene composition.
+  GoalsLinks links;
 
   // Adds `time` to the day's quest of that kind while it is running; at its
   // target (and with the feature unlocked) it becomes claimable. Saves.

@@ -19,6 +19,7 @@ void HeroListUI::ReloadUIHero() {
       // "HeroRow_archer": each row has its own path.
       row->SetName(std::string("HeroRow_") + HeroAssets::Key(kind));
       dictHeroElem[kind] = lb::Ref<HeroUIElem>(elem);
+      elem->links = &links;
       elem->SetUp(kind);
       // Activation registers the row's refresher and loads it.
       row->SetActive(true);

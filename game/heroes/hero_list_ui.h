@@ -7,6 +7,7 @@
 #include "engine/core/template.h"
 #include "game/core/storage/save_enums.h"
 #include "game/heroes/hero_ui_elem.h"
+#include "game/heroes/hero_tab_links.h"
 
 class HeroListUI : public lb::Component {
  public:
@@ -14,6 +15,8 @@ class HeroListUI : public lb::Component {
   lb::TemplatePtr gobHeroElem;
   lb::Ref<lb::SceneObject> rowParent;
   std::map<HeroName, lb::Ref<HeroUIElem>> dictHeroElem;
+  // Handed to each row it makes; set by the hero tab's builder.
+  HeroTabLinks links;
 
   void ReloadUIHero();
   void ReloadOneUIHero(HeroName heroName);

@@ -549,4 +549,11 @@ void BindRoster(HeroManager& manager, const HeroTabRefs& refs) {
   };
 }
 
+void SetLinks(const HeroTabRefs& refs, const HeroTabLinks& links) {
+  if (HeroUITabControl* t = refs.tab.TryGet()) t->links = links;
+  if (HeroListUI* l = refs.list.TryGet()) l->links = links;
+  if (SelectHeroPopup* s = refs.selectHero.TryGet()) s->links = links;
+  if (HeroInfoPopup* i = refs.heroInfo.TryGet()) i->links = links;
+}
+
 }  // namespace HeroTabBuilder

@@ -8,6 +8,7 @@
 //   HeroTabBuilder::BuildPopups(popupCanvas, refs);   // siblings of the backdrop
 //   HeroTabBuilder::BuildTabBadge(heroMenuButton, refs);
 //   HeroTabBuilder::BindRoster(heroManager, refs);
+//   HeroTabBuilder::SetLinks(refs, links);
 #include "engine/core/scene_object.h"
 #include "engine/core/template.h"
 #include "game/heroes/hero_ui_tab_control.h"
@@ -35,6 +36,9 @@ HeroTabNotification* BuildTabBadge(lb::SceneObject& menuButton, HeroTabRefs& ref
 // The roster's hooks: the add-hero area and its price, one row's reload,
 // the select-hero popup's rebuild.
 void BindRoster(HeroManager& manager, const HeroTabRefs& refs);
+// Gives the tab, the list (for its rows) and both popups the links the scene
+// composition has bound.
+void SetLinks(const HeroTabRefs& refs, const HeroTabLinks& links);
 
 // The row template (a row of the hero list, inactive when built).
 const lb::TemplatePtr& RowTemplate();

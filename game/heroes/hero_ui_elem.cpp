@@ -15,7 +15,6 @@
 #include "engine/ui/ui_tween.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/popups/warning_popups.h"
-#include "game/heroes/hero_tab_services.h"
 
 namespace {
 constexpr const char* kDailyLoginDay = "dailylogin_Day";
@@ -50,7 +49,6 @@ void PlaySound(Sound s) {
   if (lb::Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayOnShot(s);
 }
 
-int CurrentStage() { return HeroTabServices::StageNow(); }
 }  // namespace
 
 // ---- Gates and prices -----------------------------------------------------
@@ -301,13 +299,13 @@ void HeroUIElem::UpLevelHero() {
     LoadData();
     return;
   }
-  HeroTabServices::CashFlowGoldSpend("hero_levelup", purchase.total);
+  HeroTabLinks::Of(links).CashFlowGoldSpend("hero_levelup", purchase.total);
   wallet->DecreaseGold(purchase.total, SOURCE_GOLD_SPEND::FROM_HERO_LEVEL_UP);
   hero->UpLevel(purchase.count);
   SetupInfo(KindName(heroName), hero->GetLevel(), hero->GetHealthBase(), hero->dpsBase);
   SetNotiHero();
   if (lb::Text* level = levelText.TryGet())
-    HeroTabServices::LevelUpArrow(Owner(), level->Owner().Position(), ArrowEffType::WEAPON_EFF);
+    HeroTabLinks::Of(links).LevelUpArrow(Owner(), level->Owner().Position(), ArrowEffType::WEAPON_EFF);
   PlaySound(Sound::UPGRADE);
   LoadData();
 }
@@ -324,32 +322,32 @@ void HeroUIElem::BuyHero() {
   Unlisten(listenHire_, &HeroUIElem::SetButtonHire);
   wallet->ChangeMoney(Currency::GOLD, -price);
   EventManager::CallEvent(GameEvent::BUY_HERO);
-  HeroTabServices::HideAllPopups(*this);
+  HeroTabLinks::Of(links).HideAllPopups(*this);
   LoadData();
 }
 
-void HeroUIElem::BuyZeusError() { HeroHireTexts::ShowZeusNotice(); }
+void HeroUIElem::BuyZeusError() { HeroHireTexts::ShowZeusNotice(HeroTabLinks::Of(links)); }
 
 void HeroUIElem::OpenHeroDetailUI() {
   Hero* hero = Fighter();
   if (!hero) return;
-  if (auto& open = HeroTabServices::Hooks().openHeroDetail) open(*hero);
+  HeroTabLinks::Of(links).OpenHeroDetail(*hero);
 }
 
 // ---- The ZEUS notice ------------------------------------------------------
 
-void HeroHireTexts::ShowZeusNotice() {
+void HeroHireTexts::ShowZeusNotice(const HeroTabLinks& links) {
   lb::Ref<BackgroundPopup> popups = BackgroundPopup::Instance();
   OopsPopup* oops = popups ? popups->ShowPopup<OopsPopup>(PopupType::OOPS_POPUP) : nullptr;
   if (!oops) return;
   lb::Ref<OopsPopup> ref(oops);
-  oops->SetupWithWarning(true, kZeusNotice, [ref] {
+  oops->SetupWithWarning(true, kZeusNotice, [ref, links] {
     PlaySound(Sound::BUTTON_CLICK);
     OopsPopup* popup = ref.TryGet();
     if (!popup) return;
-    if (CurrentStage() >= kZeusDailyLoginStage) {
+    if (links.StageNow() >= kZeusDailyLoginStage) {
       popup->TurnoffPopup();
-      if (auto& open = HeroTabServices::Hooks().openDailyLogin) open();
+      links.OpenDailyLogin();
       return;
     }
     lb::Text* warning = popup->GetTextWarning();

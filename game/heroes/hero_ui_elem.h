@@ -14,6 +14,7 @@
 #include "game/core/balance/formulas.h"
 #include "game/core/storage/save_enums.h"
 #include "game/core/ui/widgets/star_setup.h"
+#include "game/heroes/hero_tab_links.h"
 
 class Hero;
 class HeroData;
@@ -37,6 +38,8 @@ class HeroUIElem : public lb::Component {
   lb::Ref<lb::Text> coinHireText;
   lb::Ref<StarSetup> starSetup;
   PurchaseTriple upgradeData;
+  // The list's links, handed in when the list makes the row.
+  const HeroTabLinks* links = nullptr;
   lb::Ref<lb::CanvasGroup> heroNoti;
   lb::Ref<lb::Text> numberNotiText;
   lb::Ref<lb::CanvasGroup> btnNoti;
@@ -96,8 +99,9 @@ inline constexpr const char* kVampireNotice = "You need to reach <color=red>Stag
 inline constexpr const char* kZeusWarning = "Reach Stage 30 to open the daily login!";
 inline constexpr int kZeusDailyLoginStage = 30;
 // Shows the ZEUS notice; its button opens the daily login from stage 30 on
-// and only flashes the warning below.
-void ShowZeusNotice();
+// and only flashes the warning below (the stage and the daily login are the
+// caller's links).
+void ShowZeusNotice(const HeroTabLinks& links);
 // The VAMPIRE notice below stage 101 without a prestige; OK closes it.
 void ShowVampireNotice();
 }  // namespace HeroHireTexts

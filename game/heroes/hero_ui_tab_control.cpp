@@ -16,7 +16,6 @@
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/coin_system.h"
-#include "game/heroes/hero_tab_services.h"
 
 namespace {
 BigNumber Gold() {
@@ -59,7 +58,7 @@ void HeroUITabControl::OnCreate() {
   StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
   if (StaticVariable::GetPlayerPref(kActiveButtonHero) == 1) {
     ShowButtonBuyHero();
-  } else if (HeroTabServices::StageNow() > kAddHeroStage || StaticVariable::prestigeCount > 0) {
+  } else if (links.StageNow() > kAddHeroStage || StaticVariable::prestigeCount > 0) {
     ShowButtonBuyHero();
     StaticVariable::SavePlayerPref(kActiveButtonHero, 1);
   }
@@ -144,7 +143,7 @@ void HeroUITabControl::ShowSelectHeroUI() {
 }
 
 void HeroUITabControl::EventLineUp() {
-  if (auto& open = HeroTabServices::Hooks().openLineUp) open();
+  links.OpenLineUp();
 }
 
 void HeroUITabControl::SetupListHero() {
@@ -234,7 +233,7 @@ void HeroUITabControl::LevelUpWeapon() {
   SetupWeaponUI(*w, w->costLevelUp);
   if (lb::Text* level = levelWeaponText.TryGet())
     if (lb::SceneObject* parent = weaponContainer.TryGet())
-      HeroTabServices::LevelUpArrow(*parent, level->Owner().Position(), ArrowEffType::HERO_EFF);
+      links.LevelUpArrow(*parent, level->Owner().Position(), ArrowEffType::HERO_EFF);
   if (lb::RawImage* light = lightPointWeapon.TryGet()) {
     lb::Tween::KillTarget(light);
     lb::Sequence s = lb::Tween::NewSequence();
@@ -273,13 +272,13 @@ void UpgradeModeTab::SelectOne() {
 
 void UpgradeModeTab::Select10Time() {
   StaticVariable::UpgradeTime = UpgradeMode::TEN_TIME;
-  HeroTabServices::PressButton("hero_level_up_x10");
+  if (HeroUITabControl* t = tab.TryGet()) t->links.PressButton("hero_level_up_x10");
   RefreshWeaponInfo();
 }
 
 void UpgradeModeTab::SelectMaxTime() {
   StaticVariable::UpgradeTime = UpgradeMode::MAX_TIME;
-  HeroTabServices::PressButton("hero_level_up_xMax");
+  if (HeroUITabControl* t = tab.TryGet()) t->links.PressButton("hero_level_up_xMax");
   RefreshWeaponInfo();
 }
 

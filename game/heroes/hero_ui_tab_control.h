@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/core/balance/formulas.h"
 #include "game/heroes/hero_list_ui.h"
+#include "game/heroes/hero_tab_links.h"
 
 class WeaponManager;
 
@@ -38,6 +39,7 @@ class HeroUITabControl : public lb::Component {
   std::vector<lb::Ref<lb::RectTransform>> imgBackgrounds;
   lb::Ref<lb::SceneObject> containerHero;
   lb::Ref<HeroListUI> heroListUI;
+  HeroTabLinks links;
   lb::Ref<WeaponManager> weapon;
   std::vector<std::string> weaponIconImgs;
   lb::Ref<lb::RawImage> weaponIcon;

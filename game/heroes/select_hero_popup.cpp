@@ -17,7 +17,6 @@
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/wallet/coin_system.h"
-#include "game/heroes/hero_tab_services.h"
 #include "game/heroes/hero_ui_elem.h"
 
 namespace {
@@ -109,9 +108,9 @@ void PrestigeHeroItem::ShowHeroInfoPopup(int type) {
     return;
   }
   if (kind == HeroName::VAMPIRE && StaticVariable::GetPlayerPref(StaticVariable::buyStarterPack) != 1) {
-    const int stage = HeroTabServices::StageNow();
+    const int stage = HeroTabLinks::Of(links).StageNow();
     if (StaticVariable::prestigeCount != 0 || stage > kVampireOfferStage) {
-      if (auto& offer = HeroTabServices::Hooks().showStarterPack) offer();
+      HeroTabLinks::Of(links).ShowStarterPack();
     } else {
       HeroHireTexts::ShowVampireNotice();
     }
@@ -143,7 +142,7 @@ void PrestigeHeroItem::ShowPopupEquip() {
   if (lb::Ref<HeroManager> manager = HeroManager::Instance()) manager->EquipHero(Kind());
 }
 
-void PrestigeHeroItem::BuyZeusError() { HeroHireTexts::ShowZeusNotice(); }
+void PrestigeHeroItem::BuyZeusError() { HeroHireTexts::ShowZeusNotice(HeroTabLinks::Of(links)); }
 
 void PrestigeHeroItem::RemoveHeroFromBattle() {
   const HeroName kind = Kind();
@@ -202,6 +201,7 @@ void SelectHeroPopup::SetUpHeroToUI() {
       item = heroBuyedFreeTime->Instantiate(availableList.TryGet())->GetComponent<PrestigeHeroItem>();
     }
     if (!item) continue;
+    item->links = &links;
     item->Owner().SetActive(true);
     item->SetupHeroButton(KindName(kind), data->GetIconName(record.star), record.star, card, data);
   }
@@ -212,6 +212,7 @@ void SelectHeroPopup::SetUpHeroToUI() {
       const HeroName kind = data->heroName;
       auto* item = availableHeroTemplate->Instantiate(availableList.TryGet())->GetComponent<PrestigeHeroItem>();
       if (!item) continue;
+      item->links = &links;
       item->Owner().SetActive(true);
       const int star = RuntimeStorage::persistantHeroData.GetStarPrestigeHero(kind);
       item->SetupHeroButton(KindName(kind), data->GetIconName(star),
@@ -346,7 +347,7 @@ void HeroInfoPopup::BuyHero() {
   manager->AddHeroAction(*heroDataCurrent, 0);
   wallet->ChangeMoney(Currency::GOLD, -price);
   EventManager::CallEvent(GameEvent::BUY_HERO);
-  HeroTabServices::HideAllPopups(*this);
+  links.HideAllPopups(*this);
   if (lb::RectTransform* r = _heroRect.TryGet()) lb::LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
 }
 
@@ -354,7 +355,7 @@ void HeroInfoPopup::EquipHero() {
   lb::Ref<HeroManager> manager = HeroManager::Instance();
   if (!manager || !heroDataCurrent) return;
   manager->MoveHeroToBattle(heroDataCurrent->heroName);
-  HeroTabServices::HideAllPopups(*this);
+  links.HideAllPopups(*this);
   if (lb::RectTransform* r = _heroRect.TryGet()) lb::LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
 }
 

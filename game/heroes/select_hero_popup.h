@@ -15,6 +15,7 @@
 #include "game/core/storage/save_enums.h"
 #include "game/core/ui/popups/popup_ui_component.h"
 #include "game/core/ui/widgets/star_setup.h"
+#include "game/heroes/hero_tab_links.h"
 
 class HeroData;
 class HeroInfoPopup;
@@ -39,6 +40,8 @@ class PrestigeHeroItem : public lb::Component {
   // The button and what its press does: 0 gated buy, 1 information, 2 hire.
   lb::Ref<lb::Button> button;
   int typeShow = 1;
+  // The popup's links, handed in when the popup makes the item.
+  const HeroTabLinks* links = nullptr;
 
   void SetupHeroButton(const std::string& _name, const std::string& _iconTex, int _star, HeroInfoPopup* _heroInfoPopup,
                        std::shared_ptr<const HeroData> _heroData);
@@ -65,6 +68,7 @@ class SelectHeroPopup : public PopupUIComponent {
   std::array<lb::Ref<lb::SceneObject>, 5> selectedList;
   lb::Ref<lb::SceneObject> availableList;
   lb::TemplatePtr heroBuyedCombat, heroBuyedFreeTime, availableHeroTemplate;
+  HeroTabLinks links;
 
   void SetUpHeroToUI();
   void ShowHeroDetailInfo();
@@ -77,6 +81,7 @@ class SelectHeroPopup : public PopupUIComponent {
 
 class HeroInfoPopup : public PopupUIComponent {
  public:
+  HeroTabLinks links;
   lb::Ref<lb::RawImage> iconHero;
   lb::Ref<lb::Text> nameHero;
   std::vector<lb::Ref<lb::RawImage>> stars;

@@ -36,7 +36,6 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/core/services/video_ads_services.h"
 #include "game/core/ui/widgets/widget_builders.h"
-#include "game/goals/goals_hooks.h"
 #include "game/goals/archiment_manager.h"
 #include "game/goals/quest_manager.h"
 
@@ -92,8 +91,8 @@ BattleRefs BuildBattle(lb::Scene& scene, lb::SceneObject& mainCamObj, lb::Camera
   refs.topBar = TopBarBuilder::Build(&canvas);
 
   SceneObject* goals = scene.CreateObject("Goals");
-  goals->AddComponent<QuestManager>();
-  goals->AddComponent<ArchimentManager>();
+  refs.quests = lb::Ref<QuestManager>(goals->AddComponent<QuestManager>());
+  refs.archiments = lb::Ref<ArchimentManager>(goals->AddComponent<ArchimentManager>());
   BindBattleField(refs);
   BindBattleFighters(refs);
   return refs;
@@ -127,10 +126,6 @@ void BindGameManager(GameManager& gm, const BattleRefs& refs) {
     if (!pools) return;
     if (auto* t = pools->PopPoolWithComponent<TextDamageScript>(PoolName::TEXT_DAMAGE, {0, 0}, 0))
       t->Setup(text, TypyTextDamage::HUGE);
-  };
-  GoalsHooks::Hooks().stageCurrent = [level] { return level ? level->stageCurrent : 1; };
-  VideoAdsServices::updateQuest = [](QuestId id, int time) {
-    if (auto quests = QuestManager::Instance()) quests->UpdateQuest(id, time);
   };
 }
 

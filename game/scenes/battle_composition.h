@@ -11,6 +11,8 @@
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/game_manager.h"
 #include "game/core/pools/common_templates.h"
+#include "game/goals/archiment_manager.h"
+#include "game/goals/quest_manager.h"
 
 namespace GameScenes {
 
@@ -22,6 +24,8 @@ struct BattleRefs {
   WeaponSceneBuilder::Built weapon;
   TopBarRefs topBar;
   SkillUIRefs skills;
+  lb::Ref<QuestManager> quests;
+  lb::Ref<ArchimentManager> archiments;
   std::shared_ptr<const CommonTemplates> shareTemplates;
 };
 

@@ -17,15 +17,16 @@
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/shop_records.h"
-#include "game/goals/goals_hooks.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/battle/level/level_manager.h"
 #include "game/heroes/hero_tab_builder.h"
-#include "game/heroes/hero_tab_services.h"
 #include "game/intro/intro_scene_builder.h"
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
+#include "game/scenes/core_binding.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/goals_binding.h"
+#include "game/scenes/heroes_binding.h"
 #include "game/scenes/screen_links.h"
 
 namespace GameScenes {
@@ -63,7 +64,7 @@ void BuildMainScene(lb::Scene& scene) {
 
   SceneObject* managers = scene.CreateObject("Managers");
   managers->AddComponent<StaticVariable>();
-  managers->AddComponent<CoinSystem>();
+  auto* wallet = managers->AddComponent<CoinSystem>();
   CreateAudioManagers(GameData::Sounds(), managers);
 
   SceneObject* canvasObj = scene.CreateObject("Canvas");
@@ -88,10 +89,11 @@ void BuildMainScene(lb::Scene& scene) {
   stager->gobDetailCanvas = Ref<SceneObject>(detailCanvas);
   PopupCanvasBuilder::Build(*popupCanvas, *managers);
   SettingsBuilder::Build(*popupCanvas);
-  ServicesBuilder::Build(scene, *managers);
+  ServicesRefs services = ServicesBuilder::Build(scene, *managers);
 
   BattleRefs battle = BuildBattle(scene, *mainCamObj, *mainCam, *canvasObj);
   BindGameManager(*gm, battle);
+  BindCore(*wallet, services, battle);
 
   // The bottom panels and the menu bar draw over the skill buttons.
   TabsRefs tabs = TabsBuilder::Build(*canvasObj);
@@ -100,21 +102,16 @@ void BuildMainScene(lb::Scene& scene) {
   Ref<TabMenuControl> tabMenu(tabs.tabMenu);
   gm->links.turnOffTabsAndPopups = [tabMenu] { tabMenu->TurnOffTabsAndPopups(); };
   if (MenuUIControl* m = tabs.menuBar.menu) {
-    Ref<MenuUIControl> self(m);
     Ref<LevelManager> level(battle.level.level);
     m->links.stageCurrent = [level] { return level ? level->stageCurrent : 1; };
-    GoalsHooks::Hooks().pushNotificationToQuest = [self](RedDotNotiType type, bool on) {
-      if (self) self->PushNotificationToQuest(type, on);
-    };
   }
+  BindGoals(battle, tabs);
   // The heroes tab: its page, its popups, its badge and the roster's calls.
   HeroTabRefs heroTab = HeroTabBuilder::BuildPanel(*TabsBuilder::MakePanel(tabs, 0).content);
   HeroTabBuilder::BuildPopups(*popupCanvas, heroTab);
   if (Button* heroButton = tabs.menuBar.buttons[0]) HeroTabBuilder::BuildTabBadge(heroButton->Owner(), heroTab);
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
-  HeroTabServices::Hooks().openHeroDetail = [](Hero& hero) {
-    if (TabMenuControl::OpenHeroTab) TabMenuControl::OpenHeroTab(hero);
-  };
+  BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
 
   // The owned chests (the shop's record) drive the menu bar's shop button.
   ShopRecords::LoadDataUserShopChest();

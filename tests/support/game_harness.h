@@ -16,7 +16,6 @@
 #include "game/core/prefs/static_variable.h"
 #include "game/core/storage/runtime_storage.h"
 #include "game/goals/archiment_data.h"
-#include "game/goals/goals_hooks.h"
 #include "game/scenes/game_scenes.h"
 #include "tools/driver/driver.h"
 
@@ -26,7 +25,6 @@ inline void ResetProcessState() {
   GamePrefs::Close();
   RuntimeStorage::Reset();
   ArchimentStorage::Reset();
-  GoalsHooks::Reset();
   FormulaSources::Reset();
   EventManager::Clear();
   StaticVariable::isSceneAvailble = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "game/battle/heroes/health_bar.h"
@@ -220,13 +221,25 @@ void Hero::RefreshAfterItemKind(ItemAffect kind) {
   else if (kind == ItemAffect::ADD_DMG) RefreshDamageBaseInfo();
 }
 
+InventoryLinks Hero::ItemLinks() {
+  InventoryLinks links;
+  links.slotIndexOfData = [](int dataIndex) {
+    const ItemEffectData* data = HeroItemCatalogue::Find(dataIndex);
+    if (!data) throw std::logic_error("item slot asked before the equipment catalogue is loaded");
+    return data->slotIndex;
+  };
+  links.refreshItemCanEquip = &Hero::RefreshItemCanEquip;
+  return links;
+}
+
 void Hero::EquipItemToHero(Item& item) {
-  const int s = item.GetSlotIndex();
+  const InventoryLinks links = ItemLinks();
+  const int s = item.GetSlotIndex(links.slotIndexOfData);
   if (s < 0 || s >= kItemSlots) {
     lb::Log::Warning("item of kind " + std::to_string(item.dataIndex) + " has no equipment slot; not equipped");
     return;
   }
-  RuntimeStorage::ChangeStateAItem(item, ItemState::EQUIPED);
+  RuntimeStorage::ChangeStateAItem(item, ItemState::EQUIPED, links);
   items[static_cast<size_t>(s)] = RuntimeStorage::persistantInventoryData.GetIndexOfItemInDic(item);
   itemDatas[static_cast<size_t>(s)] = &item;
   SaveRecord();
@@ -250,7 +263,7 @@ void Hero::UnEqipItem(int slot) {
 }
 
 void Hero::UpgradeItemLogic(Item& item) {
-  RuntimeStorage::UpgradeItem(item);
+  RuntimeStorage::UpgradeItem(item, ItemLinks());
   AddEffectByItem(&item);
 }
 

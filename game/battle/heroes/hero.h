@@ -18,6 +18,7 @@
 #include "game/battle/heroes/hero_enums.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/pools/pool_name.h"
+#include "game/core/storage/inventory_data.h"
 #include "game/core/storage/save_enums.h"
 
 class SkillTree;
@@ -169,6 +170,9 @@ class Hero : public Entity {
   void RemoveEffectByItem(const Item* item);
   bool CanEqiptItem() const;
   static void RefreshItemCanEquip();
+  // What the heroes hand the inventory operations: the catalogue's slots
+  // and RefreshItemCanEquip.
+  static InventoryLinks ItemLinks();
   void AddEffectToList(const EffectAttachOnBullet& eff);
   void RemoveEffectFromList(const EffectAttachOnBullet& eff);
   void RemoveEffectFromList(EffectAttach kind);

@@ -51,11 +51,6 @@ void TopUIControl::OnStart() {
       lb::Log::Error(std::string("daily-login status unreadable: ") + e.what());
     }
   }
-  lb::Ref<TopUIControl> self(this);
-  CoinSystem::updateMainTextCoin = [self] {
-    if (TopUIControl* bar = self.TryGet()) bar->UpdateCoinInfo();
-  };
-  CoinSystem::updateCoinInfo = CoinSystem::updateMainTextCoin;
 }
 
 void TopUIControl::OnShow() {

@@ -50,7 +50,6 @@ void LevelManager::OnCreate() {
   FormulaSources::Readers& readers = FormulaSources::Install();
   readers.stageCurrent = [self] { return self ? self->stageCurrent : 1; };
   readers.isBossWave = [self] { return self && self->IsBossWave; };
-  CoinSystem::savingDataProgress = &LevelManager::SavingDataProgress;
 
   EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, {this, &LevelManager::OnNextStageAction});
 }
@@ -84,7 +83,6 @@ void LevelManager::OnDestroy() {
     FormulaSources::Readers& readers = FormulaSources::Install();
     readers.stageCurrent = nullptr;
     readers.isBossWave = nullptr;
-    CoinSystem::savingDataProgress = nullptr;
   }
   Singleton<LevelManager>::OnDestroy();
 }

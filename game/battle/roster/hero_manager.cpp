@@ -46,7 +46,6 @@ void HeroManager::OnCreate() {
   heroNames = RosterOrder();
   LoadCost();
   InstallFormulaReaders();
-  RuntimeStorage::refreshItemCanEquip = &Hero::RefreshItemCanEquip;
 }
 
 void HeroManager::OnShow() {
@@ -63,7 +62,6 @@ void HeroManager::OnDestroy() {
     r.levelHeroMin = nullptr;
     r.totalLevelAllHero = nullptr;
     r.heroDieCount = nullptr;
-    RuntimeStorage::refreshItemCanEquip = nullptr;
   }
   Singleton<HeroManager>::OnDestroy();
 }

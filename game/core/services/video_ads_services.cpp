@@ -93,7 +93,7 @@ void VideoAdsServices::UpdateUserProperties() {
 }
 
 void VideoAdsServices::CompleteRequest() {
-  if (updateQuest) updateQuest(QuestId::WATCH_2_VIDEO, 1);
+  if (links.updateQuest) links.updateQuest(QuestId::WATCH_2_VIDEO, 1);
   UpdateUserProperties();
   Action success = std::move(callBackSuccess);
   callBackSuccess = nullptr;

@@ -18,6 +18,13 @@
 #include "game/core/events/singleton.h"
 #include "game/core/storage/save_enums.h"
 
+// What the ad wrapper asks of the layers above; bound by the scene composition.
+struct VideoAdsLinks {
+  // QuestManager::UpdateQuest: a completed video counts for WATCH_2_VIDEO.
+  // Unbound, nothing is reported.
+  std::function<void(QuestId questId, int time)> updateQuest;
+};
+
 class VideoAdsServices : public Singleton<VideoAdsServices> {
  public:
   using Action = std::function<void()>;
@@ -35,9 +42,7 @@ class VideoAdsServices : public Singleton<VideoAdsServices> {
   // The service has reported the reward of the current video.
   bool isAvailbleCharge = false;
 
-  // QuestManager::UpdateQuest: the daily quests live above this layer, so
-  // the scene composition binds it; unbound, nothing is reported.
-  inline static std::function<void(QuestId questId, int time)> updateQuest;
+  VideoAdsLinks links;
 
   void CallshowVideo(const std::string& placement, Action success, Action failed);
   bool isVideoAvailble() const;

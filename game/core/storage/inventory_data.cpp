@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 
-int Item::GetSlotIndex() const {
+int Item::GetSlotIndex(const std::function<int(int dataIndex)>& slotIndexOfData) const {
   if (!slotIndexOfData) throw std::logic_error("item slot asked before the equipment catalogue is loaded");
   return slotIndexOfData(dataIndex);
 }
@@ -15,9 +15,10 @@ PersistentInventoryData::PersistentInventoryData() {
   for (int32_t slot = 0; slot < kSlots; ++slot) inventoryDic.try_emplace(slot);
 }
 
-Item* PersistentInventoryData::AddEquipmentToDic(const Item* item) {
+Item* PersistentInventoryData::AddEquipmentToDic(const Item* item,
+                                                const std::function<int(int dataIndex)>& slotIndexOfData) {
   if (!item) return nullptr;
-  int slot = item->GetSlotIndex();
+  int slot = item->GetSlotIndex(slotIndexOfData);
   lb::StableList<Item>* list = inventoryDic.find(slot);
   if (!list) throw std::out_of_range("item of kind " + std::to_string(item->dataIndex) + " names slot " + std::to_string(slot));
   return &list->push_back(*item);

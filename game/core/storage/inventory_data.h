@@ -9,6 +9,16 @@
 #include "engine/storage/nrbf.h"
 #include "game/core/storage/save_enums.h"
 
+// What the inventory operations ask of the equipment above the save layer,
+// handed in by the caller of each operation.
+struct InventoryLinks {
+  // The equipment catalogue: the slot of an item kind.
+  std::function<int(int dataIndex)> slotIndexOfData;
+  // Hero::RefreshItemCanEquip: the heroes' can-equip hints, rebuilt after
+  // every change and before the save. Unbound: no hints to rebuild.
+  std::function<void()> refreshItemCanEquip;
+};
+
 class Item {
  public:
   static constexpr int kMaxLevel = 4;
@@ -27,10 +37,9 @@ class Item {
   // A new owned item of that kind: level 0, not worn.
   explicit Item(int32_t dataIndex_) : dataIndex(dataIndex_) {}
 
-  // The equipment slot of the item's kind, from the catalogue.
-  int GetSlotIndex() const;
-  // Set by the equipment catalogue when it loads: the slot of a kind.
-  static inline std::function<int(int dataIndex)> slotIndexOfData;
+  // The equipment slot of the item's kind, from the catalogue; throws
+  // std::logic_error without one.
+  int GetSlotIndex(const std::function<int(int dataIndex)>& slotIndexOfData) const;
 };
 
 class PersistentInventoryData {
@@ -44,9 +53,9 @@ class PersistentInventoryData {
   // A new record has the four slots, each with an empty list.
   PersistentInventoryData();
 
-  // Appends to the list of the item's slot and returns the stored item; a
-  // null argument is ignored.
-  Item* AddEquipmentToDic(const Item* item);
+  // Appends to the list of the item's slot (from the catalogue) and returns
+  // the stored item; a null argument is ignored.
+  Item* AddEquipmentToDic(const Item* item, const std::function<int(int dataIndex)>& slotIndexOfData);
   // The item's position in its slot's list (by identity), -1 when absent.
   int GetIndexOfItemInDic(const Item& item) const;
   lb::StableList<Item>& GetAllItemBySlotIndex(int index);

@@ -91,37 +91,37 @@ void RuntimeStorage::LoadDataUserQuest() {
   dailyQuestRuntime = ReadData<PersistentUserQuestDataRuntime>(DataPersistantType::QUEST_DATA);
 }
 
-void RuntimeStorage::InventoryChanged() {
-  if (refreshItemCanEquip) refreshItemCanEquip();
+void RuntimeStorage::InventoryChanged(const InventoryLinks& links) {
+  if (links.refreshItemCanEquip) links.refreshItemCanEquip();
   SaveData(DataPersistantType::EQUIPMENT_DATA, persistantInventoryData);
 }
 
-void RuntimeStorage::AddItemsOfKinds(std::span<const int32_t> dataIndexes) {
+void RuntimeStorage::AddItemsOfKinds(std::span<const int32_t> dataIndexes, const InventoryLinks& links) {
   for (int32_t key : dataIndexes) {
     Item item(key);
-    persistantInventoryData.AddEquipmentToDic(&item);
+    persistantInventoryData.AddEquipmentToDic(&item, links.slotIndexOfData);
   }
-  InventoryChanged();
+  InventoryChanged(links);
 }
 
-void RuntimeStorage::ChangeStateAItem(int slotIndex, int itemIndex, ItemState state) {
+void RuntimeStorage::ChangeStateAItem(int slotIndex, int itemIndex, ItemState state, const InventoryLinks& links) {
   persistantInventoryData.SetStateAItem(slotIndex, itemIndex, state);
-  InventoryChanged();
+  InventoryChanged(links);
 }
 
-void RuntimeStorage::ChangeStateAItem(Item& item, ItemState state) {
+void RuntimeStorage::ChangeStateAItem(Item& item, ItemState state, const InventoryLinks& links) {
   persistantInventoryData.SetStateAItem(item, state);
-  InventoryChanged();
+  InventoryChanged(links);
 }
 
-void RuntimeStorage::UpgradeItem(int slotIndex, int itemIndex) {
+void RuntimeStorage::UpgradeItem(int slotIndex, int itemIndex, const InventoryLinks& links) {
   persistantInventoryData.UpgradeAItem(slotIndex, itemIndex);
-  InventoryChanged();
+  InventoryChanged(links);
 }
 
-void RuntimeStorage::UpgradeItem(Item& item) {
+void RuntimeStorage::UpgradeItem(Item& item, const InventoryLinks& links) {
   persistantInventoryData.UpgradeAItem(item);
-  InventoryChanged();
+  InventoryChanged(links);
 }
 
 void RuntimeStorage::SavingDataWhenAddHero(HeroName heroName, int heroSlot, int heroLevel, int heroStar,

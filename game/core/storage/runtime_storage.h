@@ -63,10 +63,6 @@ class RuntimeStorage {
   static inline PersistentUserQuestDataRuntime dailyQuestRuntime;
   static inline PersistantOtherData persistantOtherData;
 
-  // Set by the hero roster: refreshes the heroes' can-equip hints, which
-  // every inventory change runs before it saves.
-  static inline std::function<void()> refreshItemCanEquip;
-
   // The logical name of a kind ("" outside the table).
   static std::string_view LogicalName(DataPersistantType type);
   // The file name of a logical name on a device: the MD5 digest of the id
@@ -93,26 +89,27 @@ class RuntimeStorage {
   static void SavingDataArtifact() { SavingDataWhenChangeArtifact(); }
 
   // One new owned item per item data (anything with a `dataIndex`, or a
-  // pointer to it), in order, each in its slot's list; then saves.
+  // pointer to it), in order, each in its slot's list; then saves. Every
+  // inventory change rebuilds the caller's can-equip hints before it saves.
   template <class ItemData>
     requires requires(const ItemData& d) { { d.dataIndex } -> std::convertible_to<int32_t>; }
-  static void AddItemToInventory(const ItemData& itemData) {
+  static void AddItemToInventory(const ItemData& itemData, const InventoryLinks& links) {
     int32_t key = itemData.dataIndex;
-    AddItemsOfKinds(std::span(&key, 1));
+    AddItemsOfKinds(std::span(&key, 1), links);
   }
   template <std::ranges::input_range R>
-  static void AddItemToInventory(const R& itemDatas) {
+  static void AddItemToInventory(const R& itemDatas, const InventoryLinks& links) {
     std::vector<int32_t> keys;
     for (const auto& d : itemDatas) {
       if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(d)>>) keys.push_back(d->dataIndex);
       else keys.push_back(d.dataIndex);
     }
-    AddItemsOfKinds(keys);
+    AddItemsOfKinds(keys, links);
   }
-  static void ChangeStateAItem(int slotIndex, int itemIndex, ItemState state);
-  static void ChangeStateAItem(Item& item, ItemState state);
-  static void UpgradeItem(int slotIndex, int itemIndex);
-  static void UpgradeItem(Item& item);
+  static void ChangeStateAItem(int slotIndex, int itemIndex, ItemState state, const InventoryLinks& links);
+  static void ChangeStateAItem(Item& item, ItemState state, const InventoryLinks& links);
+  static void UpgradeItem(int slotIndex, int itemIndex, const InventoryLinks& links);
+  static void UpgradeItem(Item& item, const InventoryLinks& links);
 
   static void SavingDataWhenAddHero(HeroName heroName, int heroSlot, int heroLevel, int heroStar,
                                     std::span<const int32_t> heroSkillTree, std::span<const int32_t> heroIndex,
@@ -128,8 +125,8 @@ class RuntimeStorage {
   static void Reset();
 
  private:
-  static void AddItemsOfKinds(std::span<const int32_t> dataIndexes);
-  static void InventoryChanged();
+  static void AddItemsOfKinds(std::span<const int32_t> dataIndexes, const InventoryLinks& links);
+  static void InventoryChanged(const InventoryLinks& links);
   static void Write(const std::string& path, const std::vector<uint8_t>& bytes);
   static std::optional<std::vector<uint8_t>> Read(const std::string& path);
   static void SetAside(const std::string& path, const std::string& why);

@@ -37,7 +37,8 @@ PersistantLevelData& LevelRecord() {
 
 void RunProgressSave() {
   Pending() = PendingSave{};
-  if (CoinSystem::savingDataProgress) CoinSystem::savingDataProgress();
+  lb::Ref<CoinSystem> wallet = CoinSystem::Instance();
+  if (wallet && wallet->links.savingDataProgress) wallet->links.savingDataProgress();
   else CoinSystem::SaveGoldProgress();
 }
 }  // namespace
@@ -92,7 +93,7 @@ void CoinSystem::SaveGoldProgress() {
 }
 
 void CoinSystem::RefreshMainTextCoin() {
-  if (updateMainTextCoin) updateMainTextCoin();
+  if (links.updateMainTextCoin) links.updateMainTextCoin();
 }
 
 void CoinSystem::ChangeGold(BigNumber val) {
@@ -233,7 +234,7 @@ void CoinSystem::ResetGoldAnalystic() {
 
 void CoinSystem::ResetGold() {
   gold = BigNumber();
-  if (updateCoinInfo) updateCoinInfo();
+  if (links.updateCoinInfo) links.updateCoinInfo();
 }
 
 void CoinSystem::ResetCoinTotal() {

@@ -15,6 +15,16 @@
 #include "game/core/events/singleton.h"
 #include "game/core/wallet/currency.h"
 
+// What the wallet asks of the battle screen; bound by the scene composition.
+struct CoinSystemLinks {
+  // The top bar's gold text and coin display, refreshed after gold changes.
+  std::function<void()> updateMainTextCoin;
+  std::function<void()> updateCoinInfo;
+  // The stage loop's progress save of stage, gold and time played. Unbound,
+  // SaveGoldProgress keeps the gold in the level record.
+  std::function<void()> savingDataProgress;
+};
+
 class CoinSystem : public Singleton<CoinSystem> {
  public:
   BigNumber gold;
@@ -31,13 +41,7 @@ class CoinSystem : public Singleton<CoinSystem> {
   BigNumber goldSpendHeroUp;
   BigNumber goldSpendWeaponUp;
 
-  // The top bar's gold text and coin display, wired by the top bar when it
-  // is built; the wallet refreshes them after gold changes.
-  static inline std::function<void()> updateMainTextCoin;
-  static inline std::function<void()> updateCoinInfo;
-  // The progress save of stage, gold and time played. Until the stage loop
-  // provides it, SaveGoldProgress keeps the gold in the level record.
-  static inline std::function<void()> savingDataProgress;
+  CoinSystemLinks links;
 
   // Raises CHANGE_GOLD on both buses (the payload is `val`, not the total).
   void ChangeGold(BigNumber val);
@@ -105,5 +109,5 @@ class CoinSystem : public Singleton<CoinSystem> {
 
  private:
   lb::Routine SavingLoop();
-  static void RefreshMainTextCoin();
+  void RefreshMainTextCoin();
 };

@@ -35,6 +35,7 @@ class ArchimentTest : public GoalsTest {
   ArchimentManager& Start(bool waitForLoad = true) {
     manager = lb::SceneObject::Create("ArchimentManager")->AddComponent<ArchimentManager>();
     manager->archimentDataStatic = data;
+    manager->links = RecordingLinks();
     engine.RunFrames(waitForLoad ? 2 * 60 + 2 : 1);
     return *manager;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // A main scene reduced to what the goals need: the wallet, the quest or
-// achievement manager with the authored data, hooks that record what the
+// achievement manager with the authored data, links that record what the
 // window would be told, and a stage the test sets.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "game/core/prefs/static_variable.h"
 #include "game/core/services/analytics_services.h"
 #include "game/core/wallet/coin_system.h"
-#include "game/goals/goals_hooks.h"
+#include "game/goals/goals_links.h"
 #include "tests/game_core/storage/storage_fixture.h"
 
 namespace goals_test {
@@ -27,8 +27,19 @@ class GoalsTest : public storage_test::StorageTest {
   void SetUp() override {
     EventManager::Clear();
     GamePrefs::UseFolder(dir);
-    GoalsHooks::Reset();
-    GoalsHooks& h = GoalsHooks::Hooks();
+    engine.Scenes().Register(1, "main", [](lb::Scene&) {});
+    engine.Scenes().LoadNow(1);
+    wallet = lb::SceneObject::Create("CoinSystem")->AddComponent<CoinSystem>();
+    lb::SceneObject::Create("AnalyticsServices")->AddComponent<AnalyticsServices>();
+  }
+  void TearDown() override {
+    EventManager::Clear();
+    GamePrefs::UseFolder({});
+  }
+
+  // What a manager under test is bound to: every call is recorded.
+  GoalsLinks RecordingLinks() {
+    GoalsLinks h;
     h.stageCurrent = [this] { return stage; };
     h.pushRedDotNoti = [this](RedDotNotiType t, bool on) { dots.emplace_back(t, on); };
     h.pushNotificationToQuest = [this](RedDotNotiType t, bool on) { menuDots.emplace_back(t, on); };
@@ -37,15 +48,7 @@ class GoalsTest : public storage_test::StorageTest {
     h.archimentTabPushDotRedNoti = [this](bool on) { tabDots.push_back(on); };
     h.updateArchimentChangeToUI = [this](ArchimentType t) { rowsRedrawn.push_back(t); };
     h.gemFly = [this](int gems) { flown.push_back(gems); };
-    engine.Scenes().Register(1, "main", [](lb::Scene&) {});
-    engine.Scenes().LoadNow(1);
-    wallet = lb::SceneObject::Create("CoinSystem")->AddComponent<CoinSystem>();
-    lb::SceneObject::Create("AnalyticsServices")->AddComponent<AnalyticsServices>();
-  }
-  void TearDown() override {
-    GoalsHooks::Reset();
-    EventManager::Clear();
-    GamePrefs::UseFolder({});
+    return h;
   }
 
   void ClearSeen() {

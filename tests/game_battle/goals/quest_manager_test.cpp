@@ -30,6 +30,7 @@ class QuestTest : public GoalsTest {
   QuestManager& Start() {
     manager = lb::SceneObject::Create("QuestManager")->AddComponent<QuestManager>();
     manager->staticDailyQuestData = data;
+    manager->links = RecordingLinks();
     engine.RunFrames(1);
     return *manager;
   }

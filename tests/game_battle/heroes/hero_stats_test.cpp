@@ -119,16 +119,16 @@ class ItemFixture : public HeroTest {
       auto it = catalogue.find(key);
       return it == catalogue.end() ? nullptr : &it->second;
     });
-    Item::slotIndexOfData = [this](int key) { return catalogue.count(key) ? catalogue[key].slotIndex : 0; };
   }
   void TearDown() override {
     HeroItemCatalogue::Reset();
-    Item::slotIndexOfData = nullptr;
     HeroTest::TearDown();
   }
   Item& Own(int key) {
     Item item(key);
-    return *RuntimeStorage::persistantInventoryData.AddEquipmentToDic(&item);
+    // Kinds the catalogue does not know are kept in slot 0, as a save may hold them.
+    auto slotOf = [this](int key) { return catalogue.count(key) ? catalogue[key].slotIndex : 0; };
+    return *RuntimeStorage::persistantInventoryData.AddEquipmentToDic(&item, slotOf);
   }
   std::map<int, ItemEffectData> catalogue;
 };

@@ -11,7 +11,7 @@
 #include "game/core/ui/popups/popup_canvas.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/heroes/hero_tab_builder.h"
-#include "game/heroes/hero_tab_services.h"
+#include "game/scenes/heroes_binding.h"
 #include "tests/game_battle/roster/roster_fixture.h"
 
 namespace herotab_test {
@@ -22,13 +22,9 @@ class HeroTabTest : public roster_test::RosterTest {
 
   void SetUp() override {
     RosterTest::SetUp();
-    HeroTabServices::Reset();
     RuntimeStorage::persistantLevelData = std::make_unique<PersistantLevelData>();
-    HeroTabServices::Hooks().openDailyLogin = [this] { ++dailyLoginOpened; };
-    HeroTabServices::Hooks().showStarterPack = [this] { ++starterPackShown; };
   }
   void TearDown() override {
-    HeroTabServices::Reset();
     StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
     RosterTest::TearDown();
   }
@@ -73,6 +69,11 @@ class HeroTabTest : public roster_test::RosterTest {
       popups = PopupCanvasBuilder::Build(*popupCanvas, *managers);
       HeroTabBuilder::BuildPopups(*popupCanvas, tab);
       HeroTabBuilder::BindRoster(refs.heroManager.Get(), tab);
+      // No stage loop and no bottom panels: the saved stage, no hero detail.
+      HeroTabLinks links = GameScenes::HeroTabLinksFor(nullptr, nullptr);
+      links.openDailyLogin = [this] { ++dailyLoginOpened; };
+      links.showStarterPack = [this] { ++starterPackShown; };
+      HeroTabBuilder::SetLinks(tab, links);
     });
   }
 

@@ -196,7 +196,6 @@ TEST_F(LevelTest, DestroyingTheLoopClearsItsReaders) {
   lb::Destroy(&level->Owner());
   driver->Step();
   EXPECT_EQ(FormulaSources::StageCurrent(), 1);
-  EXPECT_FALSE(static_cast<bool>(CoinSystem::savingDataProgress));
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ void SeedRun() {
     FormulaSources::Install().stageCurrent = [] { return kStage; };
     int32_t reward = Formulas::PrestigeCrystal();
     if (write(report, &reward, sizeof reward) != sizeof reward) _exit(2);
-    PrestigePendingRecord::probe = [point](PrestigePoint reached) {
+    driver->GetEngine().Service<PrestigeObserver>().reached = [point](PrestigePoint reached) {
       if (reached == point) raise(SIGKILL);
     };
     GameManager::Instance()->PrestigeActionUI(false);

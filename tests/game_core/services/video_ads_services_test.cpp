@@ -16,11 +16,7 @@ class VideoAdsServicesTest : public services_test::ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    VideoAdsServices::updateQuest = [this](QuestId id, int time) { quests.push_back({id, time}); };
-  }
-  void TearDown() override {
-    VideoAdsServices::updateQuest = nullptr;
-    ServicesTest::TearDown();
+    ads().links.updateQuest = [this](QuestId id, int time) { quests.push_back({id, time}); };
   }
   VideoAdsServices& ads() { return VideoAdsServices::Instance().Get(); }
   // Asks for a video for `placement`, counting the actions' runs.

@@ -111,15 +111,14 @@ TEST(InventoryRecord, SlotListsAndItemLookups) {
   for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(d.GetAllItemBySlotIndex(slot).empty());
 
   Item loose(7);
-  EXPECT_THROW(d.AddEquipmentToDic(&loose), std::logic_error);  // no catalogue yet
-  Item::slotIndexOfData = [](int key) { return key % 10; };
-  EXPECT_EQ(d.AddEquipmentToDic(nullptr), nullptr);
-  EXPECT_THROW(d.AddEquipmentToDic(&loose), std::out_of_range);  // names slot 7
+  EXPECT_THROW(d.AddEquipmentToDic(&loose, nullptr), std::logic_error);  // no catalogue yet
+  auto slotOf = [](int key) { return key % 10; };
+  EXPECT_EQ(d.AddEquipmentToDic(nullptr, slotOf), nullptr);
+  EXPECT_THROW(d.AddEquipmentToDic(&loose, slotOf), std::out_of_range);  // names slot 7
   Item first(11), second(21), third(1);
-  Item* p1 = d.AddEquipmentToDic(&first);
-  Item* p2 = d.AddEquipmentToDic(&second);
-  d.AddEquipmentToDic(&third);
-  Item::slotIndexOfData = nullptr;
+  Item* p1 = d.AddEquipmentToDic(&first, slotOf);
+  Item* p2 = d.AddEquipmentToDic(&second, slotOf);
+  d.AddEquipmentToDic(&third, slotOf);
   EXPECT_EQ(d.GetIndexOfItemInDic(*p2), 1);
   EXPECT_EQ(d.GetIndexOfItemInDic(second), -1);  // by identity: the copy in the list counts
   EXPECT_EQ(d.GetItem(1, 0), p1);

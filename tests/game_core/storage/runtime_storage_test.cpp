@@ -306,18 +306,19 @@ TEST_F(StorageTest, InventoryChangesRefreshTheHintsThenSave) {
   struct ItemData {
     int32_t dataIndex;
   };
-  Item::slotIndexOfData = [](int key) { return key / 10; };
   std::vector<size_t> itemsSeenByHints;
-  RuntimeStorage::refreshItemCanEquip = [&] {
+  InventoryLinks links;
+  links.slotIndexOfData = [](int key) { return key / 10; };
+  links.refreshItemCanEquip = [&] {
     size_t n = 0;
     for (const auto& [slot, list] : RuntimeStorage::persistantInventoryData.inventoryDic) n += list.size();
     itemsSeenByHints.push_back(n);
   };
   const ItemData chest[] = {{31}, {2}, {35}};
-  RuntimeStorage::AddItemToInventory(chest);
+  RuntimeStorage::AddItemToInventory(chest, links);
   std::vector<const ItemData*> pointers{&chest[1]};
-  RuntimeStorage::AddItemToInventory(pointers);
-  RuntimeStorage::AddItemToInventory(ItemData{12});
+  RuntimeStorage::AddItemToInventory(pointers, links);
+  RuntimeStorage::AddItemToInventory(ItemData{12}, links);
   EXPECT_EQ(itemsSeenByHints, (std::vector<size_t>{3, 4, 5}));
 
   auto saved = FileRecord<PersistentInventoryData>(DT::EQUIPMENT_DATA);
@@ -329,16 +330,16 @@ TEST_F(StorageTest, InventoryChangesRefreshTheHintsThenSave) {
   EXPECT_EQ(saved.inventoryDic.at(1)[0].dataIndex, 12);
 
   Item& worn = RuntimeStorage::persistantInventoryData.inventoryDic.at(3)[0];
-  RuntimeStorage::ChangeStateAItem(worn, ItemState::EQUIPED);
-  RuntimeStorage::UpgradeItem(3, 0);
-  RuntimeStorage::UpgradeItem(worn);
-  RuntimeStorage::ChangeStateAItem(0, 1, ItemState::EQUIPED);
+  RuntimeStorage::ChangeStateAItem(worn, ItemState::EQUIPED, links);
+  RuntimeStorage::UpgradeItem(3, 0, links);
+  RuntimeStorage::UpgradeItem(worn, links);
+  RuntimeStorage::ChangeStateAItem(0, 1, ItemState::EQUIPED, links);
   saved = FileRecord<PersistentInventoryData>(DT::EQUIPMENT_DATA);
   EXPECT_EQ(saved.inventoryDic.at(3)[0].state, ItemState::EQUIPED);
   EXPECT_EQ(saved.inventoryDic.at(3)[0].level, 2);
   EXPECT_EQ(saved.inventoryDic.at(0)[1].state, ItemState::EQUIPED);
   EXPECT_EQ(itemsSeenByHints.size(), 7u);
-  EXPECT_THROW(RuntimeStorage::UpgradeItem(2, 0), std::out_of_range);
+  EXPECT_THROW(RuntimeStorage::UpgradeItem(2, 0, links), std::out_of_range);
 }
 
 TEST_F(StorageTest, CardArtifactAndQuestOperationsSave) {

@@ -33,15 +33,11 @@ class StorageTest : public ::testing::Test {
     lb::DeviceId::Reset();
     lb::LocalClock::Set({2024, 5, 1, 10, 0, 0});
     RuntimeStorage::Reset();
-    Item::slotIndexOfData = nullptr;
-    RuntimeStorage::refreshItemCanEquip = nullptr;
     lb::Log::SetEcho(false);
     lb::Log::Clear();
   }
   ~StorageTest() override {
     RuntimeStorage::Reset();
-    Item::slotIndexOfData = nullptr;
-    RuntimeStorage::refreshItemCanEquip = nullptr;
     unsetenv("LANTERNBRAWL_DEVICE_ID");
     lb::DeviceId::Reset();
     lb::DataFolder::Reset();

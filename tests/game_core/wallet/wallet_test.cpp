@@ -46,10 +46,6 @@ class WalletTest : public storage_test::StorageTest {
     EventManager::Clear();
     ShopRecords::Reset();
     GamePrefs::UseFolder(dir);
-    CoinSystem::savingDataProgress = [this] {
-      ++progressSaves;
-      CoinSystem::SaveGoldProgress();
-    };
     // What an earlier run left: 500 gold at stage 7, 12 crystal, 30 gems.
     PersistantLevelData level;
     level.SetupData(7, BigNumber(500), 90.0f);
@@ -63,13 +59,16 @@ class WalletTest : public storage_test::StorageTest {
     engine.Scenes().LoadNow(1);
     recorder = lb::SceneObject::Create("Recorder")->AddComponent<Recorder>();
     wallet = lb::SceneObject::Create("CoinSystem")->AddComponent<CoinSystem>();
+    wallet->links.savingDataProgress = [this] {
+      ++progressSaves;
+      CoinSystem::SaveGoldProgress();
+    };
     lb::SceneObject::Create("AnalyticsServices")->AddComponent<AnalyticsServices>();
     engine.RunFrames(2);  // start, then the first progress save
     progressSaves = 0;
     recorder->Listen();
   }
   void TearDown() override {
-    CoinSystem::savingDataProgress = nullptr;
     EventManager::Clear();
     ShopRecords::Reset();
     GamePrefs::UseFolder({});
@@ -161,9 +160,9 @@ TEST_F(WalletTest, DecreaseGoldRefusesWhenShort) {
   EXPECT_EQ(wallet->goldSpendHeroUp.ToDouble(), 0.0);
 
   int refreshed = 0;
-  CoinSystem::updateMainTextCoin = [&refreshed] { ++refreshed; };
+  wallet->links.updateMainTextCoin = [&refreshed] { ++refreshed; };
   wallet->DecreaseGold(BigNumber(500), SOURCE_GOLD_SPEND::FROM_WEAPON_LEVEL_UP);
-  CoinSystem::updateMainTextCoin = nullptr;
+  wallet->links.updateMainTextCoin = nullptr;
   EXPECT_EQ(wallet->GetGold().ToDouble(), 0.0);
   EXPECT_EQ(recorder->events, std::vector<GameEvent>{G::CHANGE_GOLD});
   EXPECT_EQ(refreshed, 1);

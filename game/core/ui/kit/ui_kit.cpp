@@ -88,11 +88,12 @@ lb::Button* Button(SceneObject* parent, const std::string& name, Look look, Vec2
 }
 
 lb::Button* Button(SceneObject* parent, const std::string& name, const std::string& caption, Look look, Vec2 anchor,
-                   Vec2 position, Vec2 size) {
+                   Vec2 position, Vec2 size, lb::Text** captionOut) {
   lb::Button* b = Button(parent, name, look, anchor, position, size);
-  Label(&b->Owner(), "Content", caption,
+  lb::Text* t = Label(&b->Owner(), "Content", caption,
         {.size = TypeSize::ButtonCaption, .outline = Outline::Soft, .minSize = 24}, {0.5f, 0.5f}, {0, 4},
         {size.x - 24, size.y - 16});
+  if (captionOut) *captionOut = t;
   return b;
 }
 

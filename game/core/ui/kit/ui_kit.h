@@ -91,9 +91,10 @@ const char* ButtonSprite(Look look);
 // A pressable face of the look's sprite.
 lb::Button* Button(lb::SceneObject* parent, const std::string& name, Look look, lb::Vec2 anchor, lb::Vec2 position,
                    lb::Vec2 size);
-// The same with a caption child "Content" that shrinks to fit.
+// The same with a caption child "Content" that shrinks to fit, handed back in
+// `captionOut` when given.
 lb::Button* Button(lb::SceneObject* parent, const std::string& name, const std::string& caption, Look look,
-                   lb::Vec2 anchor, lb::Vec2 position, lb::Vec2 size);
+                   lb::Vec2 anchor, lb::Vec2 position, lb::Vec2 size, lb::Text** captionOut = nullptr);
 
 // A row background (selected rows in the lighter colour); `tint` dims or
 // recolours it for covers and frames.

@@ -41,13 +41,14 @@ OopsPopup* BuildOops(SceneObject& canvas) {
       .outline = UiKit::Outline::None}, kCentre, {0, 40}, {w, 230});
   lb::Text* warn = WarningLine(f.main, {0, -110}, w);
   warn->Owner().AddComponent<ShowTextWarningUI>();
-  lb::Button* b = UiKit::Button(f.main, "ButtonGetIt", OopsPopup::kDefaultButton, UiKit::Look::Primary, kBottom, {0,
-      kActionButtonY}, kActionButtonSize);
+  lb::Text* caption = nullptr;
+  lb::Button* b = UiKit::Button(f.main, "ButtonGetIt", OopsPopup::kDefaultButton, UiKit::Look::Primary, kBottom,
+                                {0, kActionButtonY}, kActionButtonSize, &caption);
   b->Owner().SetActive(false);
   p->txtOosp = lb::Ref<lb::Text>(msg);
   p->txtWarning = lb::Ref<lb::Text>(warn);
   p->button = lb::Ref<SceneObject>(&b->Owner());
-  p->tmeshButton = lb::Ref<lb::Text>(b->Owner().Find("Content")->GetComponent<lb::Text>());
+  p->tmeshButton = lb::Ref<lb::Text>(caption);
   lb::Ref<OopsPopup> ref(p);
   f.close->onClick.AddListener([ref] { ref->TurnoffPopup(); });
   return p;
@@ -66,11 +67,12 @@ OopsCommonPopup* BuildOopsCommon(SceneObject& canvas) {
   lb::Text* info = UiKit::Label(f.main, "TextInfo", "", {.size = UiKit::TypeSize::Body, .bold = false,
       .outline = UiKit::Outline::None}, kCentre, {0, -40}, {w, 190});
   lb::Text* warn = WarningLine(f.main, {0, -165}, w);
+  lb::Text* caption = nullptr;
   lb::Button* b = UiKit::Button(f.main, "ButtonAction", "OK", UiKit::Look::Primary, kBottom, {0, kActionButtonY},
-      kActionButtonSize);
+                                kActionButtonSize, &caption);
   p->_popupName = lb::Ref<lb::Text>(f.title);
   p->_infoText = lb::Ref<lb::Text>(info);
-  p->_btnText = lb::Ref<lb::Text>(b->Owner().Find("Content")->GetComponent<lb::Text>());
+  p->_btnText = lb::Ref<lb::Text>(caption);
   p->_warningText = lb::Ref<lb::Text>(warn);
   p->_btn = lb::Ref<lb::Button>(b);
   p->_rawImageTitle = lb::Ref<lb::RawImage>(icon);

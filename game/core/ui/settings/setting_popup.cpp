@@ -44,8 +44,8 @@ const char* LanguageCode(Language lang) {
 // --- Language buttons ------------------------------------------------------------
 
 void LanguageButton::ActionClick() {
-  if (pos == POSITION_BTT::MID || !SettingPopup::ChangeLanguage) return;
-  SettingPopup::ChangeLanguage(pos == POSITION_BTT::RIGHT);
+  if (pos == POSITION_BTT::MID) return;
+  if (SettingPopup* carousel = popup.TryGet()) carousel->SelectLanguage(pos == POSITION_BTT::RIGHT);
 }
 
 void LanguageButton::OnPointerDown(lb::PointerEventData&) { ActionClick(); }
@@ -57,10 +57,6 @@ void SettingPopup::OnStart() {
   PopupUIComponent::OnStart();
   for (int i = 0; i < 3; ++i) Place(i, static_cast<POSITION_BTT>(i));
   xDistance = SlotX(POSITION_BTT::MID) - SlotX(POSITION_BTT::LEFT);
-  lb::Ref<SettingPopup> self(this);
-  ChangeLanguage = [self](bool isRightDir) {
-    if (!self.IsEmpty()) self->SelectLanguage(isRightDir);
-  };
   SetLanguageStart(SettingsConfig::kStartLanguage);
   ReadSwitches();
   if (!tmeshVersion.IsEmpty()) tmeshVersion->SetText(std::string("Version ") + SettingsConfig::kAppVersion);

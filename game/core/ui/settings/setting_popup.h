@@ -43,9 +43,13 @@ inline constexpr Language kStartLanguage = Language::VIETNAM;
 // One button of the carousel. A press and a click both act: a button not
 // in the middle turns the carousel toward itself; after the press has
 // turned it, the button is in the middle and the click does nothing.
+class SettingPopup;
+
 class LanguageButton : public lb::Component, public lb::PointerDownHandler, public lb::PointerClickHandler {
  public:
   POSITION_BTT pos = POSITION_BTT::MID;
+  // The carousel the button turns; set by the popup's builder.
+  lb::Ref<SettingPopup> popup;
 
   void ActionClick();
   void OnPointerDown(lb::PointerEventData& e) override;
@@ -70,9 +74,6 @@ class SettingPopup : public PopupUIComponent {
   // Each language button's icon and code label (the builder's look).
   std::array<lb::Ref<lb::Image>, 3> langIcons;
   std::array<lb::Ref<lb::Text>, 3> langLabels;
-
-  // The carousel's turn handler, true for a turn to the right.
-  inline static std::function<void(bool)> ChangeLanguage;
 
   // The switches' handlers.
   void TurnSound();

@@ -221,6 +221,7 @@ SettingPopup* BuildSettingPopup(SceneObject& canvas) {
     UiKit::Image(b, UiSprites::Row, {.sliced = true, .raycast = true});
     auto* lb = b->AddComponent<LanguageButton>();
     lb->pos = static_cast<POSITION_BTT>(i);
+    lb->popup = lb::Ref<SettingPopup>(popup);
     SceneObject* flag = lb::CreateUiObject("Icon", b);
     lb::RectOf(*flag).Place({0.5f, 0.5f}, {0, 22}, {165, 110});
     lb::Image* icon = UiKit::Image(flag, "");

@@ -50,7 +50,9 @@ struct MenuButton {
 struct MenuUIControlLinks {
   // LevelManager's current stage.
   std::function<int()> stageCurrent;
-  // The merchant manager exists, and MerchantManager::CheckStoreTimeExits.
+  // The merchant is set up (MerchantManager's isInit), and
+  // MerchantManager::CheckStoreTimeExits. No merchant is built yet: both
+  // stay unbound and the merchant button shows no dot.
   std::function<bool()> merchantReady;
   std::function<bool()> checkStoreTimeExits;
   // The tap weapon's DPS and HeroManager::GetTotalDPS; false while either

@@ -9,14 +9,16 @@ void ScrollControl::OnCreate() {
 }
 
 void ScrollControl::SetupLayoutImmediately() {
-  lb::Ref<ScrollControl> self(this);
-  ResetContentAnchorPos = [self](OpenPanelType mode) {
-    if (ScrollControl* s = self.TryGet()) s->SetupLayout(mode);
-  };
+  if (TabMenuControl* panels = tabMenu.TryGet()) panels->activeScrollList = lb::Ref<ScrollControl>(this);
   SetupLayout(TabMenuControl::openType);
   PlaceContainer();
   if (isResetScrollRect)
     if (lb::RectTransform* content = rectContent.TryGet()) content->SetAnchoredPosition({0, -content->Size().y * 0.5f});
+}
+
+void ScrollControl::OnDestroy() {
+  // Any list going leaves the panels without one to relayout.
+  if (TabMenuControl* panels = tabMenu.TryGet()) panels->activeScrollList.Reset();
 }
 
 void ScrollControl::PlaceContainer() {

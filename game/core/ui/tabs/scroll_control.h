@@ -7,12 +7,12 @@
 // Expected layout: `rectContainer` stretched across, anchored to the top of
 // `rectParent` with a centred pivot; `rectContent` (the scroll content)
 // anchored to the top of its viewport with a centred pivot.
-#include <functional>
-
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/ui/tabs/tab_types.h"
+
+class TabMenuControl;
 
 class ScrollControl : public lb::Component {
  public:
@@ -36,8 +36,9 @@ class ScrollControl : public lb::Component {
   OpenPanelType _openType = OpenPanelType::NULL_;
   lb::Ref<lb::SceneObject> tempObj;
 
-  // The relayout of the list enabled last; cleared when any list goes.
-  inline static std::function<void(OpenPanelType)> ResetContentAnchorPos;
+  // The panels, which relayout the list enabled last (this one, once it
+  // is shown); set by the list's builder.
+  lb::Ref<TabMenuControl> tabMenu;
 
   void SetupLayout(OpenPanelType openType);
   void SetupLayoutImmediately();
@@ -46,7 +47,7 @@ class ScrollControl : public lb::Component {
  protected:
   void OnCreate() override;
   void OnShow() override { SetupLayoutImmediately(); }
-  void OnDestroy() override { ResetContentAnchorPos = nullptr; }
+  void OnDestroy() override;
 
  private:
   void PlaceContainer();

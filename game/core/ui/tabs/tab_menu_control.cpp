@@ -54,10 +54,6 @@ void TabMenuControl::OnStart() { StartRoutine(AfterStart()); }
 
 lb::Routine TabMenuControl::AfterStart() {
   co_await lb::NextFrame();
-  lb::Ref<TabMenuControl> self(this);
-  OpenHeroTab = [self](Hero& hero) {
-    if (TabMenuControl* t = self.TryGet()) t->ShowHeroDetailTab(hero);
-  };
   if (links.initQuestUI) links.initQuestUI();
 }
 
@@ -426,8 +422,8 @@ void TabMenuControl::OpenFullScreen(lb::RectTransform* tab, bool changeOpenState
       s->openingTab_.Reset();
     }
   });
-  if (ScrollControl::ResetContentAnchorPos && GetIndexTab(tab) >= 0)
-    ScrollControl::ResetContentAnchorPos(OpenPanelType::FULLSCREEN);
+  if (ScrollControl* list = activeScrollList.TryGet(); list && GetIndexTab(tab) >= 0)
+    list->SetupLayout(OpenPanelType::FULLSCREEN);
   SetBackdrop(true);
 }
 
@@ -445,8 +441,8 @@ void TabMenuControl::OpenMiniTab(lb::RectTransform* tab, bool changeOpenState) {
       s->openingTab_.Reset();
     }
   });
-  if (ScrollControl::ResetContentAnchorPos && GetIndexTab(tab) >= 0)
-    ScrollControl::ResetContentAnchorPos(OpenPanelType::MINI);
+  if (ScrollControl* list = activeScrollList.TryGet(); list && GetIndexTab(tab) >= 0)
+    list->SetupLayout(OpenPanelType::MINI);
   SetBackdrop(false);
 }
 

@@ -29,13 +29,15 @@
 class Hero;
 class MenuUIControl;
 class ATabControl;
+class ScrollControl;
 
 // What the panels call in screens built above the foundation; bound by the
 // scene composition, unbound entries do nothing.
 struct TabMenuLinks {
   // HeroDetailUI::OpenHeroDetail: fills the detail sub-panel for the hero.
   std::function<void(Hero& hero)> openHeroDetail;
-  // QuestUITabControl::Init, one frame after start.
+  // The quest window's QuestUITabControl::Init, one frame after start; no
+  // quest window is built yet.
   std::function<void()> initQuestUI;
   // The shop panel's ShopUITabControll.
   std::function<void()> openTabSimple, openTabGem, openTabChest, reloadButtonChestAds;
@@ -68,6 +70,9 @@ class TabMenuControl : public Singleton<TabMenuControl> {
   // The backdrop behind a FULLSCREEN panel (a click on it closes or shrinks).
   lb::Ref<lb::SceneObject> backgroundPanel;
   TabMenuLinks links;
+  // The list enabled last (ScrollControl sets it): laid out again for the
+  // mode a panel slides to.
+  lb::Ref<ScrollControl> activeScrollList;
 
   lb::Ref<lb::RectTransform> tabCurrent;
   TabType tabDetailCurrent = TabType::NULL_;
@@ -80,8 +85,6 @@ class TabMenuControl : public Singleton<TabMenuControl> {
   // panel opens in the mode the last one had.
   inline static OpenPanelType openType = OpenPanelType::MINI;
   inline static OpenPanelType openTypeCache = OpenPanelType::MINI;
-  // Opens the hero detail of a fighting hero; set one frame after start.
-  inline static std::function<void(Hero&)> OpenHeroTab;
   // List heights for ScrollControl: from the marker down to the screen's
   // bottom edge.
   inline static int fullScreenScrollHeight = 0, miniScreenScrollHeight = 0;

@@ -23,7 +23,7 @@ void AntiSpamClick::OnStart() {
 
 void AreaSafeTopUI::OnStart() {
   float screen = static_cast<float>(DefaultValue::HEIGHT_SCREEN);
-  float safe = safeAreaHeightPixels ? safeAreaHeightPixels() : screen;
+  float safe = links.safeAreaHeightPixels ? links.safeAreaHeightPixels() : screen;
   lb::RectOf(*this).SetAnchoredPosition({0, -0.5f * (screen - safe) * DefaultValue::PIXEL_TO_RECT});
 }
 

@@ -19,13 +19,18 @@ class AntiSpamClick : public lb::Component {
   void OnStart() override;
 };
 
+// What the bar asks of the platform; no scene places the bar yet.
+struct AreaSafeTopUILinks {
+  // The safe area's height in screen pixels; empty (as on the desktop): the
+  // whole screen.
+  std::function<float()> safeAreaHeightPixels;
+};
+
 // Moves a top bar below a notch: anchored position (0, -half the part of the
 // screen outside the safe area, in canvas units).
 class AreaSafeTopUI : public lb::Component {
  public:
-  // The safe area's height in screen pixels; empty (as on the desktop): the
-  // whole screen.
-  static inline std::function<float()> safeAreaHeightPixels;
+  AreaSafeTopUILinks links;
 
  protected:
   void OnStart() override;

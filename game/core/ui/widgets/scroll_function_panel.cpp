@@ -44,7 +44,7 @@ bool ScrollFunctionPanel::isEventDailyAvailble() const {
 }
 
 bool ScrollFunctionPanel::StarterPackOffered() const {
-  return checkStarterPackShowAvailble && checkStarterPackShowAvailble();
+  return links.checkStarterPackShowAvailble && links.checkStarterPackShowAvailble();
 }
 
 void ScrollFunctionPanel::Grow(lb::Image* icon) {

@@ -13,6 +13,14 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
 
+// What the panel asks of the store; bound by the scene composition. No store
+// is built yet, so nothing binds it.
+struct ScrollFunctionPanelLinks {
+  // Whether the starter pack is on offer (the store's StarterPackChecker).
+  // Empty: not offered.
+  std::function<bool()> checkStarterPackShowAvailble;
+};
+
 class ScrollFunctionPanel : public lb::Component {
  public:
   static constexpr float AUTO_COLLAPSE_TIME = 10.0f;
@@ -31,9 +39,7 @@ class ScrollFunctionPanel : public lb::Component {
   lb::RoutineHandle corScroll;
   bool isForTutorials = false;
 
-  // Whether the starter pack is on offer (the store's StarterPackChecker);
-  // bound by the scene composition. Empty: not offered.
-  static inline std::function<bool()> checkStarterPackShowAvailble;
+  ScrollFunctionPanelLinks links;
 
   void EventScroll();
   void ShowScrollPanel();

@@ -22,6 +22,7 @@ class ScrollControlTest : public TabsTest {
     auto* rows = content->AddComponent<lb::VerticalLayoutGroup>();
     view->content = lb::Ref<lb::RectTransform>(&lb::RectOf(*content));
     auto* s = page->AddComponent<ScrollControl>();
+    s->tabMenu = lb::Ref<TabMenuControl>(&Tabs());
     s->rectParent = lb::Ref<lb::RectTransform>(&lb::RectOf(*page));
     s->rectContainer = lb::Ref<lb::RectTransform>(&lb::RectOf(*container));
     s->rectContent = lb::Ref<lb::RectTransform>(&lb::RectOf(*content));
@@ -68,10 +69,10 @@ TEST_F(ScrollControlTest, DestroyedListIsNoLongerLaidOut) {
   UnlockAll();
   ScrollControl& list = AddList(0);
   PressButton(1);
-  ASSERT_TRUE(ScrollControl::ResetContentAnchorPos);
+  ASSERT_EQ(Tabs().activeScrollList.TryGet(), &list);
   lb::Destroy(&list);
   driver.Step();
-  EXPECT_FALSE(ScrollControl::ResetContentAnchorPos);
+  EXPECT_TRUE(Tabs().activeScrollList.IsEmpty());
   Tabs().ExpandPanel();  // no list to relayout
   Settle();
   EXPECT_EQ(TabMenuControl::openType, OpenPanelType::FULLSCREEN);

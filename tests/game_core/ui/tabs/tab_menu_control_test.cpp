@@ -185,7 +185,7 @@ TEST_F(TabMenuTest, SkillButtonsFadeOutWhileAPanelIsOpen) {
 TEST_F(TabMenuTest, HeroDetailCoversTheHeroPanelAndClosesWithIt) {
   PressButton(0);
   EscapeControl::EntryId below = Foreign();
-  TabMenuControl::OpenHeroTab(AHero());
+  Tabs().ShowHeroDetailTab(AHero());
   Settle();
   EXPECT_EQ(Tabs().tabDetailCurrent, TabType::HERO_DETAIL_TAB);
   EXPECT_TRUE(Detail().Owner().ActiveSelf());
@@ -205,7 +205,7 @@ TEST_F(TabMenuTest, HeroDetailCoversTheHeroPanelAndClosesWithIt) {
 
 TEST_F(TabMenuTest, BackKeyClosesTheDetailBackToTheHeroList) {
   PressButton(0);
-  TabMenuControl::OpenHeroTab(AHero());
+  Tabs().ShowHeroDetailTab(AHero());
   Settle();
   driver.Back();
   Settle();
@@ -219,7 +219,7 @@ TEST_F(TabMenuTest, BackKeyClosesTheDetailBackToTheHeroList) {
 TEST_F(TabMenuTest, AnotherButtonWhileTheDetailIsOpenSwitchesPanels) {
   UnlockAll();
   PressButton(0);
-  TabMenuControl::OpenHeroTab(AHero());
+  Tabs().ShowHeroDetailTab(AHero());
   Settle();
   PressButton(1);
   EXPECT_FALSE(Detail().Owner().ActiveSelf());
@@ -232,7 +232,7 @@ TEST_F(TabMenuTest, BackdropClickWithTheDetailOpenClosesAllOfThePanels) {
   TabMenuControl::openType = OpenPanelType::FULLSCREEN;
   PressButton(0);
   EscapeControl::EntryId below = Foreign();
-  TabMenuControl::OpenHeroTab(AHero());
+  Tabs().ShowHeroDetailTab(AHero());
   Settle();
   ASSERT_TRUE(Tabs().backgroundPanel->ActiveSelf());
   driver.Tap({540, 80});  // the backdrop over the top bar
@@ -248,7 +248,7 @@ TEST_F(TabMenuTest, BackdropClickWithTheDetailOpenClosesAllOfThePanels) {
 
 TEST_F(TabMenuTest, DetailHandleClosesDetailAndPanel) {
   PressButton(0);
-  TabMenuControl::OpenHeroTab(AHero());
+  Tabs().ShowHeroDetailTab(AHero());
   Settle();
   driver.Press("Canvas/TabMenu/HeroDetail/Handle");
   Settle();
@@ -269,7 +269,7 @@ TEST_F(TabMenuTest, DetailHandleClosesDetailAndPanel) {
 TEST_F(TabMenuTest, TurnOffTabsAndPopupsClosesEverything) {
   TabMenuControl::openType = OpenPanelType::FULLSCREEN;
   PressButton(0);
-  TabMenuControl::OpenHeroTab(AHero());
+  Tabs().ShowHeroDetailTab(AHero());
   BackgroundPopup::Instance()->ShowPopup<PlainPopup>(PopupType::SETTING_POPUP);
   Settle();
   Tabs().TurnOffTabsAndPopups();

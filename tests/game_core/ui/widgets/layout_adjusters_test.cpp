@@ -18,7 +18,6 @@ struct ScreenGuard {
     DefaultValue::WIDTH_SCREEN = w;
     DefaultValue::HEIGHT_SCREEN = h;
     DefaultValue::PIXEL_TO_RECT = p2r;
-    AreaSafeTopUI::safeAreaHeightPixels = nullptr;
   }
 };
 }  // namespace
@@ -75,9 +74,8 @@ TEST_F(WidgetTest, AreaSafeTopUIMovesBelowTheNotch) {
   Frames(1);
   EXPECT_EQ(lb::RectOf(*bar).AnchoredPosition(), lb::Vec2(0, 0)) << "no notch: the whole screen is safe";
 
-  AreaSafeTopUI::safeAreaHeightPixels = [] { return 2240.0f; };
   lb::SceneObject* notched = Box("TopBar2", {540, 85}, {1080, 170});
-  notched->AddComponent<AreaSafeTopUI>();
+  notched->AddComponent<AreaSafeTopUI>()->links.safeAreaHeightPixels = [] { return 2240.0f; };
   Frames(1);
   EXPECT_FLOAT_EQ(lb::RectOf(*notched).AnchoredPosition().y, -0.5f * 100 * 0.8f);
   EXPECT_FLOAT_EQ(lb::RectOf(*notched).AnchoredPosition().x, 0);

@@ -10,12 +10,9 @@ using widgets_test::WidgetTest;
 namespace {
 class ScrollPanelTest : public WidgetTest {
  protected:
-  void TearDown() override {
-    ScrollFunctionPanel::checkStarterPackShowAvailble = nullptr;
-    WidgetTest::TearDown();
-  }
-  ScrollFunctionPanel* Build() {
+  ScrollFunctionPanel* Build(std::function<bool()> starterOffered = nullptr) {
     ScrollFunctionPanel* p = WidgetBuilders::BuildScrollFunctionPanel(canvas);
+    p->links.checkStarterPackShowAvailble = std::move(starterOffered);
     Frames(2);  // start waits one frame
     return p;
   }
@@ -56,8 +53,7 @@ TEST_F(ScrollPanelTest, ExpandsAndCollapsesItsIcons) {
   } cases[] = {{false}, {true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.starterOffered ? "starter pack offered" : "no starter pack");
-    ScrollFunctionPanel::checkStarterPackShowAvailble = [&c] { return c.starterOffered; };
-    ScrollFunctionPanel* p = Build();
+    ScrollFunctionPanel* p = Build([&c] { return c.starterOffered; });
     p->verticalLayoutGroup->spacing = 0;
     driver->Press(p->btnScroll1->Owner().Path());
     EXPECT_TRUE(Expanded(p));

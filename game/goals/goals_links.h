@@ -1,15 +1,15 @@
 #pragma once
-// What the quest and achievement managers call on parts that others own: the
+// What the quest and achievement managers ask of parts that others own: the
 // stage loop, the quest window with its red-dot hub and tabs, the bottom
-// menu's quest-button dot and the gem-fly picture. The scene composition
-// binds each hook to its owner; an unbound hook does nothing (the stage reads
-// as 0), so the managers run in tests and in scenes without those parts.
+// menu's quest-button dot and the gem-fly picture. Each manager holds a copy,
+// bound by the scene composition; an unbound link does nothing (the stage
+// reads as 0), so the managers run in tests and in scenes without those parts.
 #include <functional>
 
 #include "game/core/ui/tabs/red_dot_noti_type.h"
 #include "game/goals/archiment_data.h"
 
-struct GoalsHooks {
+struct GoalsLinks {
   // LevelManager's current stage.
   std::function<int()> stageCurrent;
   // QuestUITabControl::PushRedDotNoti: the hub, which ignores a feature's dot
@@ -29,18 +29,25 @@ struct GoalsHooks {
   // its last gem raises CHANGE_GEM. Unbound, CHANGE_GEM is raised at once.
   std::function<void(int gems)> gemFly;
 
-  // The hooks in use. The scene composition fills them; tests set what they
-  // need and call Reset afterwards.
-  static GoalsHooks& Hooks();
-  static void Reset();
-
-  // Unbound-safe calls.
-  static int StageCurrent();
-  static void PushRedDotNoti(RedDotNotiType type, bool on);
-  static void PushNotificationToQuest(RedDotNotiType type, bool on);
-  static void CheckUnlockTab(int index, bool unlocked);
-  static void ReloadAllDailyQuest();
-  static void ArchimentTabPushDotRedNoti(bool on);
-  static void UpdateArchimentChangeToUI(ArchimentType type);
-  static void GemFly(int gems);
+  // The calls as the managers make them: unbound, neutral.
+  int StageCurrent() const { return stageCurrent ? stageCurrent() : 0; }
+  void PushRedDotNoti(RedDotNotiType type, bool on) const {
+    if (pushRedDotNoti) pushRedDotNoti(type, on);
+  }
+  void PushNotificationToQuest(RedDotNotiType type, bool on) const {
+    if (pushNotificationToQuest) pushNotificationToQuest(type, on);
+  }
+  void CheckUnlockTab(int index, bool unlocked) const {
+    if (checkUnlockTab) checkUnlockTab(index, unlocked);
+  }
+  void ReloadAllDailyQuest() const {
+    if (reloadAllDailyQuest) reloadAllDailyQuest();
+  }
+  void ArchimentTabPushDotRedNoti(bool on) const {
+    if (archimentTabPushDotRedNoti) archimentTabPushDotRedNoti(on);
+  }
+  void UpdateArchimentChangeToUI(ArchimentType type) const {
+    if (updateArchimentChangeToUI) updateArchimentChangeToUI(type);
+  }
+  void GemFly(int gems) const;
 };
