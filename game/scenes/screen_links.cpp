@@ -2,12 +2,9 @@
 
 #include "engine/render/renderers.h"
 #include "game/battle/level/skill_cam_eff.h"
-#include "game/battle/roster/hero_manager.h"
-#include "game/battle/weapon/weapon_manager.h"
 #include "game/battle/weapon/weapon_services.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/popups/warning_popups.h"
-#include "game/core/ui/tabs/menu_ui_control.h"
 #include "game/core/ui/tabs/tab_menu_control.h"
 
 namespace GameScenes {
@@ -31,17 +28,6 @@ void BindScreenLinks(const BattleRefs& battle, const TabsRefs& tabs) {
   weapon.evolutionCamEff = [camEff](lb::SceneObject& weaponMesh) {
     if (camEff) camEff->EvolutionWeapon(Ref<lb::RendererComponent>(weaponMesh.GetComponent<lb::RendererComponent>()));
   };
-
-  if (MenuUIControl* menu = tabs.menuBar.menu) {
-    menu->links.readDps = [](BigNumber& tapDps, BigNumber& heroesDps) {
-      lb::Ref<WeaponManager> dragon = WeaponManager::Instance();
-      lb::Ref<HeroManager> heroes = HeroManager::Instance();
-      if (!dragon || !heroes) return false;
-      tapDps = dragon->DPS;
-      heroesDps = heroes->GetTotalDPS();
-      return true;
-    };
-  }
 }
 
 }  // namespace GameScenes

@@ -1,7 +1,7 @@
 #pragma once
-// The calls the battle's weapon and the menu bar make into the screens
-// around them (the popup stack, the tab panels, the evolution highlight,
-// the damage labels), bound once the main scene has built both sides.
+// The calls the battle's weapon makes into the screens around it (the popup
+// stack, the tab panels, the evolution highlight), bound once the main scene
+// has built both sides.
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/scenes/battle_composition.h"
 
