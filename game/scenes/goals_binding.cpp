@@ -18,7 +18,7 @@ void BindGoals(const BattleRefs& battle, const TabsRefs& tabs) {
     };
   }
   // The quest window's hub, tabs and rows and the gem-fly picture are not
-  // part of this scene yet: those links stay unbound.
+  // built yet: those links stay unbound.
   if (QuestManager* quests = battle.quests.TryGet()) quests->links = links;
   if (ArchimentManager* archiments = battle.archiments.TryGet()) archiments->links = links;
 }

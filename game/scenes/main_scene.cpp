@@ -12,13 +12,10 @@
 #include "game/core/ui/popups/popup_canvas.h"
 #include "game/core/ui/settings/setting_popup.h"
 #include "game/core/ui/settings/settings_builder.h"
-#include "game/core/ui/tabs/menu_ui_control.h"
-#include "game/core/ui/tabs/tab_menu_control.h"
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/shop_records.h"
 #include "game/core/wallet/coin_system.h"
-#include "game/battle/level/level_manager.h"
 #include "game/heroes/hero_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
 #include "game/scenes/battle_composition.h"
@@ -27,7 +24,6 @@
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/goals_binding.h"
 #include "game/scenes/heroes_binding.h"
-#include "game/scenes/screen_links.h"
 
 namespace GameScenes {
 namespace {
@@ -93,18 +89,11 @@ void BuildMainScene(lb::Scene& scene) {
 
   BattleRefs battle = BuildBattle(scene, *mainCamObj, *mainCam, *canvasObj);
   BindGameManager(*gm, battle);
-  BindCore(*wallet, services, battle);
 
   // The bottom panels and the menu bar draw over the skill buttons.
   TabsRefs tabs = TabsBuilder::Build(*canvasObj);
   TabsBuilder::BindSkillPanel(tabs, *battle.skills.root);
-  BindScreenLinks(battle, tabs);
-  Ref<TabMenuControl> tabMenu(tabs.tabMenu);
-  gm->links.turnOffTabsAndPopups = [tabMenu] { tabMenu->TurnOffTabsAndPopups(); };
-  if (MenuUIControl* m = tabs.menuBar.menu) {
-    Ref<LevelManager> level(battle.level.level);
-    m->links.stageCurrent = [level] { return level ? level->stageCurrent : 1; };
-  }
+  BindCore(*gm, *wallet, services, battle, tabs);
   BindGoals(battle, tabs);
   // The heroes tab: its page, its popups, its badge and the roster's calls.
   HeroTabRefs heroTab = HeroTabBuilder::BuildPanel(*TabsBuilder::MakePanel(tabs, 0).content);
