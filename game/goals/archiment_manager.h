@@ -13,6 +13,7 @@
 
 #include "engine/routine/routine.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 #include "game/goals/archiment_data.h"
 
 class ArchimentManager : public Singleton<ArchimentManager> {
@@ -61,5 +62,5 @@ class ArchimentManager : public Singleton<ArchimentManager> {
  private:
   lb::Routine LoadAfterDelay();
   const ArchimentDataStatic* StaticData();
-  bool listening_ = false;
+  Subscription stageListener_;
 };

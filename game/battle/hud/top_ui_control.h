@@ -16,6 +16,7 @@
 #include "game/battle/level/timer_boss_control.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 
 class TopUIControl : public Singleton<TopUIControl> {
  public:
@@ -69,6 +70,6 @@ class TopUIControl : public Singleton<TopUIControl> {
   lb::Routine SetCoinTarget();
   void EventDailyLogin();
   static float FirstAidFactor();
-  bool listening_ = false;
+  Subscription goldListener_, pickCoinListener_, stageListener_;
   bool coinTargetStarted_ = false;
 };

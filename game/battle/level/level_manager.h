@@ -17,6 +17,7 @@
 #include "game/battle/level/background_so.h"
 #include "game/battle/level/level_enemy_side.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 
 class LevelManager : public Singleton<LevelManager> {
  public:
@@ -80,4 +81,7 @@ class LevelManager : public Singleton<LevelManager> {
   void OnNextStageAction(const bool& isSendEvent);
   bool IsBackgroundReady() const { return backgroundCurrent != nullptr; }
   bool startedAwake_ = false;
+  // Added when created, dropped when hidden (a later show does not add it
+  // again).
+  Subscription nextStageListener_;
 };

@@ -8,6 +8,7 @@
 #include "engine/input/pointer.h"
 #include "engine/routine/routine.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 
 class TapTapScript : public lb::Component, public lb::WorldPointerReceiver, public lb::PointerDownHandler {
  public:
@@ -31,4 +32,5 @@ class TapTapScript : public lb::Component, public lb::WorldPointerReceiver, publ
  private:
   lb::Routine WaitForManagers();
   void CountForAchievement();
+  Subscription stageListener_;
 };
