@@ -288,6 +288,23 @@ TEST_F(TabMenuTest, TurnOffTabsAndPopupsClosesEverything) {
   EXPECT_FALSE(Panel(0)->Owner().ActiveSelf());
 }
 
+TEST_F(TabMenuTest, DestroyedPanelsLeaveNoEntryBehind) {
+  UnlockAll();
+  Subscription below = Foreign();
+  PressButton(1);
+  driver.Drag({540, 1360}, {540, 1500});  // closes and leaves its entry
+  Settle();
+  TabMenuControl::openType = OpenPanelType::FULLSCREEN;
+  PressButton(0);  // its close and its shrink
+  ASSERT_EQ(Esc().Count(), 4);
+  ASSERT_EQ(Tabs().OwnEntryCount(), 3);
+  lb::Destroy(&Tabs());
+  driver.Step();
+  EXPECT_EQ(Esc().Count(), 1);
+  EXPECT_TRUE(Esc().HasEntry(below));
+  EXPECT_EQ(foreignRuns, 0);
+}
+
 TEST_F(TabMenuTest, IndexesOutsideThePanelsDoNothing) {
   Tabs().ActiveTabByIndex(5);
   Tabs().ActiveTabByIndex(-1);
