@@ -16,8 +16,7 @@ ArchimentUserDataRuntime* Record() { return ArchimentStorage::archimentUserDataR
 void ArchimentManager::OnStart() { StartRoutine(LoadAfterDelay()); }
 
 void ArchimentManager::OnDestroy() {
-  if (listening_) EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &ArchimentManager::ListerCheckUnLockArchiment});
-  listening_ = false;
+  stageListener_.Reset();
   Singleton<ArchimentManager>::OnDestroy();
 }
 
@@ -56,9 +55,9 @@ void ArchimentManager::CheckArchimentUnlock() {
     links.CheckUnlockTab(2, true);
   } else {
     links.CheckUnlockTab(2, false);
-    if (!listening_)
-      EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &ArchimentManager::ListerCheckUnLockArchiment});
-    listening_ = true;
+    if (!stageListener_)
+      stageListener_ =
+          EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &ArchimentManager::ListerCheckUnLockArchiment});
   }
 }
 
@@ -69,8 +68,7 @@ bool ArchimentManager::isUnlockArchiment() {
   StaticVariable::SavePlayerPref(StaticVariable::ARCHIMENT, 1);
   CheckArchimentDone();
   links.CheckUnlockTab(2, true);
-  if (listening_) EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &ArchimentManager::ListerCheckUnLockArchiment});
-  listening_ = false;
+  stageListener_.Reset();
   // The first unlock shows the dot to draw the eye to the new tab.
   links.PushRedDotNoti(RedDotNotiType::ARCHIMENT, true);
   return true;

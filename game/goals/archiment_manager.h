@@ -13,6 +13,7 @@
 
 #include "engine/routine/routine.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 #include "game/goals/archiment_data.h"
 #include "game/goals/goals_links.h"
 
@@ -64,5 +65,5 @@ class ArchimentManager : public Singleton<ArchimentManager> {
  private:
   lb::Routine LoadAfterDelay();
   const ArchimentDataStatic* StaticData();
-  bool listening_ = false;
+  Subscription stageListener_;
 };

@@ -25,14 +25,13 @@ void QuestManager::OnStart() {
     links.CheckUnlockTab(0, true);
   } else {
     links.CheckUnlockTab(0, false);
-    EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &QuestManager::ListerCheckUnLockDailyQuest});
-    listening_ = true;
+    stageListener_ =
+        EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &QuestManager::ListerCheckUnLockDailyQuest});
   }
 }
 
 void QuestManager::OnDestroy() {
-  if (listening_) EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &QuestManager::ListerCheckUnLockDailyQuest});
-  listening_ = false;
+  stageListener_.Reset();
   Singleton<QuestManager>::OnDestroy();
 }
 
@@ -76,8 +75,7 @@ bool QuestManager::isUnlockDailyQuest() {
   StaticVariable::SavePlayerPref(StaticVariable::DAILYQUEST, 1);
   CheckQuestComplete();
   links.CheckUnlockTab(0, true);
-  if (listening_) EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &QuestManager::ListerCheckUnLockDailyQuest});
-  listening_ = false;
+  stageListener_.Reset();
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/platform/local_clock.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 #include "game/core/storage/quest_data.h"
 #include "game/goals/daily_quest_static.h"
 #include "game/goals/goals_links.h"
@@ -63,5 +64,5 @@ class QuestManager : public Singleton<QuestManager> {
 
  private:
   const DailyQuestStatic* StaticData();
-  bool listening_ = false;
+  Subscription stageListener_;
 };

@@ -78,25 +78,25 @@ PurchaseTriple HeroUIElem::MaxCanUpgradeTimeHero(const Hero& hero, UpgradeMode m
 void HeroUIElem::OnCreate() { SetNotiHero(); }
 
 void HeroUIElem::OnShow() {
-  Listen(listenReloadCost_, &HeroUIElem::ReloadCost);
+  Listen(listenReloadCost_, reloadCostListener_, &HeroUIElem::ReloadCost);
   LoadData();
 }
 
 void HeroUIElem::OnHide() {
-  Unlisten(isRegisterEventChangeGold, &HeroUIElem::ReLoadButtonUpgradeWhenChangeGold);
-  Unlisten(listenNoti_, &HeroUIElem::CheckNotiUpgrade);
-  Unlisten(listenHire_, &HeroUIElem::SetButtonHire);
-  Unlisten(listenReloadCost_, &HeroUIElem::ReloadCost);
+  Unlisten(isRegisterEventChangeGold, upgradeListener_);
+  Unlisten(listenNoti_, notiListener_);
+  Unlisten(listenHire_, hireListener_);
+  Unlisten(listenReloadCost_, reloadCostListener_);
 }
 
-void HeroUIElem::Listen(bool& flag, void (HeroUIElem::*method)()) {
+void HeroUIElem::Listen(bool& flag, Subscription& listener, void (HeroUIElem::*method)()) {
   if (flag) return;
-  EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, method});
+  listener = EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, method});
   flag = true;
 }
 
-void HeroUIElem::Unlisten(bool& flag, void (HeroUIElem::*method)()) {
-  EventManager::RemoveListener(GameEvent::CHANGE_GOLD, {this, method});
+void HeroUIElem::Unlisten(bool& flag, Subscription& listener) {
+  listener.Reset();
   flag = false;
 }
 
@@ -150,17 +150,17 @@ void HeroUIElem::LoadData() {
     // field would only be a second price for nothing.
     SetActive(btnHire, false);
     HideAllLocks();
-    Unlisten(listenHire_, &HeroUIElem::SetButtonHire);
+    Unlisten(listenHire_, hireListener_);
     SetHeroInfoWhenUserBattle(*hero);
     ReLoadButtonUpgradeWhenChangeGold();
-    Listen(isRegisterEventChangeGold, &HeroUIElem::ReLoadButtonUpgradeWhenChangeGold);
+    Listen(isRegisterEventChangeGold, upgradeListener_, &HeroUIElem::ReLoadButtonUpgradeWhenChangeGold);
     CheckNotiUpgrade();
-    Listen(listenNoti_, &HeroUIElem::CheckNotiUpgrade);
+    Listen(listenNoti_, notiListener_, &HeroUIElem::CheckNotiUpgrade);
     return;
   }
   if (HeroDataStruct* record = manager->GetHeroBuyedByName(heroName)) {
-    Unlisten(isRegisterEventChangeGold, &HeroUIElem::ReLoadButtonUpgradeWhenChangeGold);
-    Unlisten(listenHire_, &HeroUIElem::SetButtonHire);
+    Unlisten(isRegisterEventChangeGold, upgradeListener_);
+    Unlisten(listenHire_, hireListener_);
     SetHeroInfoWhenUserNotBattle(*record);
     return;
   }
@@ -214,7 +214,7 @@ void HeroUIElem::SetHeroNotBuy() {
   SetActive(LockButtonOf(heroName), !open);
   if (!open) return;
   SetButtonHire();
-  Listen(listenHire_, &HeroUIElem::SetButtonHire);
+  Listen(listenHire_, hireListener_, &HeroUIElem::SetButtonHire);
 }
 
 void HeroUIElem::SetButtonHire() {
@@ -319,7 +319,7 @@ void HeroUIElem::BuyHero() {
   if (wallet->gold < price) return;
   SetActive(btnHire, false);
   manager->AddHeroAction(*data, HireStar(heroName));
-  Unlisten(listenHire_, &HeroUIElem::SetButtonHire);
+  Unlisten(listenHire_, hireListener_);
   wallet->ChangeMoney(Currency::GOLD, -price);
   EventManager::CallEvent(GameEvent::BUY_HERO);
   HeroTabLinks::Of(links).HideAllPopups(*this);

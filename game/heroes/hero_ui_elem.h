@@ -12,6 +12,7 @@
 #include "game/battle/heroes/hero_enums.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/balance/formulas.h"
+#include "game/core/events/subscription.h"
 #include "game/core/storage/save_enums.h"
 #include "game/core/ui/widgets/star_setup.h"
 #include "game/heroes/hero_tab_links.h"
@@ -82,13 +83,15 @@ class HeroUIElem : public lb::Component {
   const HeroData* Data() const;
   Hero* Fighter() const;
   void ShowIcon(int star);
-  void Listen(bool& flag, void (HeroUIElem::*method)());
-  void Unlisten(bool& flag, void (HeroUIElem::*method)());
+  // The flag and the token of one CHANGE_GOLD listener of the row.
+  void Listen(bool& flag, Subscription& listener, void (HeroUIElem::*method)());
+  void Unlisten(bool& flag, Subscription& listener);
   void HideAllLocks();
 
   bool listenReloadCost_ = false;
   bool listenNoti_ = false;
   bool listenHire_ = false;
+  Subscription upgradeListener_, notiListener_, hireListener_, reloadCostListener_;
 };
 
 // The hire notices, shared by the rows and the select-hero popup.

@@ -69,15 +69,12 @@ void HeroUITabControl::OnShow() {
   CheckEnoughGold();
   if (HeroListUI* list = heroListUI.TryGet()) list->ReloadUIHero();
   if (WeaponManager* w = Weapon()) SetupWeaponUI(*w, w->costLevelUp);
-  if (!listening_) {
-    EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &HeroUITabControl::CheckEnoughGold});
-    listening_ = true;
-  }
+  if (!goldListener_)
+    goldListener_ = EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &HeroUITabControl::CheckEnoughGold});
 }
 
 void HeroUITabControl::OnHide() {
-  EventManager::RemoveListener(GameEvent::CHANGE_GOLD, {this, &HeroUITabControl::CheckEnoughGold});
-  listening_ = false;
+  goldListener_.Reset();
 }
 
 WeaponManager* HeroUITabControl::Weapon() {
@@ -320,14 +317,12 @@ lb::Routine HeroTabNotification::WaitForManagers() {
 }
 
 void HeroTabNotification::OnShow() {
-  if (listening_) return;
-  EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &HeroTabNotification::SetNotiHeroTab});
-  listening_ = true;
+  if (goldListener_) return;
+  goldListener_ = EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &HeroTabNotification::SetNotiHeroTab});
 }
 
 void HeroTabNotification::OnHide() {
-  EventManager::RemoveListener(GameEvent::CHANGE_GOLD, {this, &HeroTabNotification::SetNotiHeroTab});
-  listening_ = false;
+  goldListener_.Reset();
 }
 
 void HeroTabNotification::SetNotiHeroTab() {

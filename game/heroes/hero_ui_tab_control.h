@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/balance/formulas.h"
+#include "game/core/events/subscription.h"
 #include "game/heroes/hero_list_ui.h"
 #include "game/heroes/hero_tab_links.h"
 
@@ -85,7 +86,7 @@ class HeroUITabControl : public lb::Component {
   void OnHide() override;
 
  private:
-  bool listening_ = false;
+  Subscription goldListener_;
 };
 
 // Three buttons: one level, ten, or as many as the gold pays for. Only the
@@ -137,5 +138,5 @@ class HeroTabNotification : public lb::Component {
 
  private:
   lb::Routine WaitForManagers();
-  bool listening_ = false;
+  Subscription goldListener_;
 };

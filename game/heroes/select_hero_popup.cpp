@@ -288,15 +288,12 @@ void HeroInfoPopup::OnShow() {
   SetInfo();
   if (lb::Button* b = buyBtn.TryGet()) b->interactable = true;
   CheckEnoughCoin();
-  if (!listening_) {
-    EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &HeroInfoPopup::CheckEnoughCoin});
-    listening_ = true;
-  }
+  if (!goldListener_)
+    goldListener_ = EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &HeroInfoPopup::CheckEnoughCoin});
 }
 
 void HeroInfoPopup::OnHide() {
-  EventManager::RemoveListener(GameEvent::CHANGE_GOLD, {this, &HeroInfoPopup::CheckEnoughCoin});
-  listening_ = false;
+  goldListener_.Reset();
   PopupUIComponent::OnHide();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/core/events/subscription.h"
 #include "game/core/storage/save_enums.h"
 #include "game/core/ui/popups/popup_ui_component.h"
 #include "game/core/ui/widgets/star_setup.h"
@@ -123,5 +124,5 @@ class HeroInfoPopup : public PopupUIComponent {
   void OnHide() override;
 
  private:
-  bool listening_ = false;
+  Subscription goldListener_;
 };

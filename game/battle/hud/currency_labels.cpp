@@ -17,29 +17,27 @@ void CoinLabel::Refresh() {
 }
 void CoinLabel::OnShow() {
   Refresh();
-  EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &CoinLabel::Refresh});
+  listener_ = EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &CoinLabel::Refresh});
 }
-void CoinLabel::OnHide() { EventManager::RemoveListener(GameEvent::CHANGE_GOLD, {this, &CoinLabel::Refresh}); }
+void CoinLabel::OnHide() { listener_.Reset(); }
 
 void CrystalLabel::Refresh() {
   if (lb::Ref<CoinSystem> wallet = CoinSystem::Instance()) Write(text, wallet->GetCrystal().ToString());
 }
 void CrystalLabel::OnShow() {
   Refresh();
-  EventManager::AddListener(GameEvent::CHANGE_CRYSTAL, {this, &CrystalLabel::Refresh});
+  listener_ = EventManager::AddListener(GameEvent::CHANGE_CRYSTAL, {this, &CrystalLabel::Refresh});
 }
-void CrystalLabel::OnHide() {
-  EventManager::RemoveListener(GameEvent::CHANGE_CRYSTAL, {this, &CrystalLabel::Refresh});
-}
+void CrystalLabel::OnHide() { listener_.Reset(); }
 
 void GemLabel::Refresh() {
   if (lb::Ref<CoinSystem> wallet = CoinSystem::Instance()) Write(text, std::to_string(wallet->GetGem()));
 }
 void GemLabel::OnShow() {
   Refresh();
-  EventManager::AddListener(GameEvent::CHANGE_GEM, {this, &GemLabel::Refresh});
+  listener_ = EventManager::AddListener(GameEvent::CHANGE_GEM, {this, &GemLabel::Refresh});
 }
-void GemLabel::OnHide() { EventManager::RemoveListener(GameEvent::CHANGE_GEM, {this, &GemLabel::Refresh}); }
+void GemLabel::OnHide() { listener_.Reset(); }
 
 void GemIcon::Scale() {
   Owner().SetLocalScale(1.3f);

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
+#include "game/core/events/subscription.h"
 
 class CoinLabel : public lb::Component {
  public:
@@ -14,6 +15,9 @@ class CoinLabel : public lb::Component {
  protected:
   void OnShow() override;
   void OnHide() override;
+
+ private:
+  Subscription listener_;
 };
 
 class CrystalLabel : public lb::Component {
@@ -24,6 +28,9 @@ class CrystalLabel : public lb::Component {
  protected:
   void OnShow() override;
   void OnHide() override;
+
+ private:
+  Subscription listener_;
 };
 
 class GemLabel : public lb::Component {
@@ -35,6 +42,9 @@ class GemLabel : public lb::Component {
  protected:
   void OnShow() override;
   void OnHide() override;
+
+ private:
+  Subscription listener_;
 };
 
 class GemIcon : public lb::Component {

@@ -58,19 +58,16 @@ void TopUIControl::OnShow() {
     coinTargetStarted_ = true;
     StartRoutine(SetCoinTarget());
   }
-  if (listening_) return;
-  listening_ = true;
-  EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &TopUIControl::UpdateCoinInfo});
-  EventManager::AddListener(GameEvent::PICK_COIN, {this, &TopUIControl::AddCoinEff});
-  EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &TopUIControl::SetupStageText});
+  if (goldListener_) return;  // the three are added together, once
+  goldListener_ = EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &TopUIControl::UpdateCoinInfo});
+  pickCoinListener_ = EventManager::AddListener(GameEvent::PICK_COIN, {this, &TopUIControl::AddCoinEff});
+  stageListener_ = EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &TopUIControl::SetupStageText});
 }
 
 void TopUIControl::OnDestroy() {
-  if (listening_) {
-    EventManager::RemoveListener(GameEvent::CHANGE_GOLD, {this, &TopUIControl::UpdateCoinInfo});
-    EventManager::RemoveListener(GameEvent::PICK_COIN, {this, &TopUIControl::AddCoinEff});
-    EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &TopUIControl::SetupStageText});
-  }
+  goldListener_.Reset();
+  pickCoinListener_.Reset();
+  stageListener_.Reset();
   Singleton<TopUIControl>::OnDestroy();
 }
 

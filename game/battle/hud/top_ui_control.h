@@ -16,6 +16,7 @@
 #include "game/battle/level/timer_boss_control.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 
 // What the bar asks of its neighbours. Unbound: a first-aid factor of 1,
 // stage 0, and the buttons open nothing.
@@ -75,6 +76,6 @@ class TopUIControl : public Singleton<TopUIControl> {
   lb::Routine SetCoinTarget();
   void EventDailyLogin();
   float FirstAidFactor() const;
-  bool listening_ = false;
+  Subscription goldListener_, pickCoinListener_, stageListener_;
   bool coinTargetStarted_ = false;
 };

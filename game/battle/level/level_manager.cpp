@@ -51,7 +51,8 @@ void LevelManager::OnCreate() {
   readers.stageCurrent = [self] { return self ? self->stageCurrent : 1; };
   readers.isBossWave = [self] { return self && self->IsBossWave; };
 
-  EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, {this, &LevelManager::OnNextStageAction});
+  nextStageListener_ =
+      EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, {this, &LevelManager::OnNextStageAction});
 }
 
 void LevelManager::OnShow() {
@@ -74,9 +75,7 @@ void LevelManager::OnLateUpdate() {
   timeOnStage += lb::Time::DeltaTime();
 }
 
-void LevelManager::OnHide() {
-  EventManagerWithParam<bool>::RemoveListener(GameEvent::NEXT_STAGE_ACTION, {this, &LevelManager::OnNextStageAction});
-}
+void LevelManager::OnHide() { nextStageListener_.Reset(); }
 
 void LevelManager::OnDestroy() {
   if (Instance().TryGet() == this || !HasInstance()) {

@@ -18,6 +18,7 @@
 #include "game/battle/level/background_so.h"
 #include "game/battle/level/level_links.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 
 class BackgroundControl;
 
@@ -115,4 +116,7 @@ class LevelManager : public Singleton<LevelManager> {
   lb::Vec2 EnemyPos(int index) const;
   bool IsBackgroundReady() const { return backgroundCurrent != nullptr; }
   bool startedAwake_ = false;
+  // Added when created, dropped when hidden (a later show does not add it
+  // again).
+  Subscription nextStageListener_;
 };

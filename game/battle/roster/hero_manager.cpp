@@ -41,8 +41,8 @@ const std::vector<HeroName>& HeroManager::RosterOrder() {
 
 void HeroManager::OnCreate() {
   Singleton<HeroManager>::OnCreate();
-  HeroEvents::AddListener(GameEvent::DIE_HERO, {this, &HeroManager::HeroDie});
-  HeroEvents::AddListener(GameEvent::REVIVAL_HERO, {this, &HeroManager::RevivalHero});
+  dieListener_ = HeroEvents::AddListener(GameEvent::DIE_HERO, {this, &HeroManager::HeroDie});
+  revivalListener_ = HeroEvents::AddListener(GameEvent::REVIVAL_HERO, {this, &HeroManager::RevivalHero});
   heroNames = RosterOrder();
   LoadCost();
   InstallFormulaReaders();

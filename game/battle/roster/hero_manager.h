@@ -26,6 +26,7 @@
 #include "game/battle/roster/roster_links.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 #include "game/core/pools/common_templates.h"
 #include "game/core/storage/hero_data.h"
 #include "game/core/wallet/chest_runtime.h"
@@ -178,6 +179,8 @@ class HeroManager : public Singleton<HeroManager> {
   void Forget(Hero* hero);
 
   bool setupStarted_ = false;
+  // Held for the manager's whole life.
+  Subscription dieListener_, revivalListener_;
   // Hires whose slot is reserved while their template loads.
   std::set<HeroName> arriving_;
   bool restoreStepDone_ = false;

@@ -15,15 +15,13 @@ void SkillUI::OnStart() {
     LockSkill();
   else
     ActiveSkill();
-  HeroEvents::AddListener(GameEvent::DIE_HERO, {this, &SkillUI::WhenHeroDie});
-  HeroEvents::AddListener(GameEvent::REVIVAL_HERO, {this, &SkillUI::WhenHeroRevival});
-  listening_ = true;
+  dieListener_ = HeroEvents::AddListener(GameEvent::DIE_HERO, {this, &SkillUI::WhenHeroDie});
+  revivalListener_ = HeroEvents::AddListener(GameEvent::REVIVAL_HERO, {this, &SkillUI::WhenHeroRevival});
 }
 
 void SkillUI::OnDestroy() {
-  if (!listening_) return;
-  HeroEvents::RemoveListener(GameEvent::DIE_HERO, {this, &SkillUI::WhenHeroDie});
-  HeroEvents::RemoveListener(GameEvent::REVIVAL_HERO, {this, &SkillUI::WhenHeroRevival});
+  dieListener_.Reset();
+  revivalListener_.Reset();
 }
 
 void SkillUI::Show(const lb::Ref<lb::SceneObject>& o, bool on) {

@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/graphic.h"
+#include "game/core/events/subscription.h"
 #include "game/core/ui/widgets/motion_effects.h"
 
 class Hero;
@@ -83,5 +84,5 @@ class SkillUI : public lb::Component {
   bool FrenzyRunning() const;
   bool AutoSkillRunning() const;
 
-  bool listening_ = false;
+  Subscription dieListener_, revivalListener_;
 };

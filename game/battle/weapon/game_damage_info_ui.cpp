@@ -20,15 +20,13 @@ void GameDamageInfoUI::OnToggleChanged(bool) { ToggleAutoShoot(); }
 void GameDamageInfoUI::OnStart() { StartRoutine(StartStep()); }
 
 void GameDamageInfoUI::OnDestroy() {
-  if (listeningNextStage_) EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &GameDamageInfoUI::OpenTogleFirstTime});
-  listeningNextStage_ = false;
+  stageListener_.Reset();
 }
 
 lb::Routine GameDamageInfoUI::StartStep() {
   co_await WaitForSecondCache::WAIT_TIME_ONE;
   if (MaxStage() < kStageUnlockAutoShoot) {
-    EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &GameDamageInfoUI::OpenTogleFirstTime});
-    listeningNextStage_ = true;
+    stageListener_ = EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &GameDamageInfoUI::OpenTogleFirstTime});
   } else if (StaticVariable::GetPlayerPref(StaticVariable::DRAGON_AUTOSHOOT) == 1 && toggleAutoShoot) {
     toggleAutoShoot->SetIsOn(true);
   }
@@ -37,8 +35,7 @@ lb::Routine GameDamageInfoUI::StartStep() {
 void GameDamageInfoUI::OpenTogleFirstTime() {
   if (MaxStage() < kStageUnlockAutoShoot) return;
   if (toggleAutoShoot) toggleAutoShoot->SetIsOn(true);
-  EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &GameDamageInfoUI::OpenTogleFirstTime});
-  listeningNextStage_ = false;
+  stageListener_.Reset();
 }
 
 void GameDamageInfoUI::ToggleAutoShoot() {

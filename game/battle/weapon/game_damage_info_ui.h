@@ -6,6 +6,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/toggle.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 
 class GameDamageInfoUI : public lb::Component {
  public:
@@ -28,5 +29,5 @@ class GameDamageInfoUI : public lb::Component {
   void OnToggleChanged(bool isOn);
   lb::Routine StartStep();
   lb::Routine TurnAutoShootWhenReady();
-  bool listeningNextStage_ = false;
+  Subscription stageListener_;
 };

@@ -7,11 +7,11 @@
 #include "game/core/game_manager.h"
 #include "game/core/pools/pool_manager.h"
 
-void TapTapScript::OnShow() { EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &TapTapScript::ResetTapOnStage}); }
-
-void TapTapScript::OnHide() {
-  EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &TapTapScript::ResetTapOnStage});
+void TapTapScript::OnShow() {
+  stageListener_ = EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &TapTapScript::ResetTapOnStage});
 }
+
+void TapTapScript::OnHide() { stageListener_.Reset(); }
 
 void TapTapScript::OnStart() { StartRoutine(WaitForManagers()); }
 

@@ -8,6 +8,7 @@
 #include "engine/input/pointer.h"
 #include "engine/routine/routine.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 
 struct WeaponLinks;
 
@@ -33,4 +34,5 @@ class TapTapScript : public lb::Component, public lb::WorldPointerReceiver, publ
  private:
   lb::Routine WaitForManagers();
   void CountForAchievement(const WeaponLinks& links);
+  Subscription stageListener_;
 };

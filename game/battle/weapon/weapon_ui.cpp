@@ -22,11 +22,11 @@ bool WeaponUI::FindWeapon() {
 
 int WeaponUI::CurrentStage() { return FormulaSources::StageCurrent(); }
 
-void WeaponUI::OnShow() { EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &WeaponUI::CheckOpenSKillByStage}); }
-
-void WeaponUI::OnHide() {
-  EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &WeaponUI::CheckOpenSKillByStage});
+void WeaponUI::OnShow() {
+  stageListener_ = EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &WeaponUI::CheckOpenSKillByStage});
 }
+
+void WeaponUI::OnHide() { stageListener_.Reset(); }
 
 void WeaponUI::Setup() {
   if (!FindWeapon()) return;
@@ -140,11 +140,11 @@ void UiSkeletonGraphic::Draw(const lb::UiDrawContext& ctx) const {
 // ---- Level-up button ----
 
 void WeaponLevelUpUI::OnShow() {
-  EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &WeaponLevelUpUI::Refresh});
+  goldListener_ = EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &WeaponLevelUpUI::Refresh});
   Refresh();
 }
 
-void WeaponLevelUpUI::OnHide() { EventManager::RemoveListener(GameEvent::CHANGE_GOLD, {this, &WeaponLevelUpUI::Refresh}); }
+void WeaponLevelUpUI::OnHide() { goldListener_.Reset(); }
 
 void WeaponLevelUpUI::Refresh() {
   const UpgradeMode mode = StaticVariable::UpgradeTime;

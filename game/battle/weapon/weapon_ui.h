@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 
 class WeaponManager;
 
@@ -52,6 +53,7 @@ class WeaponUI : public lb::Component {
  private:
   bool FindWeapon();
   static int CurrentStage();
+  Subscription stageListener_;
 };
 
 // The panel's level-up button and its mode switch (one level, ten, or as
@@ -73,6 +75,9 @@ class WeaponLevelUpUI : public lb::Component {
  protected:
   void OnShow() override;
   void OnHide() override;
+
+ private:
+  Subscription goldListener_;
 };
 
 // Draws the SkeletonAnimation on the same UI object inside its canvas, so a

@@ -1,11 +1,9 @@
 #pragma once
 // A listener of the event buses: a method bound to a target object, or a
 // plain function. Two actions are equal when they name the same method on the
-// same target (or the same function), so a listener can take itself off a bus
-// by building the action again:
+// same target (or the same function); a payload bus lists an action once:
 //
-//   EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &GoldLabel::Refresh});
-//   EventManager::RemoveListener(GameEvent::CHANGE_GOLD, {this, &GoldLabel::Refresh});
+//   goldListener_ = EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &GoldLabel::Refresh});
 //
 // The target is held through a Ref: once it is destroyed the action is dead,
 // and the buses skip it instead of calling into a freed object.

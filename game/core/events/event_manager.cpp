@@ -14,17 +14,16 @@ std::map<GameEvent, std::shared_ptr<EventManager::List>>& EventManager::EventDic
   return dict;
 }
 
-EventManager::Action EventManager::AddListener(GameEvent event, Action action) {
+Subscription EventManager::AddListener(GameEvent event, Action action) {
   auto& slot = EventDictionary()[event];
   if (!slot) slot = std::make_shared<List>();
-  slot->Add(action, false);
-  return action;
+  return slot->Add(action, false);
 }
 
-void EventManager::RemoveListener(GameEvent event, const Action& action) {
+size_t EventManager::ListenerCount(GameEvent event) {
   auto& dict = EventDictionary();
   auto it = dict.find(event);
-  if (it != dict.end()) it->second->Remove(action);
+  return it == dict.end() ? 0 : it->second->Count();
 }
 
 void EventManager::CallEvent(GameEvent event) {

@@ -2,25 +2,32 @@
 // The event buses. EventManager carries notifications without data;
 // EventManagerWithParam<T> carries one value of type T, one bus per T.
 //
-// The parameterless bus keeps duplicates (an action added twice runs twice
-// and must be removed twice); a payload bus registers an action once. A raise
+// Adding a listener hands back its Subscription: the listener stays while
+// the token is held, and the token's reset or end takes exactly that entry
+// off (subscription.h). The parameterless bus keeps duplicates (an action
+// added twice runs twice, each add with its own token); a payload bus
+// registers an action once. A raise
 // calls the listeners in the order they were added, skips those whose target
 // is gone, and ends at a listener that fails: the failure reaches the raiser.
 // Main thread only.
+#include <cstddef>
 #include <map>
 #include <memory>
 
 #include "game/core/events/event_action.h"
 #include "game/core/events/game_event.h"
 #include "game/core/events/listener_list.h"
+#include "game/core/events/subscription.h"
 
 class EventManager {
  public:
   using Action = EventAction<>;
 
-  static Action AddListener(GameEvent event, Action action);
-  static void RemoveListener(GameEvent event, const Action& action);
+  static Subscription AddListener(GameEvent event, Action action);
   static void CallEvent(GameEvent event);
+  // Entries listed for the event (a listener whose target is gone counts
+  // until a raise drops it).
+  static size_t ListenerCount(GameEvent event);
   // Empties this bus and every payload bus: no listener survives. Called
   // right before the main scene is reloaded.
   static void Clear();
@@ -38,16 +45,17 @@ class EventManagerWithParam {
  public:
   using Action = EventAction<T>;
 
-  // Adding an action already listed for the event does nothing.
-  static void AddListener(GameEvent event, Action action) {
+  // Adding an action already listed for the event does nothing and hands
+  // back an empty token.
+  static Subscription AddListener(GameEvent event, Action action) {
     auto& slot = EventDictionaryWithParam()[event];
     if (!slot) slot = std::make_shared<List>();
-    slot->Add(action, true);
+    return slot->Add(action, true);
   }
-  static void RemoveListener(GameEvent event, const Action& action) {
+  static size_t ListenerCount(GameEvent event) {
     auto& dict = EventDictionaryWithParam();
     auto it = dict.find(event);
-    if (it != dict.end()) it->second->Remove(action);
+    return it == dict.end() ? 0 : it->second->Count();
   }
   static void CallEvent(GameEvent event, T value) {
     auto& dict = EventDictionaryWithParam();

@@ -45,9 +45,9 @@ void RunProgressSave() {
 
 void CoinSystem::OnCreate() {
   Singleton<CoinSystem>::OnCreate();
-  EventManager::AddListener(GameEvent::CHANGE_CRYSTAL, {this, &CoinSystem::SavingCoinPrestigeData});
-  EventManager::AddListener(GameEvent::CHANGE_GEM, {this, &CoinSystem::SavingCoinPrestigeData});
-  EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &CoinSystem::ResetGoldAnalystic});
+  crystalListener_ = EventManager::AddListener(GameEvent::CHANGE_CRYSTAL, {this, &CoinSystem::SavingCoinPrestigeData});
+  gemListener_ = EventManager::AddListener(GameEvent::CHANGE_GEM, {this, &CoinSystem::SavingCoinPrestigeData});
+  stageListener_ = EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &CoinSystem::ResetGoldAnalystic});
   lb::Ref<CoinSystem> self(this);
   FormulaSources::Install().gold = [self] { return self ? self->gold : BigNumber(0); };
 }
@@ -63,9 +63,9 @@ void CoinSystem::OnStart() {
 
 void CoinSystem::OnDestroy() {
   FormulaSources::Install().gold = nullptr;
-  EventManager::RemoveListener(GameEvent::CHANGE_CRYSTAL, {this, &CoinSystem::SavingCoinPrestigeData});
-  EventManager::RemoveListener(GameEvent::CHANGE_GEM, {this, &CoinSystem::SavingCoinPrestigeData});
-  EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &CoinSystem::ResetGoldAnalystic});
+  crystalListener_.Reset();
+  gemListener_.Reset();
+  stageListener_.Reset();
   Singleton<CoinSystem>::OnDestroy();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/routine/routine.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 #include "game/core/wallet/currency.h"
 
 // What the wallet asks of the battle screen; bound by the scene composition.
@@ -110,4 +111,5 @@ class CoinSystem : public Singleton<CoinSystem> {
  private:
   lb::Routine SavingLoop();
   void RefreshMainTextCoin();
+  Subscription crystalListener_, gemListener_, stageListener_;
 };

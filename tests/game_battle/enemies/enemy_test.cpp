@@ -16,8 +16,8 @@ class EnemyTest : public BattleFixture {
   void SetUp() override {
     BattleFixture::SetUp();
     g_events.clear();
-    EventManager::AddListener(GameEvent::DIE_ENEMY, &OnDieEnemy);
-    EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, &OnNextStage);
+    died = EventManager::AddListener(GameEvent::DIE_ENEMY, &OnDieEnemy);
+    nextStage = EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, &OnNextStage);
     manager->links.heroHit = [this](HeroName h, Enemy&) -> std::optional<DamageResult> {
       if (h == HeroName::NULL_) return std::nullopt;
       return heroHit;
@@ -48,6 +48,7 @@ class EnemyTest : public BattleFixture {
   std::shared_ptr<BulletDataAsset> shotData = std::make_shared<BulletDataAsset>();
   DamageResult heroHit{BigNumber(40), false, false};
   DamageResult weaponHit{BigNumber(30), false, false};
+  Subscription died, nextStage;
 };
 }  // namespace
 

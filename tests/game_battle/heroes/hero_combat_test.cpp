@@ -12,6 +12,7 @@ using S = Entity::EntityState;
 class HeroEvents_ : public lb::Component {
  public:
   int died = 0, revived = 0;
+  Subscription dieListener, revivalListener;
   void Died(Hero* const&) { ++died; }
   void Revived(Hero* const&) { ++revived; }
 };
@@ -110,8 +111,8 @@ TEST_F(HeroTest, DeadHeroFiresNoPendingBullet) {
 TEST_F(HeroTest, DeathReviveCountdownAndRevival) {
   Hero& hero = MakeHero();
   auto* events = hero.Owner().AddComponent<HeroEvents_>();
-  HeroEvents::AddListener(GameEvent::DIE_HERO, {events, &HeroEvents_::Died});
-  HeroEvents::AddListener(GameEvent::REVIVAL_HERO, {events, &HeroEvents_::Revived});
+  events->dieListener = HeroEvents::AddListener(GameEvent::DIE_HERO, {events, &HeroEvents_::Died});
+  events->revivalListener = HeroEvents::AddListener(GameEvent::REVIVAL_HERO, {events, &HeroEvents_::Revived});
   hero.SkillRef(InfoChange::TIME_REVIVE) = 5;
   hero.ItemAffects[ItemAffect::DECREASE_REVIVE_HERO_TIME] = {0.1f, 0};
   ArtifactStruct art;

@@ -13,14 +13,15 @@ namespace {
 class PointCounter : public lb::Component {
  public:
   int points = 0, levelUps = 0;
+  Subscription pointListener, levelListener;
   void Point() { ++points; }
   void Level() { ++levelUps; }
 };
 
 PointCounter& Listen(Hero& hero) {
   auto* c = hero.Owner().AddComponent<PointCounter>();
-  EventManager::AddListener(GameEvent::ADD_SKILL_POINT_HERO, {c, &PointCounter::Point});
-  EventManager::AddListener(GameEvent::LEVEL_UP_HERO, {c, &PointCounter::Level});
+  c->pointListener = EventManager::AddListener(GameEvent::ADD_SKILL_POINT_HERO, {c, &PointCounter::Point});
+  c->levelListener = EventManager::AddListener(GameEvent::LEVEL_UP_HERO, {c, &PointCounter::Level});
   return *c;
 }
 

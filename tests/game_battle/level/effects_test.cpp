@@ -58,7 +58,7 @@ TEST_F(BattleBitsTest, DroppedCoinsLandFlyToTheIconAndCreditTheWalletOnce) {
     pools->otherPool = LevelSceneBuilder::PoolTemplates(GameScenes::BattlePickupLinks());
     counter = scene.CreateObject("Counter")->AddComponent<Counter>();
   });
-  EventManager::AddListener(GameEvent::PICK_COIN, {counter, &Counter::Pick});
+  Subscription picked = EventManager::AddListener(GameEvent::PICK_COIN, {counter, &Counter::Pick});
   Coin::coinUIPos = {-1.9f, 5.2f};
   std::vector<lb::SceneObject*> coins;
   for (int i = 0; i < 3; ++i) {

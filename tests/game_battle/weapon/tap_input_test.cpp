@@ -27,14 +27,17 @@ class TapInput : public WeaponFixture {
   void SetUp() override {
     WeaponFixture::SetUp();
     counts = &bus;
-    EventManager::AddListener(GameEvent::TAP_TAP, &CountTap);
-    EventManagerWithParam<lb::Vec2>::AddListener(GameEvent::PICK_BOX, &CountPick);
+    tapped = EventManager::AddListener(GameEvent::TAP_TAP, &CountTap);
+    picked = EventManagerWithParam<lb::Vec2>::AddListener(GameEvent::PICK_BOX, &CountPick);
   }
   void TearDown() override {
+    tapped.Reset();
+    picked.Reset();
     counts = nullptr;
     WeaponFixture::TearDown();
   }
   BusCounts bus;
+  Subscription tapped, picked;
 };
 
 TEST_F(TapInput, ATapWithNoEnemyFiresAtTheDefaultPointAndStillRaisesTheEvents) {

@@ -56,6 +56,9 @@ class EventBusTest : public ::testing::Test {
   void TearDown() override { EventManager::Clear(); }
 
  public:
+  // Ear i listens on E; the fixture keeps the token, so the ear's own
+  // lifetime is still told by its Ref.
+  void Listen(int i) { tokens[i] = EventManager::AddListener(E, ear(i).A()); }
   std::vector<std::string> Raise() {
     g_heard.clear();
     EventManager::CallEvent(E);
@@ -65,6 +68,7 @@ class EventBusTest : public ::testing::Test {
 
   lb::Engine engine;
   std::vector<Ear*> ears;
+  Subscription tokens[4];
 };
 
 using Calls = std::vector<std::string>;
@@ -90,44 +94,79 @@ TEST(GameEventTest, NumbersAndNames) {
   EXPECT_TRUE(ToString(static_cast<GameEvent>(30)).empty());
 }
 
-TEST_F(EventBusTest, NothingListedNothingHappens) {
+TEST_F(EventBusTest, ATokenTakesOffItsOwnEntryWhenResetOrDestroyed) {
   EXPECT_TRUE(Raise().empty());
-  EventManager::RemoveListener(E, ear(0).A());  // never added
-  EventManager::AddListener(E, ear(0).A());
-  EventManager::RemoveListener(E, ear(1).A());  // same method, other target
-  EventManager::RemoveListener(E, {&ear(0), &Ear::HearOther});  // same target, other method
+  Subscription never;
+  never.Reset();  // holds nothing: nothing happens
+  EXPECT_FALSE(never);
+
+  Subscription a = EventManager::AddListener(E, ear(0).A());
+  Subscription other = EventManager::AddListener(E, {&ear(0), &Ear::HearOther});
+  EXPECT_TRUE(a);
+  {
+    Subscription b = EventManager::AddListener(E, ear(1).A());
+    EXPECT_EQ(Raise(), (Calls{"A", "A'", "B"}));
+  }
+  EXPECT_EQ(Raise(), (Calls{"A", "A'"})) << "the token's end took B off";
+  other.Reset();
+  EXPECT_FALSE(other);
+  EXPECT_EQ(Raise(), Calls{"A"}) << "same target, other method: only that one";
+
+  // Moving hands the entry on; assigning over a token ends the old entry.
+  Subscription moved = std::move(a);
+  EXPECT_FALSE(a);
+  a.Reset();
   EXPECT_EQ(Raise(), Calls{"A"});
-  EventManager::RemoveListener(E, ear(0).A());
+  moved = EventManager::AddListener(E, ear(2).A());
+  EXPECT_EQ(Raise(), Calls{"C"});
+  moved.Reset();
+  moved.Reset();
   EXPECT_TRUE(Raise().empty());
+  EXPECT_EQ(EventManager::ListenerCount(E), 0u);
 }
 
 TEST_F(EventBusTest, DoubleAddOnEachBusKind) {
-  // Parameterless bus: every add counts and each remove takes one off.
-  EventManager::AddListener(E, ear(0).A());
-  EventManager::AddListener(E, ear(0).A());
-  EventManager::AddListener(E, &FreeListener);
-  EventManager::AddListener(E, &FreeListener);
-  EXPECT_EQ(Raise(), (Calls{"A", "A", "free", "free"}));
-  EventManager::RemoveListener(E, ear(0).A());
-  EventManager::RemoveListener(E, &FreeListener);
-  EXPECT_EQ(Raise(), (Calls{"A", "free"}));
+  // Parameterless bus: every add is an entry of its own, and each token
+  // takes off its own one, told apart by position.
+  struct Case {
+    const char* what;
+    int reset;  // which of the three tokens (A, B, A) ends
+    Calls after;
+  };
+  for (Case c : {Case{"the first A", 0, {"B", "A"}}, Case{"B", 1, {"A", "A"}}, Case{"the second A", 2, {"A", "B"}}}) {
+    SCOPED_TRACE(c.what);
+    Subscription t[3] = {EventManager::AddListener(E, ear(0).A()), EventManager::AddListener(E, ear(1).A()),
+                         EventManager::AddListener(E, ear(0).A())};
+    EXPECT_EQ(Raise(), (Calls{"A", "B", "A"}));
+    t[c.reset].Reset();
+    EXPECT_EQ(Raise(), c.after);
+  }
+  Subscription f1 = EventManager::AddListener(E, &FreeListener), f2 = EventManager::AddListener(E, &FreeListener);
+  EXPECT_EQ(Raise(), (Calls{"free", "free"}));
+  f2.Reset();
+  EXPECT_EQ(Raise(), Calls{"free"});
 
-  // Payload bus: the second add of an equal action is ignored.
+  // Payload bus: the second add of an equal action is ignored and its token
+  // is empty; the first add's token still owns the entry.
   using Bools = EventManagerWithParam<bool>;
-  Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(0).B());
-  Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(0).B());
-  Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(1).B());
+  Subscription first = Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(0).B());
+  Subscription again = Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(0).B());
+  Subscription other = Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(1).B());
+  EXPECT_FALSE(again);
+  again.Reset();
   g_heard.clear();
   Bools::CallEvent(GameEvent::NEXT_STAGE_ACTION, true);
   EXPECT_EQ(g_heard, (Calls{"A+", "B+"}));
-  Bools::RemoveListener(GameEvent::NEXT_STAGE_ACTION, ear(0).B());
+  first.Reset();
   g_heard.clear();
   Bools::CallEvent(GameEvent::NEXT_STAGE_ACTION, false);
   EXPECT_EQ(g_heard, Calls{"B-"});
+  EXPECT_EQ(Bools::ListenerCount(GameEvent::NEXT_STAGE_ACTION), 1u);
 }
 
-// Changes made by listeners during a raise. Mended: removing an entry never
-// makes another entry miss the raise.
+// Changes made by listeners during a raise, tokens reset from inside it
+// among them. Mended: removing an entry never makes another entry miss the
+// raise.
 TEST_F(EventBusTest, ChangesDuringARaise) {
   struct Case {
     const char* what;
@@ -135,18 +174,18 @@ TEST_F(EventBusTest, ChangesDuringARaise) {
     Calls first, second;
   };
   std::vector<Case> cases = {
-      {"A removes itself", [](EventBusTest& t) { t.ear(0).then = [&t] { EventManager::RemoveListener(E, t.ear(0).A()); }; },
+      {"A removes itself", [](EventBusTest& t) { t.ear(0).then = [&t] { t.tokens[0].Reset(); }; },
        {"A", "B", "C"}, {"B", "C"}},
       {"A removes B before its turn",
-       [](EventBusTest& t) { t.ear(0).then = [&t] { EventManager::RemoveListener(E, t.ear(1).A()); }; },
+       [](EventBusTest& t) { t.ear(0).then = [&t] { t.tokens[1].Reset(); }; },
        {"A", "C"}, {"A", "C"}},
       {"B removes A after its turn",
-       [](EventBusTest& t) { t.ear(1).then = [&t] { EventManager::RemoveListener(E, t.ear(0).A()); }; },
+       [](EventBusTest& t) { t.ear(1).then = [&t] { t.tokens[0].Reset(); }; },
        {"A", "B", "C"}, {"B", "C"}},
       {"A adds D",
        [](EventBusTest& t) {
          t.ear(0).then = [&t] {
-           EventManager::AddListener(E, t.ear(3).A());
+           t.Listen(3);
            t.ear(0).then = nullptr;
          };
        },
@@ -155,18 +194,33 @@ TEST_F(EventBusTest, ChangesDuringARaise) {
        [](EventBusTest& t) {
          t.ear(0).then = [&t] {
            t.ear(0).then = nullptr;
-           EventManager::RemoveListener(E, t.ear(0).A());
-           EventManager::AddListener(E, t.ear(0).A());
+           t.tokens[0].Reset();
+           t.Listen(0);
+         };
+       },
+       {"A", "B", "C", "A"}, {"B", "C", "A"}},
+      {"A replaces its token", [](EventBusTest& t) {
+         t.ear(0).then = [&t] {
+           t.ear(0).then = nullptr;
+           t.Listen(0);  // the new entry goes on, the token's old one comes off
          };
        },
        {"A", "B", "C", "A"}, {"B", "C", "A"}},
       {"A clears the bus", [](EventBusTest& t) { t.ear(0).then = [] { EventManager::Clear(); }; }, {"A"}, {}},
+      {"A clears the bus, then C's token ends",
+       [](EventBusTest& t) {
+         t.ear(0).then = [&t] {
+           EventManager::Clear();
+           t.tokens[2].Reset();
+         };
+       },
+       {"A"}, {}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);
     EventManager::Clear();
     for (int i = 0; i < 4; ++i) ear(i).then = nullptr;
-    for (int i = 0; i < 3; ++i) EventManager::AddListener(E, ear(i).A());
+    for (int i = 0; i < 3; ++i) Listen(i);
     c.script(*this);
     EXPECT_EQ(Raise(), c.first);
     EXPECT_EQ(Raise(), c.second);
@@ -180,8 +234,8 @@ TEST_F(EventBusTest, NestedRaiseKeepsRemovalsUntilTheOuterRaiseEnds) {
     nested = true;
     EventManager::CallEvent(E);
   };
-  ear(1).then = [&] { EventManager::RemoveListener(E, ear(1).A()); };
-  for (int i = 0; i < 3; ++i) EventManager::AddListener(E, ear(i).A());
+  ear(1).then = [&] { tokens[1].Reset(); };
+  for (int i = 0; i < 3; ++i) Listen(i);
   // Outer: A (inner: A, B removes itself, C), then B is skipped, C.
   EXPECT_EQ(Raise(), (Calls{"A", "A", "B", "C", "C"}));
   EXPECT_EQ(Raise(), (Calls{"A", "C"}));
@@ -189,10 +243,10 @@ TEST_F(EventBusTest, NestedRaiseKeepsRemovalsUntilTheOuterRaiseEnds) {
 
 TEST_F(EventBusTest, AFailingListenerEndsTheRaiseAndReachesTheRaiser) {
   ear(1).then = [&] {
-    EventManager::RemoveListener(E, ear(0).A());
+    tokens[0].Reset();
     throw std::runtime_error("listener broke");
   };
-  for (int i = 0; i < 3; ++i) EventManager::AddListener(E, ear(i).A());
+  for (int i = 0; i < 3; ++i) Listen(i);
   g_heard.clear();
   EXPECT_THROW(EventManager::CallEvent(E), std::runtime_error);
   EXPECT_EQ(g_heard, (Calls{"A", "B"}));
@@ -202,16 +256,16 @@ TEST_F(EventBusTest, AFailingListenerEndsTheRaiseAndReachesTheRaiser) {
 
   using Bools = EventManagerWithParam<bool>;
   ear(2).then = [] { throw std::logic_error("payload listener broke"); };
-  Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(2).B());
-  Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(3).B());
+  Subscription c = Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(2).B());
+  Subscription d = Bools::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(3).B());
   g_heard.clear();
   EXPECT_THROW(Bools::CallEvent(GameEvent::NEXT_STAGE_ACTION, true), std::logic_error);
   EXPECT_EQ(g_heard, Calls{"C+"});
 }
 
 TEST_F(EventBusTest, ListenersWhoseTargetIsGoneAreSkipped) {
-  for (int i = 0; i < 3; ++i) EventManager::AddListener(E, ear(i).A());
-  EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(1).B());
+  for (int i = 0; i < 3; ++i) Listen(i);
+  Subscription b = EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(1).B());
   lb::Destroy(&ear(1).Owner());
   EXPECT_EQ(Raise(), (Calls{"A", "B", "C"})) << "a destroyed object works until the end of the frame";
   engine.RunFrame();
@@ -226,10 +280,10 @@ TEST_F(EventBusTest, ListenersWhoseTargetIsGoneAreSkipped) {
 }
 
 TEST_F(EventBusTest, ClearEmptiesEveryBus) {
-  EventManager::AddListener(E, ear(0).A());
-  EventManager::AddListener(GameEvent::NEXT_STAGE, ear(1).A());
-  EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(2).B());
-  EventManagerWithParam<lb::Vec2>::AddListener(GameEvent::PICK_BOX, {&ear(3), &Ear::HearVec});
+  Subscription a = EventManager::AddListener(E, ear(0).A());
+  Subscription b = EventManager::AddListener(GameEvent::NEXT_STAGE, ear(1).A());
+  Subscription c = EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, ear(2).B());
+  Subscription d = EventManagerWithParam<lb::Vec2>::AddListener(GameEvent::PICK_BOX, {&ear(3), &Ear::HearVec});
   EventManager::Clear();
   g_heard.clear();
   EventManager::CallEvent(E);
@@ -237,7 +291,52 @@ TEST_F(EventBusTest, ClearEmptiesEveryBus) {
   EventManagerWithParam<bool>::CallEvent(GameEvent::NEXT_STAGE_ACTION, true);
   EventManagerWithParam<lb::Vec2>::CallEvent(GameEvent::PICK_BOX, {1, 2});
   EXPECT_TRUE(g_heard.empty());
-  EventManagerWithParam<lb::Vec2>::AddListener(GameEvent::PICK_BOX, {&ear(3), &Ear::HearVec});
+  Subscription again = EventManagerWithParam<lb::Vec2>::AddListener(GameEvent::PICK_BOX, {&ear(3), &Ear::HearVec});
+  EXPECT_TRUE(again) << "the cleared entry no longer counts as listed";
   EventManagerWithParam<lb::Vec2>::CallEvent(GameEvent::PICK_BOX, {7, 2});
   EXPECT_EQ(g_heard, Calls{"D@7"});
+
+  // The tokens from before the clear belong to the lists that went with it:
+  // their end leaves the new entries alone.
+  Subscription newA = EventManager::AddListener(E, ear(0).A());
+  a.Reset();
+  d.Reset();
+  EXPECT_EQ(Raise(), Calls{"A"});
+  g_heard.clear();
+  EventManagerWithParam<lb::Vec2>::CallEvent(GameEvent::PICK_BOX, {8, 2});
+  EXPECT_EQ(g_heard, Calls{"D@8"});
+}
+
+namespace {
+// A component that keeps its listeners in members and has no remove step.
+class Keeper : public Component {
+ public:
+  void Hear() { g_heard.push_back("keeper"); }
+  void HearBool(bool) { g_heard.push_back("keeper?"); }
+  Subscription plain, payload;
+};
+}  // namespace
+
+TEST_F(EventBusTest, AComponentDestroyedWithoutItsRemoveStepLeavesNoEntry) {
+  for (bool duringARaise : {false, true}) {
+    SCOPED_TRACE(duringARaise ? "destroyed by a listener" : "destroyed between raises");
+    EventManager::Clear();
+    Listen(0);
+    auto* keeper = SceneObject::Create("Keeper")->AddComponent<Keeper>();
+    keeper->plain = EventManager::AddListener(E, {keeper, &Keeper::Hear});
+    keeper->payload =
+        EventManagerWithParam<bool>::AddListener(GameEvent::NEXT_STAGE_ACTION, {keeper, &Keeper::HearBool});
+    ASSERT_EQ(EventManager::ListenerCount(E), 2u);
+    if (duringARaise) {
+      ear(0).then = [&] { engine.DestroyNow(&keeper->Owner()); };
+      EXPECT_EQ(Raise(), Calls{"A"});
+      ear(0).then = nullptr;
+    } else {
+      lb::Destroy(&keeper->Owner());
+      engine.RunFrame();
+    }
+    EXPECT_EQ(EventManager::ListenerCount(E), 1u);
+    EXPECT_EQ(EventManagerWithParam<bool>::ListenerCount(GameEvent::NEXT_STAGE_ACTION), 0u);
+    EXPECT_EQ(Raise(), Calls{"A"});
+  }
 }

@@ -29,15 +29,16 @@ class Recorder : public lb::Component {
   void GoldChest() { events.push_back(GameEvent::CHANGE_CHEST_GOLD); }
   void GoldValue(const BigNumber& v) { goldPayloads.push_back(v); }
   void Listen() {
-    EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &Recorder::Gold});
-    EventManager::AddListener(GameEvent::CHANGE_CRYSTAL, {this, &Recorder::Crystal});
-    EventManager::AddListener(GameEvent::CHANGE_GEM, {this, &Recorder::Gem});
-    EventManager::AddListener(GameEvent::CHANGE_ENERGY, {this, &Recorder::Energy});
-    EventManager::AddListener(GameEvent::CHANGE_CHEST_WOOD, {this, &Recorder::Wood});
-    EventManager::AddListener(GameEvent::CHANGE_CHEST_IRON, {this, &Recorder::Iron});
-    EventManager::AddListener(GameEvent::CHANGE_CHEST_GOLD, {this, &Recorder::GoldChest});
-    EventManagerWithParam<BigNumber>::AddListener(GameEvent::CHANGE_GOLD, {this, &Recorder::GoldValue});
+    listeners.push_back(EventManager::AddListener(GameEvent::CHANGE_GOLD, {this, &Recorder::Gold}));
+    listeners.push_back(EventManager::AddListener(GameEvent::CHANGE_CRYSTAL, {this, &Recorder::Crystal}));
+    listeners.push_back(EventManager::AddListener(GameEvent::CHANGE_GEM, {this, &Recorder::Gem}));
+    listeners.push_back(EventManager::AddListener(GameEvent::CHANGE_ENERGY, {this, &Recorder::Energy}));
+    listeners.push_back(EventManager::AddListener(GameEvent::CHANGE_CHEST_WOOD, {this, &Recorder::Wood}));
+    listeners.push_back(EventManager::AddListener(GameEvent::CHANGE_CHEST_IRON, {this, &Recorder::Iron}));
+    listeners.push_back(EventManager::AddListener(GameEvent::CHANGE_CHEST_GOLD, {this, &Recorder::GoldChest}));
+    listeners.push_back(EventManagerWithParam<BigNumber>::AddListener(GameEvent::CHANGE_GOLD, {this, &Recorder::GoldValue}));
   }
+  std::vector<Subscription> listeners;
 };
 
 class WalletTest : public storage_test::StorageTest {

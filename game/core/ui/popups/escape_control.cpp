@@ -8,17 +8,17 @@
 #include "engine/platform/lifecycle.h"
 #include "game/core/game_manager.h"
 
-EscapeControl::EntryId EscapeControl::PushActionToStack(Action action) {
-  EntryId id = nextId_++;
+Subscription EscapeControl::PushActionToStack(Action action) {
+  uint64_t id = nextId_++;
   stack_.push_back({id, std::move(action)});
-  return id;
+  return anchor_.Issue(id);
 }
 
-std::vector<EscapeControl::EntryId> EscapeControl::PushActionsToStack(std::vector<Action> actions) {
-  std::vector<EntryId> ids;
-  ids.reserve(actions.size());
-  for (Action& a : actions) ids.push_back(PushActionToStack(std::move(a)));
-  return ids;
+std::vector<Subscription> EscapeControl::PushActionsToStack(std::vector<Action> actions) {
+  std::vector<Subscription> entries;
+  entries.reserve(actions.size());
+  for (Action& a : actions) entries.push_back(PushActionToStack(std::move(a)));
+  return entries;
 }
 
 EscapeControl::Action EscapeControl::PopActionFromStack() {
@@ -44,24 +44,22 @@ void EscapeControl::PopAllActions() {
 
 void EscapeControl::ClearEscapeStack() { stack_.clear(); }
 
-bool EscapeControl::RemoveEntry(EntryId id) {
-  if (id == kNoEntry) return false;
+// -1 when no entry has that id (0 is no entry's).
+std::ptrdiff_t EscapeControl::IndexOf(uint64_t id) const {
   auto it = std::find_if(stack_.begin(), stack_.end(), [id](const Entry& e) { return e.id == id; });
-  if (it == stack_.end()) return false;
-  stack_.erase(it);
-  return true;
+  return id == 0 || it == stack_.end() ? -1 : it - stack_.begin();
 }
 
-void EscapeControl::RemoveEntries(std::initializer_list<EntryId> ids) {
-  for (EntryId id : ids) RemoveEntry(id);
+void EscapeControl::Unsubscribe(uint64_t id) {
+  std::ptrdiff_t i = IndexOf(id);
+  if (i >= 0) stack_.erase(stack_.begin() + i);
 }
 
-void EscapeControl::RemoveEntries(const std::vector<EntryId>& ids) {
-  for (EntryId id : ids) RemoveEntry(id);
-}
+bool EscapeControl::HasEntry(const Subscription& entry) const { return IndexOf(anchor_.IdOf(entry)) >= 0; }
 
-bool EscapeControl::HasEntry(EntryId id) const {
-  return std::any_of(stack_.begin(), stack_.end(), [id](const Entry& e) { return e.id == id; });
+void EscapeControl::Disarm(const Subscription& entry) {
+  std::ptrdiff_t i = IndexOf(anchor_.IdOf(entry));
+  if (i >= 0) stack_[static_cast<size_t>(i)].action = nullptr;
 }
 
 bool EscapeControl::IsPlaying() {

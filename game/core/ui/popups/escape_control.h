@@ -4,21 +4,21 @@
 // runs it. With nothing left to close during play, the app goes to the
 // background.
 //
-// Every push returns an id. Code that closes its thing another way removes
-// exactly its own entries by id (RemoveEntry); an entry the back key already
-// popped is simply not found, so no other owner's entry is ever dropped.
+// Every push hands back the entry's Subscription. Code that closes its thing
+// another way resets its token, which removes exactly its own entry; an entry
+// the back key already popped is simply not found, so no other owner's entry
+// is ever dropped, and an owner destroyed while open leaves nothing behind.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 
-class EscapeControl : public Singleton<EscapeControl> {
+class EscapeControl : public Singleton<EscapeControl>, private Subscription::Host {
  public:
   using Action = std::function<void()>;
-  using EntryId = int64_t;
-  static constexpr EntryId kNoEntry = 0;
 
   // True only while a back press runs the action it popped: close code reads
   // it to know that its own entry is already gone.
@@ -27,27 +27,27 @@ class EscapeControl : public Singleton<EscapeControl> {
   // for a while). Set when the component is created.
   inline static bool CanEscape = true;
 
-  EntryId PushActionToStack(Action action);
-  // In order: the last element ends on top. Returns the ids in the same order.
-  std::vector<EntryId> PushActionsToStack(std::vector<Action> actions);
+  [[nodiscard]] Subscription PushActionToStack(Action action);
+  // In order: the last element ends on top. Returns the tokens in the same
+  // order.
+  [[nodiscard]] std::vector<Subscription> PushActionsToStack(std::vector<Action> actions);
   // Pops the top action without running it; empty when the stack is empty.
   Action PopActionFromStack();
   // backNumber times: pop the top entry, if any, and run it when isCall.
   // Kept for callers that really mean "the top n"; owners drop their own
-  // entries with RemoveEntry.
+  // entries through their tokens.
   void PopAction(bool isCall, int backNumber);
   // Pops and runs the top action until the stack is empty (isEscEvent stays
   // false meanwhile).
   void PopAllActions();
   void ClearEscapeStack();
 
-  // Removes that entry, wherever it is in the stack, without running it.
-  // False when it is no longer there (the back key popped it, or the stack
-  // was cleared).
-  bool RemoveEntry(EntryId id);
-  void RemoveEntries(std::initializer_list<EntryId> ids);
-  void RemoveEntries(const std::vector<EntryId>& ids);
-  bool HasEntry(EntryId id) const;
+  // The token's entry is still on this stack (not popped, cleared or reset).
+  bool HasEntry(const Subscription& entry) const;
+  // The token's entry stays where it is (a back press still takes it) but
+  // runs nothing from now on: for owners whose close leaves the stack as it
+  // is.
+  void Disarm(const Subscription& entry);
   int Count() const { return static_cast<int>(stack_.size()); }
 
   // What a back press does (the component runs it once per frame, after the
@@ -69,11 +69,16 @@ class EscapeControl : public Singleton<EscapeControl> {
 
  private:
   struct Entry {
-    EntryId id;
+    uint64_t id;
     Action action;
   };
+  // A token's end: removes its entry, wherever it is, without running it.
+  void Unsubscribe(uint64_t id) override;
+  std::ptrdiff_t IndexOf(uint64_t id) const;
+
   std::vector<Entry> stack_;  // back() is the top
-  EntryId nextId_ = 1;
+  uint64_t nextId_ = 1;
   int backListener_ = 0;
   int backPresses_ = 0;
+  SubscriptionAnchor anchor_{this};
 };

@@ -35,7 +35,7 @@ void PopupUIComponent::Open() {
   lb::Ref<EscapeControl> esc = EscapeControl::Instance();
   if (!esc.IsEmpty()) {
     // A reopened popup must not leave its earlier entry behind.
-    esc->RemoveEntry(escEntry_);
+    escEntry_.Reset();
     lb::Ref<PopupUIComponent> self(this);
     escEntry_ = esc->PushActionToStack([self] {
       if (!self.IsEmpty()) self->TurnoffPopup();
@@ -75,9 +75,7 @@ void PopupUIComponent::HidePopup() {
   if (!canvasGroup.IsEmpty()) lb::UiTween::Fade(&canvasGroup.Get(), 0, kCloseTime).SetEase(lb::Ease::OutSine);
   // Only this popup's own entry: when the back key runs this close it has
   // popped it already and there is nothing to remove.
-  lb::Ref<EscapeControl> esc = EscapeControl::Instance();
-  if (!esc.IsEmpty()) esc->RemoveEntry(escEntry_);
-  escEntry_ = EscapeControl::kNoEntry;
+  escEntry_.Reset();
 }
 
 void PopupUIComponent::TurnoffPopup() {
@@ -91,8 +89,5 @@ void PopupUIComponent::OnHide() {
   // the stack and the back key must not keep pointing at it.
   if (onStack_ && BackgroundPopup::HasInstance()) BackgroundPopup::Instance()->Forget(this);
   onStack_ = false;
-  if (escEntry_ != EscapeControl::kNoEntry && EscapeControl::HasInstance()) {
-    EscapeControl::Instance()->RemoveEntry(escEntry_);
-  }
-  escEntry_ = EscapeControl::kNoEntry;
+  escEntry_.Reset();
 }

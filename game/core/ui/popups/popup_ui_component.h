@@ -72,8 +72,8 @@ class PopupUIComponent : public lb::Component {
   bool IsOpen() const { return onStack_; }
   // Off the stack, animating out.
   bool IsClosing() const { return closing_; }
-  // The back-key entry pushed when it opened (kNoEntry when none).
-  EscapeControl::EntryId EscEntry() const { return escEntry_; }
+  // The back-key entry pushed when it opened (empty once it closed).
+  const Subscription& EscEntry() const { return escEntry_; }
 
  protected:
   // Subclasses that add their own steps call these first.
@@ -91,5 +91,5 @@ class PopupUIComponent : public lb::Component {
 
   bool onStack_ = false;
   bool closing_ = false;
-  EscapeControl::EntryId escEntry_ = EscapeControl::kNoEntry;
+  Subscription escEntry_;
 };

@@ -57,8 +57,8 @@ lb::Routine MenuUIControl::StartSequence() {
   auto chestsLoaded = [] { return ShopRecords::shopChestRunTime != nullptr; };
   co_await lb::WaitUntil(chestsLoaded);
   LisnerChangeChestWood();
-  EventManager::AddListener(GameEvent::CHANGE_CHEST_WOOD, {this, &MenuUIControl::LisnerChangeChestWood});
-  listeningChest_ = true;
+  chestListener_ =
+      EventManager::AddListener(GameEvent::CHANGE_CHEST_WOOD, {this, &MenuUIControl::LisnerChangeChestWood});
   lastTimePress = lb::Time::TimeSinceStart();
   UnlockMenuBtn();
   if (!links.merchantReady) co_return;  // no merchant in this scene
@@ -69,10 +69,8 @@ lb::Routine MenuUIControl::StartSequence() {
 }
 
 void MenuUIControl::OnDestroy() {
-  if (listeningChest_)
-    EventManager::RemoveListener(GameEvent::CHANGE_CHEST_WOOD, {this, &MenuUIControl::LisnerChangeChestWood});
-  if (listeningStage_)
-    EventManager::RemoveListener(GameEvent::NEXT_STAGE, {this, &MenuUIControl::CheckUnlockMenuButton});
+  chestListener_.Reset();
+  stageListener_.Reset();
   Singleton<MenuUIControl>::OnDestroy();
 }
 
@@ -89,10 +87,8 @@ void MenuUIControl::UnlockMenuBtn() {
     RefreshQuestDot(false);
     return;
   }
-  if (!listeningStage_) {
-    EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &MenuUIControl::CheckUnlockMenuButton});
-    listeningStage_ = true;
-  }
+  if (!stageListener_)
+    stageListener_ = EventManager::AddListener(GameEvent::NEXT_STAGE, {this, &MenuUIControl::CheckUnlockMenuButton});
   const char* keys[kMenuButtonCount] = {nullptr, QUEST, MERCHANT, ARTIFACT, StaticVariable::SHOTCUT_SHOP};
   for (int i = 1; i < kMenuButtonCount; ++i) {
     if (HasKey(keys[i])) {

@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
+#include "game/core/events/subscription.h"
 #include "game/core/ui/tabs/red_dot_noti_type.h"
 #include "game/core/ui/tabs/tab_types.h"
 
@@ -132,6 +133,6 @@ class MenuUIControl : public Singleton<MenuUIControl> {
   void PressCommon(int tabIndex);
   void ShowLook(int index, bool selected);
   void RefreshQuestDot(bool fade);
-  bool listeningStage_ = false;
-  bool listeningChest_ = false;
+  Subscription stageListener_;
+  Subscription chestListener_;
 };

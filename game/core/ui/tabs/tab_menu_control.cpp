@@ -64,63 +64,48 @@ EscapeControl* TabMenuControl::Esc() const {
   return esc.TryGet();
 }
 
-EscapeControl::EntryId TabMenuControl::PushGuarded(void (TabMenuControl::*action)(), bool detail) {
+Subscription TabMenuControl::Push(void (TabMenuControl::*action)()) {
   EscapeControl* esc = Esc();
-  if (!esc) return EscapeControl::kNoEntry;
+  if (!esc) return {};
   lb::Ref<TabMenuControl> self(this);
-  int session = detail ? detailSession_ : panelSession_;
-  return esc->PushActionToStack([self, action, detail, session] {
-    TabMenuControl* t = self.TryGet();
-    if (!t || session != (detail ? t->detailSession_ : t->panelSession_)) return;
-    (t->*action)();
+  return esc->PushActionToStack([self, action] {
+    if (TabMenuControl* t = self.TryGet()) (t->*action)();
   });
 }
 
-void TabMenuControl::DropEntry(EscapeControl::EntryId& id) {
-  if (id == EscapeControl::kNoEntry) return;
-  if (EscapeControl* esc = Esc()) esc->RemoveEntry(id);
-  id = EscapeControl::kNoEntry;
+// The entry stays on the stack, inert; entries already gone are forgotten.
+void TabMenuControl::Retire(Subscription& entry) {
+  EscapeControl* esc = Esc();
+  if (esc) std::erase_if(retiredEntries_, [esc](const Subscription& s) { return !esc->HasEntry(s); });
+  if (!entry) return;
+  if (esc) esc->Disarm(entry);
+  retiredEntries_.push_back(std::move(entry));
 }
 
 void TabMenuControl::DropPanelEntries() {
-  DropEntry(expandEntry_);
-  DropEntry(closeEntry_);
+  expandEntry_.Reset();
+  closeEntry_.Reset();
 }
 
-// Entries of a finished session stay on the stack (the close paths that
-// leave it alone) but no longer act.
-void TabMenuControl::EndPanelSession() {
-  ++panelSession_;
-  if (EscapeControl* esc = Esc())
-    std::erase_if(staleEntries_, [esc](EscapeControl::EntryId id) { return !esc->HasEntry(id); });
-  for (EscapeControl::EntryId* id : {&closeEntry_, &expandEntry_})
-    if (*id != EscapeControl::kNoEntry) {
-      staleEntries_.push_back(*id);
-      *id = EscapeControl::kNoEntry;
-    }
+void TabMenuControl::RetirePanelEntries() {
+  Retire(closeEntry_);
+  Retire(expandEntry_);
 }
 
-void TabMenuControl::EndDetailSession() {
-  ++detailSession_;
-  if (detailEntry_ != EscapeControl::kNoEntry) staleEntries_.push_back(detailEntry_);
-  detailEntry_ = EscapeControl::kNoEntry;
-}
-
-std::vector<EscapeControl::EntryId> TabMenuControl::OwnEntries() const {
-  std::vector<EscapeControl::EntryId> out;
+int TabMenuControl::OwnEntryCount() const {
   EscapeControl* esc = Esc();
-  if (!esc) return out;
-  for (EscapeControl::EntryId id : staleEntries_)
-    if (esc->HasEntry(id)) out.push_back(id);
-  for (EscapeControl::EntryId id : {closeEntry_, expandEntry_, detailEntry_})
-    if (id != EscapeControl::kNoEntry && esc->HasEntry(id)) out.push_back(id);
-  return out;
+  if (!esc) return 0;
+  int n = 0;
+  for (const Subscription& s : retiredEntries_) n += esc->HasEntry(s) ? 1 : 0;
+  for (const Subscription* s : {&closeEntry_, &expandEntry_, &detailEntry_}) n += esc->HasEntry(*s) ? 1 : 0;
+  return n;
 }
 
 void TabMenuControl::RemoveOwnEntries() {
-  if (EscapeControl* esc = Esc()) esc->RemoveEntries(OwnEntries());
-  staleEntries_.clear();
-  closeEntry_ = expandEntry_ = detailEntry_ = EscapeControl::kNoEntry;
+  retiredEntries_.clear();
+  closeEntry_.Reset();
+  expandEntry_.Reset();
+  detailEntry_.Reset();
 }
 
 // ---- Opening, switching, closing ------------------------------------------------
@@ -143,15 +128,12 @@ void TabMenuControl::ActiveTab(lb::RectTransform* tab) {
       if (IsOn(heroDetailRect.TryGet())) InactiveTab(heroDetailRect.TryGet());
       else InactiveTab(weaponTabRect.TryGet());
       tabCurrent.Reset();
-      DropEntry(detailEntry_);
+      detailEntry_.Reset();
       DropPanelEntries();
-      ++detailSession_;
-      ++panelSession_;
       return;
     }
     InactiveTab(heroDetailRect.TryGet());
-    DropEntry(detailEntry_);
-    ++detailSession_;
+    detailEntry_.Reset();
   }
   if (tabDetailCurrent == TabType::WEAPON_DETAIL_TAB) InactiveTab(weaponTabRect.TryGet());
 
@@ -162,15 +144,13 @@ void TabMenuControl::ActiveTab(lb::RectTransform* tab) {
     tabCurrent.Reset();
     tabDetailCurrent = TabType::NULL_;
     DropPanelEntries();
-    ++panelSession_;
     return;
   }
 
   // Nothing open: open in the current mode (the shop always full screen).
   if (!tabCurrent) {
-    ++panelSession_;
-    closeEntry_ = PushGuarded(&TabMenuControl::InactiveCurrentTab, false);
-    if (openType == OpenPanelType::FULLSCREEN) expandEntry_ = PushGuarded(&TabMenuControl::ExpandPanelEsc, false);
+    closeEntry_ = Push(&TabMenuControl::InactiveCurrentTab);
+    if (openType == OpenPanelType::FULLSCREEN) expandEntry_ = Push(&TabMenuControl::ExpandPanelEsc);
     FadeSkillPanel(false);
     tabCurrent = lb::Ref<lb::RectTransform>(tab);
     tab->Owner().SetActive(true);
@@ -217,7 +197,7 @@ void TabMenuControl::InactiveCurrentTab() {
   tabCurrent.Reset();
   FadeSkillPanel(true);
   if (MenuUIControl* menu = menuControl.TryGet()) menu->ChangeColorBtt(-1);
-  EndPanelSession();
+  RetirePanelEntries();
 }
 
 void TabMenuControl::InactiveCurrentTabESC() {
@@ -230,17 +210,15 @@ void TabMenuControl::ExpandPanel() {
   if (!current) return;
   if (openType == OpenPanelType::MINI) {
     OpenFullScreen(current, true);
-    expandEntry_ = PushGuarded(&TabMenuControl::ExpandPanelEsc, false);
+    expandEntry_ = Push(&TabMenuControl::ExpandPanelEsc);
   } else if (openType == OpenPanelType::FULLSCREEN) {
-    DropEntry(expandEntry_);
+    expandEntry_.Reset();
     OpenMiniTab(current, true);
   }
 }
 
 void TabMenuControl::ExpandPanelEsc() {
-  EscapeControl* esc = Esc();
-  if (esc && esc->isEscEvent) expandEntry_ = EscapeControl::kNoEntry;  // the back key popped it
-  else DropEntry(expandEntry_);
+  expandEntry_.Reset();  // nothing to remove when the back key popped it
   if (lb::RectTransform* current = tabCurrent.TryGet()) OpenMiniTab(current, true);
 }
 
@@ -262,14 +240,12 @@ void TabMenuControl::ShowHeroDetailTab(Hero& hero) {
     OpenFullScreen(detail, false);
   }
   SetBackdrop(true);
-  ++detailSession_;
-  DropEntry(detailEntry_);
-  detailEntry_ = PushGuarded(&TabMenuControl::CloseHeroDetailTab, true);
+  detailEntry_ = Push(&TabMenuControl::CloseHeroDetailTab);
 }
 
 void TabMenuControl::CloseHeroDetailTab() {
   InactiveTab(heroDetailRect.TryGet());
-  EndDetailSession();
+  Retire(detailEntry_);
   tabDetailCurrent = TabType::HERO_TAB;
   if (lb::RectTransform* hero0 = tabs[0].TryGet()) hero0->Owner().SetActive(true);
   lb::RectTransform* current = tabCurrent.TryGet();
@@ -311,8 +287,8 @@ void TabMenuControl::TurnOffTabs() {
   tabCurrent.Reset();
   tabDetailCurrent = TabType::NULL_;
   openType = OpenPanelType::MINI;
-  EndDetailSession();
-  EndPanelSession();
+  Retire(detailEntry_);
+  RetirePanelEntries();
 }
 
 void TabMenuControl::TurnOffTabsAndPopups() {

@@ -7,10 +7,10 @@
 // skill buttons are faded out.
 //
 // Back key: opening a panel pushes its close (and, in FULLSCREEN, a shrink
-// above it); opening the hero detail pushes its close. Each of those is
-// removed by exactly the entry it pushed when the panel is closed another
-// way, so nobody else's entry is ever dropped. An entry left behind by a
-// close that keeps the stack as it is (a drag down, the tutorial) does
+// above it); opening the hero detail pushes its close. The panels hold the
+// tokens of those entries: closing another way resets exactly their own, so
+// nobody else's entry is ever dropped. An entry left behind by a close that
+// keeps the stack as it is (a drag down, the tutorial) is disarmed and does
 // nothing when the back key reaches it later.
 //
 // A panel exists once its feature has built it (TabsBuilder::MakePanel);
@@ -127,8 +127,9 @@ class TabMenuControl : public Singleton<TabMenuControl> {
   static void ShowTab(lb::CanvasGroup* group);
   static void HideTab(lb::CanvasGroup* group);
 
-  // The back-key entries the panels hold now (tests and the tutorial).
-  std::vector<EscapeControl::EntryId> OwnEntries() const;
+  // How many back-key entries the panels pushed are still on the stack
+  // (tests and the tutorial).
+  int OwnEntryCount() const;
   // Removes every back-key entry the panels pushed that is still there.
   void RemoveOwnEntries();
 
@@ -149,18 +150,16 @@ class TabMenuControl : public Singleton<TabMenuControl> {
   float PanelHalfHeight() const;
   lb::Vec2 MarkerLocal(const lb::RectTransform& marker) const;
 
-  // Back-key entries. A session is one stretch of "a panel is open" (one
-  // hero detail for the detail's entry); an entry acts only in its own.
+  // Back-key entries: the open panel's close and shrink and the hero
+  // detail's close. Retired entries were left on the stack by a close that
+  // keeps it as it is; they are disarmed, and kept only so RemoveOwnEntries
+  // can take them off.
   EscapeControl* Esc() const;
-  EscapeControl::EntryId PushGuarded(void (TabMenuControl::*action)(), bool detail);
-  void DropEntry(EscapeControl::EntryId& id);
+  Subscription Push(void (TabMenuControl::*action)());
+  void Retire(Subscription& entry);
   void DropPanelEntries();
-  void EndPanelSession();
-  void EndDetailSession();
-  EscapeControl::EntryId closeEntry_ = EscapeControl::kNoEntry;
-  EscapeControl::EntryId expandEntry_ = EscapeControl::kNoEntry;
-  EscapeControl::EntryId detailEntry_ = EscapeControl::kNoEntry;
-  std::vector<EscapeControl::EntryId> staleEntries_;
-  int panelSession_ = 0, detailSession_ = 0;
+  void RetirePanelEntries();
+  Subscription closeEntry_, expandEntry_, detailEntry_;
+  std::vector<Subscription> retiredEntries_;
   lb::Ref<lb::RectTransform> openingTab_;
 };

@@ -39,7 +39,7 @@ TEST_F(PopupTest, OwnersRemoveExactlyTheirOwnEntries) {
   Popup("PopupA").TurnoffPopup();
   EXPECT_EQ(Esc().Count(), 2);
   // The panel closed by its own button while B is open: only its entry goes.
-  panel.CloseByButton(Esc());
+  panel.CloseByButton();
   EXPECT_EQ(Esc().Count(), 1);
   driver.Back();
   EXPECT_EQ(Popup("PopupB").hides, 1);
@@ -56,26 +56,71 @@ TEST_F(PopupTest, EntryAlreadyPoppedByTheBackKeyIsNotRemovedTwice) {
   driver.StepSeconds(0.6f);
   EXPECT_EQ(Esc().Count(), 1);
   EXPECT_TRUE(Esc().HasEntry(panel.closeEntry));
-  EXPECT_FALSE(Esc().RemoveEntry(Popup("PopupA").EscEntry()));
+  EXPECT_FALSE(Popup("PopupA").EscEntry()) << "its close ended its token";
+}
+
+TEST_F(PopupTest, AnEntryGoesWithItsToken) {
+  std::vector<std::string> ran;
+  auto act = [&ran](const char* n) { return [&ran, n] { ran.push_back(n); }; };
+  Subscription below = Esc().PushActionToStack(act("below"));
+  {
+    Subscription scoped = Esc().PushActionToStack(act("scoped"));
+    Subscription reset = Esc().PushActionToStack(act("reset"));
+    Subscription top = Esc().PushActionToStack(act("top"));
+    ASSERT_EQ(Esc().Count(), 4);
+    reset.Reset();  // from the middle: the others keep their places
+    EXPECT_EQ(Esc().Count(), 3);
+    driver.Back();
+    EXPECT_EQ(ran, (std::vector<std::string>{"top"}));
+    top.Reset();  // popped already: nothing else goes
+    EXPECT_EQ(Esc().Count(), 2);
+  }
+  EXPECT_EQ(Esc().Count(), 1) << "the token's end took its entry off";
+  EXPECT_TRUE(Esc().HasEntry(below));
+
+  // A disarmed entry keeps its place and takes a back press, doing nothing.
+  Subscription inert = Esc().PushActionToStack(act("inert"));
+  Esc().Disarm(inert);
+  EXPECT_EQ(Esc().Count(), 2);
+  driver.Back();
+  EXPECT_EQ(ran, (std::vector<std::string>{"top"}));
+  EXPECT_FALSE(Esc().HasEntry(inert));
+  driver.Back();
+  EXPECT_EQ(ran, (std::vector<std::string>{"top", "below"}));
+}
+
+TEST_F(PopupTest, TokensOutliveTheStack) {
+  Subscription entry = Esc().PushActionToStack([] {});
+  Subscription cleared = Esc().PushActionToStack([] {});
+  Esc().ClearEscapeStack();
+  Subscription fresh = Esc().PushActionToStack([] {});
+  cleared.Reset();
+  EXPECT_TRUE(Esc().HasEntry(fresh)) << "an old token never reaches a newer entry";
+  lb::Destroy(&Esc());
+  driver.Step();
+  ASSERT_FALSE(EscapeControl::HasInstance());
+  entry.Reset();
+  fresh.Reset();
+  EXPECT_FALSE(fresh);
 }
 
 TEST_F(PopupTest, StackOperations) {
   std::vector<std::string> ran;
   auto act = [&ran](const char* n) { return [&ran, n] { ran.push_back(n); }; };
 
-  Esc().PushActionsToStack({act("A"), act("B")});
+  std::vector<Subscription> entries = Esc().PushActionsToStack({act("A"), act("B")});
   driver.Back();
   EXPECT_EQ(ran, (std::vector<std::string>{"B"}));
   Esc().ClearEscapeStack();
 
   ran.clear();
-  Esc().PushActionsToStack({act("1"), act("2"), act("3")});
+  entries = Esc().PushActionsToStack({act("1"), act("2"), act("3")});
   Esc().PopAllActions();
   EXPECT_EQ(ran, (std::vector<std::string>{"3", "2", "1"}));
   EXPECT_EQ(Esc().Count(), 0);
 
   ran.clear();
-  Esc().PushActionsToStack({act("x"), act("y")});
+  entries = Esc().PushActionsToStack({act("x"), act("y")});
   Esc().PopAction(false, 5);  // more than there are: the rest is skipped
   EXPECT_TRUE(ran.empty());
   EXPECT_EQ(Esc().Count(), 0);
@@ -84,7 +129,7 @@ TEST_F(PopupTest, StackOperations) {
 
 TEST_F(PopupTest, BackWhileDisabledIsIgnoredAndNotRemembered) {
   int runs = 0;
-  Esc().PushActionToStack([&runs] { ++runs; });
+  Subscription entry = Esc().PushActionToStack([&runs] { ++runs; });
   EscapeControl::CanEscape = false;
   driver.Back();
   EscapeControl::CanEscape = true;
@@ -97,8 +142,8 @@ TEST_F(PopupTest, BackWhileDisabledIsIgnoredAndNotRemembered) {
 TEST_F(PopupTest, IsEscEventIsSetOnlyWhileTheBackKeyRunsAnAction) {
   std::vector<bool> seen;
   EscapeControl& esc = Esc();
-  esc.PushActionToStack([&] { seen.push_back(esc.isEscEvent); });
-  esc.PushActionToStack([&] { seen.push_back(esc.isEscEvent); });
+  Subscription first = esc.PushActionToStack([&] { seen.push_back(esc.isEscEvent); });
+  Subscription second = esc.PushActionToStack([&] { seen.push_back(esc.isEscEvent); });
   driver.Back();
   esc.PopAllActions();
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));

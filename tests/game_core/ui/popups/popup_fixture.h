@@ -35,7 +35,7 @@ class TestPopup : public PopupUIComponent {
 struct FakePanel {
   std::vector<std::string>* log = nullptr;
   bool open = false, fullscreen = false;
-  EscapeControl::EntryId closeEntry = EscapeControl::kNoEntry, shrinkEntry = EscapeControl::kNoEntry;
+  Subscription closeEntry{}, shrinkEntry{};
 
   void Open(EscapeControl& esc, bool full) {
     open = true;
@@ -52,9 +52,10 @@ struct FakePanel {
       });
     }
   }
-  void CloseByButton(EscapeControl& esc) {
+  void CloseByButton() {
     open = false;
-    esc.RemoveEntries({shrinkEntry, closeEntry});
+    shrinkEntry.Reset();
+    closeEntry.Reset();
   }
 };
 

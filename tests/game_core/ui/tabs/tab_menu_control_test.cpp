@@ -38,20 +38,20 @@ TEST_F(TabMenuTest, OpenAndCloseByButtonPushAndRemoveTheirOwnEntries) {
   UnlockAll();
   for (Case c : {Case{OpenPanelType::MINI, 1}, Case{OpenPanelType::FULLSCREEN, 2}}) {
     TabMenuControl::openType = c.mode;
-    EscapeControl::EntryId below = Foreign();
+    Subscription below = Foreign();
     PressButton(1);
     EXPECT_EQ(Esc().Count(), 1 + c.pushed) << static_cast<int>(c.mode);
     PressButton(1);
     EXPECT_EQ(Esc().Count(), 1) << static_cast<int>(c.mode);
     EXPECT_TRUE(Esc().HasEntry(below)) << "the entry below is not the panel's";
     EXPECT_EQ(TabMenuControl::openType, c.mode) << "closing keeps the mode";
-    Esc().RemoveEntry(below);
+    below.Reset();
   }
 }
 
 TEST_F(TabMenuTest, ShopOpensFullScreenAndClosingItLeavesOthersEntries) {
   UnlockAll();
-  EscapeControl::EntryId below = Foreign();
+  Subscription below = Foreign();
   PressButton(4);
   EXPECT_EQ(TabMenuControl::openType, OpenPanelType::FULLSCREEN);
   EXPECT_NEAR(TopOf(*Panel(4)), TabsBuilder::kFullTop, 1);
@@ -184,7 +184,7 @@ TEST_F(TabMenuTest, SkillButtonsFadeOutWhileAPanelIsOpen) {
 
 TEST_F(TabMenuTest, HeroDetailCoversTheHeroPanelAndClosesWithIt) {
   PressButton(0);
-  EscapeControl::EntryId below = Foreign();
+  Subscription below = Foreign();
   Tabs().ShowHeroDetailTab(AHero());
   Settle();
   EXPECT_EQ(Tabs().tabDetailCurrent, TabType::HERO_DETAIL_TAB);
@@ -231,7 +231,7 @@ TEST_F(TabMenuTest, AnotherButtonWhileTheDetailIsOpenSwitchesPanels) {
 TEST_F(TabMenuTest, BackdropClickWithTheDetailOpenClosesAllOfThePanels) {
   TabMenuControl::openType = OpenPanelType::FULLSCREEN;
   PressButton(0);
-  EscapeControl::EntryId below = Foreign();
+  Subscription below = Foreign();
   Tabs().ShowHeroDetailTab(AHero());
   Settle();
   ASSERT_TRUE(Tabs().backgroundPanel->ActiveSelf());
@@ -241,7 +241,7 @@ TEST_F(TabMenuTest, BackdropClickWithTheDetailOpenClosesAllOfThePanels) {
   EXPECT_FALSE(Detail().Owner().ActiveSelf());
   EXPECT_FALSE(Panel(0)->Owner().ActiveSelf());
   EXPECT_EQ(Tabs().tabDetailCurrent, TabType::NULL_);
-  EXPECT_TRUE(Tabs().OwnEntries().empty());
+  EXPECT_EQ(Tabs().OwnEntryCount(), 0);
   EXPECT_EQ(Esc().Count(), 1) << "only the panels' entries go";
   EXPECT_TRUE(Esc().HasEntry(below));
 }
@@ -286,6 +286,23 @@ TEST_F(TabMenuTest, TurnOffTabsAndPopupsClosesEverything) {
   Settle();
   EXPECT_EQ(Tabs().tabCurrent, nullptr);
   EXPECT_FALSE(Panel(0)->Owner().ActiveSelf());
+}
+
+TEST_F(TabMenuTest, DestroyedPanelsLeaveNoEntryBehind) {
+  UnlockAll();
+  Subscription below = Foreign();
+  PressButton(1);
+  driver.Drag({540, 1360}, {540, 1500});  // closes and leaves its entry
+  Settle();
+  TabMenuControl::openType = OpenPanelType::FULLSCREEN;
+  PressButton(0);  // its close and its shrink
+  ASSERT_EQ(Esc().Count(), 4);
+  ASSERT_EQ(Tabs().OwnEntryCount(), 3);
+  lb::Destroy(&Tabs());
+  driver.Step();
+  EXPECT_EQ(Esc().Count(), 1);
+  EXPECT_TRUE(Esc().HasEntry(below));
+  EXPECT_EQ(foreignRuns, 0);
 }
 
 TEST_F(TabMenuTest, IndexesOutsideThePanelsDoNothing) {

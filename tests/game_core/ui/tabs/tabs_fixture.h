@@ -119,7 +119,7 @@ class TabsTest : public ::testing::Test {
   float TopOf(const lb::RectTransform& r) { return lb::ScreenRect(r).y; }
   bool IsOpenPanel(int i) { return Panel(i)->Owner().ActiveSelf() && Tabs().tabCurrent == Panel(i); }
   // Pushes an entry that is not the panels' (a popup or another screen).
-  EscapeControl::EntryId Foreign() { return Esc().PushActionToStack([this] { ++foreignRuns; }); }
+  Subscription Foreign() { return Esc().PushActionToStack([this] { ++foreignRuns; }); }
 
   int stage = 1;
   int foreignRuns = 0;
