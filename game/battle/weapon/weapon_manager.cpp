@@ -396,6 +396,9 @@ lb::Routine WeaponManager::SlowmotionEff() {
   co_await lb::WaitRealSeconds(4.0f);
 
   SetupSkeletonByLevel();
+  // The level-up priced the damage with the old band's factor; the new
+  // band is in place only now.
+  RefreshDamage();
   co_await lb::WaitRealSeconds(0.5f);
 }
 

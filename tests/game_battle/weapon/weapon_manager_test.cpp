@@ -302,6 +302,31 @@ TEST_F(WeaponFixture, EvolvesAtTheRightLevelsAcrossTheFiveForms) {
   }
 }
 
+// The tap damage once the evolution is over is the weapon's damage at the
+// new level in the new band (at 50 the band stays 4).
+TEST_F(WeaponFixture, TheTapDamageAfterAnEvolutionCarriesTheNewBand) {
+  struct Case {
+    int to;
+    int band;
+  };
+  for (const Case c : {Case{10, 1}, Case{20, 2}, Case{30, 3}, Case{40, 4}, Case{50, 4}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.to);
+    Ready(c.to - 1);
+    wallet->gold = PriceSum(c.to - 1, 1);
+    ASSERT_TRUE(weapon->LevelUp(1, PriceSum(c.to - 1, 1)));
+    driver->StepSeconds(6);
+    ASSERT_EQ(weapon->evolutionLevel, c.band);
+    const BigNumber expected = Formulas::DpsWeapon(c.to);
+    EXPECT_EQ(weapon->damage, expected);
+    shots.clear();
+    tap->Tap(Screen({0.5f, 0}));
+    driver->StepSeconds(0.3f);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].shot.damageBase, expected);
+    driver->StepSeconds(0.5f);
+  }
+}
+
 TEST_F(WeaponFixture, TheEvolvedDragonFiresTheNewBandsProjectile) {
   Ready(9);
   wallet->gold = PriceSum(9, 1);
