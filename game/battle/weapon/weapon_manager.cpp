@@ -1,6 +1,7 @@
 #include "game/battle/weapon/weapon_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -309,19 +310,21 @@ void WeaponManager::SetSkillByUI(int skillIndex, bool isSaving) {
 void WeaponManager::RefreshDamage() { damage = Formulas::DpsWeapon(level); }
 
 WeaponUpgrade WeaponManager::PriceOfMode(UpgradeMode mode) {
-  WeaponUpgrade u = Formulas::GetMaxUpgradeWeapon(mode);
-  if (!u.affordable) return u;
   const BigNumber gold = FormulaSources::Gold();
   const int from = FormulaSources::WeaponLevel();
-  // Summed level by level the running remainder can round differently from
-  // the total; never offer a count whose total the wallet would refuse.
-  while (u.count > 1 && u.total > gold) {
-    --u.count;
-    BigNumber total = BigNumber::ZERO;
-    for (int i = 0; i < u.count; ++i) total = total + Formulas::UpgradeWeaponCostPerLevel(from + i);
-    u.total = total;
+  const BigNumber first = Formulas::UpgradeWeaponCostPerLevel(from);
+  if (mode == UpgradeMode::ONE_TIME || first > gold) return {1, first, !(first > gold)};
+  // The prices are added forward, the sum the wallet is charged: taking
+  // each one off a running remainder rounds apart from it, and gold for
+  // exactly two levels bought one.
+  const int cap = mode == UpgradeMode::TEN_TIME ? 10 : std::numeric_limits<int>::max();
+  WeaponUpgrade u{0, BigNumber::ZERO, true};
+  while (u.count < cap) {
+    const BigNumber next = u.total + Formulas::UpgradeWeaponCostPerLevel(from + u.count);
+    if (next > gold) break;
+    u.total = next;
+    ++u.count;
   }
-  u.affordable = !(u.total > gold);
   return u;
 }
 

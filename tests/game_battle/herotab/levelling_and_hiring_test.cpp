@@ -6,6 +6,13 @@
 namespace herotab_test {
 namespace {
 
+// The per-level prices of `count` levels from `level`, added one by one.
+BigNumber LevelPrices(int level, int count) {
+  BigNumber total = BigNumber::ZERO;
+  for (int i = 0; i < count; ++i) total = total + Formulas::FormulaCostPerLevelUpHero(level + i);
+  return total;
+}
+
 struct ModeCase {
   const char* name;
   UpgradeMode mode;
@@ -22,12 +29,12 @@ TEST_F(HeroTabTest, LevellingInEachModeSpendsTheGoldExactly) {
     Hero& archer = HeroOf(HeroName::ARCHER);
     const int level = archer.GetLevel();
     // Gold for 25 levels and a little: a row's "ten" is not capped at 10.
-    const BigNumber gold = Formulas::GetCostTotalHeroUpgrade(25, level) + BigNumber(1);
+    const BigNumber gold = LevelPrices(level, 25) + BigNumber(1);
     StaticVariable::UpgradeTime = c.mode;
     SetGold(gold);
     HeroUIElem& row = Row(HeroName::ARCHER);
     const int levels = c.many ? 25 : 1;
-    const BigNumber cost = Formulas::GetCostTotalHeroUpgrade(levels, level);
+    const BigNumber cost = LevelPrices(level, levels);
     ASSERT_EQ(row.upgradeData.count, levels);
     EXPECT_EQ(row.textUpgrade->text, c.many ? "UPGRADE x25" : "UPGRADE");
     EXPECT_EQ(row.textCoinRequired->text, row.upgradeData.total.ToString() + " <sprite=0>");
@@ -39,6 +46,41 @@ TEST_F(HeroTabTest, LevellingInEachModeSpendsTheGoldExactly) {
     EXPECT_EQ(row.levelText->text, "LV" + std::to_string(level + levels));
     EXPECT_EQ(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->level, level + levels);
   }
+}
+
+// From the row's first refresh after a mode switch (the next gold change)
+// it shows and buys that mode's levels: the levels the gold pays for, one
+// by one at the per-level prices.
+TEST_F(HeroTabTest, AfterAModeSwitchTheRowShowsAndBuysTheModesLevels) {
+  BootTab();
+  Hire(HeroName::ARCHER);
+  struct Case {
+    UpgradeMode mode;
+    int goldForLevels;  // gold exactly for this many levels' per-level prices
+    int expectLevels;
+  };
+  const Case cases[] = {
+      {UpgradeMode::ONE_TIME, 2, 1}, {UpgradeMode::TEN_TIME, 1, 1}, {UpgradeMode::TEN_TIME, 2, 2},
+      {UpgradeMode::TEN_TIME, 3, 3}, {UpgradeMode::MAX_TIME, 2, 2},  {UpgradeMode::MAX_TIME, 12, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", gold for " << c.goldForLevels);
+    Hero& archer = HeroOf(HeroName::ARCHER);
+    const int level = archer.GetLevel();
+    const BigNumber gold = LevelPrices(level, c.goldForLevels);
+    const BigNumber cost = LevelPrices(level, c.expectLevels);
+    StaticVariable::UpgradeTime = c.mode;
+    SetGold(gold);
+    HeroUIElem& row = Row(HeroName::ARCHER);
+    ASSERT_EQ(row.upgradeData.count, c.expectLevels);
+    EXPECT_EQ(row.upgradeData.total, cost);
+    EXPECT_EQ(row.textCoinRequired->text, cost.ToString() + " <sprite=0>");
+    ASSERT_TRUE(Shown(row.btnUpgrade));
+    Click(row.btnUpgrade.Get());
+    EXPECT_EQ(archer.GetLevel(), level + c.expectLevels);
+    EXPECT_EQ(Wallet().gold, gold - cost);
+  }
+  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
 }
 
 TEST_F(HeroTabTest, WithoutGoldTheRowShowsTheRedOneLevelPrice) {

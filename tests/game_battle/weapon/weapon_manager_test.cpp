@@ -193,6 +193,34 @@ TEST_F(WeaponFixture, LevelUpByModeBuysAndSpendsExactly) {
   }
 }
 
+// The same table as a hero row's, with the gold exactly the per-level prices
+// of some levels: the weapon's x10 stops at 10.
+TEST_F(WeaponFixture, WithGoldExactlyForSomeLevelsEachModeBuysThem) {
+  struct Case {
+    UpgradeMode mode;
+    int goldForLevels;
+    int expectLevels;
+  };
+  const Case cases[] = {
+      {UpgradeMode::ONE_TIME, 2, 1}, {UpgradeMode::TEN_TIME, 1, 1},  {UpgradeMode::TEN_TIME, 2, 2},
+      {UpgradeMode::TEN_TIME, 3, 3}, {UpgradeMode::TEN_TIME, 12, 10}, {UpgradeMode::MAX_TIME, 2, 2},
+      {UpgradeMode::MAX_TIME, 12, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", gold for " << c.goldForLevels);
+    weapon->Setup(13, 0);
+    const BigNumber gold = PriceSum(13, c.goldForLevels);
+    wallet->gold = gold;
+    const WeaponUpgrade u = WeaponManager::PriceOfMode(c.mode);
+    ASSERT_EQ(u.count, c.expectLevels);
+    EXPECT_EQ(u.total, PriceSum(13, c.expectLevels));
+    ASSERT_TRUE(weapon->LevelUpByMode(c.mode));
+    EXPECT_EQ(weapon->level, 13 + c.expectLevels);
+    EXPECT_EQ(wallet->gold, gold - u.total);
+    driver->StepSeconds(6);  // any evolution runs out
+  }
+}
+
 TEST_F(WeaponFixture, AGoldSpendIsSavedWithTheProgress) {
   Ready(2);
   wallet->gold = PriceSum(2, 1) + BigNumber(5);
