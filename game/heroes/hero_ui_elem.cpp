@@ -316,6 +316,9 @@ void HeroUIElem::UpLevelHero() {
   HeroTabServices::CashFlowGoldSpend("hero_levelup", purchase.total);
   wallet->DecreaseGold(purchase.total, SOURCE_GOLD_SPEND::FROM_HERO_LEVEL_UP);
   hero->UpLevel(purchase.count);
+  // The spend's gold change came before the level rose: every row, dot and
+  // the tab badge priced the old level with it.
+  EventManager::CallEvent(GameEvent::CHANGE_GOLD);
   SetupInfo(KindName(heroName), hero->GetLevel(), hero->GetHealthBase(), hero->dpsBase);
   SetNotiHero();
   if (lb::Text* level = levelText.TryGet())

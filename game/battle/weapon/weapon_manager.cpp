@@ -12,6 +12,7 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/balance/formula_sources.h"
 #include "game/core/balance/math_extensions.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/prefs/static_variable.h"
@@ -361,6 +362,9 @@ bool WeaponManager::LevelUp(int increaseVal, BigNumber costTotal) {
   }
   SaveWeapon();
   ReportLevelUp(increaseVal);
+  // The spend's gold change came while the level was still the old one:
+  // the buy buttons, dots and the tab badge priced the old level with it.
+  EventManager::CallEvent(GameEvent::CHANGE_GOLD);
   return true;
 }
 

@@ -1,6 +1,8 @@
 // Levelling from a hero row in each upgrade mode, and hiring: from a row,
 // and a second hero through the add-hero area and the select-hero popup.
+#include "game/battle/weapon/weapon_manager.h"
 #include "game/core/balance/formulas.h"
+#include "game/heroes/hero_ui_tab_control.h"
 #include "tests/game_battle/herotab/herotab_fixture.h"
 
 namespace herotab_test {
@@ -131,6 +133,54 @@ TEST_F(HeroTabTest, HireFromARowPaysTheKindsPriceAndSavesTheGold) {
   EXPECT_TRUE(Shown(row.btnUpgrade) || Shown(row.btnLostMoney));
   EXPECT_EQ(RuntimeStorage::persistantLevelData->GetCoinTotal(), BigNumber(5))
       << "a gold change through ChangeMoney schedules the progress save";
+}
+
+// Gold equal to the hire price hires; gold a hair below it, whose label
+// reads the same, is refused and looks unaffordable.
+TEST_F(HeroTabTest, TheHireButtonTellsTheTruthAtThePrice) {
+  BootTab();
+  const BigNumber price = Manager().GetHeroCost(HeroName::ASSASSIN);
+  struct Case {
+    const char* name;
+    BigNumber gold;
+    bool hires;
+  };
+  const Case cases[] = {{"a hair below", price * BigNumber(0.99999f), false}, {"equal", price, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.gold.ToString(), price.ToString());
+    SetGold(c.gold);
+    HeroUIElem& row = Row(HeroName::ASSASSIN);
+    ASSERT_TRUE(Shown(row.btnHire));
+    EXPECT_FLOAT_EQ(row.btnNoti->alpha, c.hires ? 1.0f : 0.0f);
+    EXPECT_EQ(row.btnHire->GetComponent<lb::Image>()->sprite, row.sprHideButton[c.hires ? 1 : 0]);
+    Click(row.btnHire.Get());
+    EXPECT_EQ(Wallet().gold, c.hires ? BigNumber::ZERO : c.gold);
+    EXPECT_EQ(Manager().IsArriving(HeroName::ASSASSIN) || Manager().GetHeroBattleByID(HeroName::ASSASSIN), c.hires);
+  }
+}
+
+// A level bought that leaves the gold below the next price takes the tab
+// badge away in that frame (the dragon's price is out of reach here).
+TEST_F(HeroTabTest, APurchaseThatLeavesTooLittleGoldTurnsTheBadgeOffAtOnce) {
+  BootTab();
+  Hire(HeroName::ARCHER);
+  auto* dragon = driver->Scenes().Active()->CreateObject("Dragon")->AddComponent<WeaponManager>();
+  dragon->costLevelUp = BigNumber(1e30f);
+  lb::SceneObject* menuButton = lb::CreateUiObject("HeroButton", &tab.list->Owner());
+  HeroTabNotification* badge = HeroTabBuilder::BuildTabBadge(*menuButton, tab);
+  driver->Step(2);
+  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
+  Hero& archer = HeroOf(HeroName::ARCHER);
+  const BigNumber price = Formulas::FormulaCostPerLevelUpHero(archer.GetLevel());
+  SetGold(price + price);
+  ASSERT_FLOAT_EQ(badge->heroTabNoti->alpha, 1);
+  HeroUIElem& row = Row(HeroName::ARCHER);
+  Click(row.btnUpgrade.Get());
+  ASSERT_TRUE(Wallet().gold < Formulas::FormulaCostPerLevelUpHero(archer.GetLevel()));
+  EXPECT_TRUE(Shown(row.btnLostMoney));
+  EXPECT_FLOAT_EQ(row.btnNoti->alpha, 0);
+  EXPECT_FLOAT_EQ(badge->heroTabNoti->alpha, 0);
 }
 
 TEST_F(HeroTabTest, VampireFromItsRowStartsWithTwoStars) {
