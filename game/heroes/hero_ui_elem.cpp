@@ -67,10 +67,22 @@ int HeroUIElem::HireStar(HeroName kind) { return kind == HeroName::VAMPIRE ? 2 :
 
 PurchaseTriple HeroUIElem::MaxCanUpgradeTimeHero(const Hero& hero, UpgradeMode mode) {
   const int level = hero.GetLevel();
-  const int n = Formulas::GetMaxUpgrade(level);
-  // On a row TEN_TIME buys as many levels as the gold pays for, like MAX_TIME.
-  if (n >= 1 && mode != UpgradeMode::ONE_TIME) return {n, Formulas::GetCostTotalHeroUpgrade(n, level), true};
-  return {1, Formulas::FormulaCostPerLevelUpHero(level), n >= 1};
+  const BigNumber gold = Gold();
+  const BigNumber first = Formulas::FormulaCostPerLevelUpHero(level);
+  if (mode == UpgradeMode::ONE_TIME || first > gold) return {1, first, !(first > gold)};
+  // On a row TEN_TIME buys as many levels as the gold pays for, like
+  // MAX_TIME. The levels are priced one by one, as single presses would pay
+  // them: the closed-form total rounds apart from that sum, and where it
+  // came out above it the row offered a level less than the gold pays for.
+  int count = 0;
+  BigNumber total = BigNumber::ZERO;
+  for (;;) {
+    const BigNumber next = total + Formulas::FormulaCostPerLevelUpHero(level + count);
+    if (next > gold) break;
+    total = next;
+    ++count;
+  }
+  return {count, total, true};
 }
 
 // ---- Lifecycle ------------------------------------------------------------
@@ -302,6 +314,9 @@ void HeroUIElem::UpLevelHero() {
   HeroTabLinks::Of(links).CashFlowGoldSpend("hero_levelup", purchase.total);
   wallet->DecreaseGold(purchase.total, SOURCE_GOLD_SPEND::FROM_HERO_LEVEL_UP);
   hero->UpLevel(purchase.count);
+  // The spend's gold change came before the level rose: every row, dot and
+  // the tab badge priced the old level with it.
+  EventManager::CallEvent(GameEvent::CHANGE_GOLD);
   SetupInfo(KindName(heroName), hero->GetLevel(), hero->GetHealthBase(), hero->dpsBase);
   SetNotiHero();
   if (lb::Text* level = levelText.TryGet())

@@ -187,7 +187,7 @@ void HeroUITabControl::CheckEnoughGold() {
   const UpgradeMode mode = StaticVariable::UpgradeTime;
   WeaponManager* w = Weapon();
   const int level = w ? w->level : 1;
-  upgradeWeaponData = Formulas::GetMaxUpgradeWeapon(mode);
+  upgradeWeaponData = WeaponManager::PriceOfMode(mode);
   SetText(goldUpgradeWeaponText, upgradeWeaponData.total.ToString() + DefaultValue::GOLD_ICON);
   const bool evolveLook = mode == UpgradeMode::ONE_TIME && IsEvolveLevel(level);
   if (upgradeWeaponData.affordable) {

@@ -230,11 +230,17 @@ TEST_F(FirstMinutes, FromAnEmptyFolderToTwoHeroesAndBack) {
     EXPECT_EQ(StaticVariable::UpgradeTime, m.mode);
     Freeze();
     const int level = archer.GetLevel();
-    const BigNumber gold = Formulas::GetCostTotalHeroUpgrade(25, level) + BigNumber(1);
+    // A press pays each level's own price.
+    auto prices = [level](int count) {
+      BigNumber total = BigNumber::ZERO;
+      for (int i = 0; i < count; ++i) total = total + Formulas::FormulaCostPerLevelUpHero(level + i);
+      return total;
+    };
+    const BigNumber gold = prices(25) + BigNumber(1);
     SetGold(gold);
     driver->Press(kArcherRow + "/ButtonUpgrade");
     EXPECT_EQ(archer.GetLevel(), level + m.levels);
-    EXPECT_EQ(Wallet().gold, gold - Formulas::GetCostTotalHeroUpgrade(m.levels, level));
+    EXPECT_EQ(Wallet().gold, gold - prices(m.levels));
     Thaw();
     driver->Step();
   }

@@ -1,6 +1,7 @@
 #include "game/battle/weapon/weapon_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -11,6 +12,7 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/balance/formula_sources.h"
 #include "game/core/balance/math_extensions.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/prefs/static_variable.h"
@@ -309,19 +311,21 @@ void WeaponManager::SetSkillByUI(int skillIndex, bool isSaving) {
 void WeaponManager::RefreshDamage() { damage = Formulas::DpsWeapon(level); }
 
 WeaponUpgrade WeaponManager::PriceOfMode(UpgradeMode mode) {
-  WeaponUpgrade u = Formulas::GetMaxUpgradeWeapon(mode);
-  if (!u.affordable) return u;
   const BigNumber gold = FormulaSources::Gold();
   const int from = FormulaSources::WeaponLevel();
-  // Summed level by level the running remainder can round differently from
-  // the total; never offer a count whose total the wallet would refuse.
-  while (u.count > 1 && u.total > gold) {
-    --u.count;
-    BigNumber total = BigNumber::ZERO;
-    for (int i = 0; i < u.count; ++i) total = total + Formulas::UpgradeWeaponCostPerLevel(from + i);
-    u.total = total;
+  const BigNumber first = Formulas::UpgradeWeaponCostPerLevel(from);
+  if (mode == UpgradeMode::ONE_TIME || first > gold) return {1, first, !(first > gold)};
+  // The prices are added forward, the sum the wallet is charged: taking
+  // each one off a running remainder rounds apart from it, and gold for
+  // exactly two levels bought one.
+  const int cap = mode == UpgradeMode::TEN_TIME ? 10 : std::numeric_limits<int>::max();
+  WeaponUpgrade u{0, BigNumber::ZERO, true};
+  while (u.count < cap) {
+    const BigNumber next = u.total + Formulas::UpgradeWeaponCostPerLevel(from + u.count);
+    if (next > gold) break;
+    u.total = next;
+    ++u.count;
   }
-  u.affordable = !(u.total > gold);
   return u;
 }
 
@@ -358,6 +362,9 @@ bool WeaponManager::LevelUp(int increaseVal, BigNumber costTotal) {
   }
   SaveWeapon();
   ReportLevelUp(increaseVal);
+  // The spend's gold change came while the level was still the old one:
+  // the buy buttons, dots and the tab badge priced the old level with it.
+  EventManager::CallEvent(GameEvent::CHANGE_GOLD);
   return true;
 }
 
@@ -396,6 +403,9 @@ lb::Routine WeaponManager::SlowmotionEff() {
   co_await lb::WaitRealSeconds(4.0f);
 
   SetupSkeletonByLevel();
+  // The level-up priced the damage with the old band's factor; the new
+  // band is in place only now.
+  RefreshDamage();
   co_await lb::WaitRealSeconds(0.5f);
 }
 

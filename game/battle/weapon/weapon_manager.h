@@ -91,8 +91,8 @@ class WeaponManager : public Singleton<WeaponManager>, public ICalculateTimeCool
   // Buys the levels of one press of the upgrade button in this mode (one,
   // ten or as many as the gold pays for); false when not affordable.
   bool LevelUpByMode(UpgradeMode mode);
-  // The levels one press would buy in this mode, with their total price;
-  // a count is lowered until its total fits the gold.
+  // The levels one press would buy in this mode, with their total price:
+  // the per-level prices added while the gold lasts, at most 10 for TEN_TIME.
   static WeaponUpgrade PriceOfMode(UpgradeMode mode);
   void RefreshDamage();
   void TurnOnAutoTapMode() { weaponShootFast = true; }

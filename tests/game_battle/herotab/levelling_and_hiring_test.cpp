@@ -1,10 +1,19 @@
 // Levelling from a hero row in each upgrade mode, and hiring: from a row,
 // and a second hero through the add-hero area and the select-hero popup.
+#include "game/battle/weapon/weapon_manager.h"
 #include "game/core/balance/formulas.h"
+#include "game/heroes/hero_ui_tab_control.h"
 #include "tests/game_battle/herotab/herotab_fixture.h"
 
 namespace herotab_test {
 namespace {
+
+// The per-level prices of `count` levels from `level`, added one by one.
+BigNumber LevelPrices(int level, int count) {
+  BigNumber total = BigNumber::ZERO;
+  for (int i = 0; i < count; ++i) total = total + Formulas::FormulaCostPerLevelUpHero(level + i);
+  return total;
+}
 
 struct ModeCase {
   const char* name;
@@ -22,12 +31,12 @@ TEST_F(HeroTabTest, LevellingInEachModeSpendsTheGoldExactly) {
     Hero& archer = HeroOf(HeroName::ARCHER);
     const int level = archer.GetLevel();
     // Gold for 25 levels and a little: a row's "ten" is not capped at 10.
-    const BigNumber gold = Formulas::GetCostTotalHeroUpgrade(25, level) + BigNumber(1);
+    const BigNumber gold = LevelPrices(level, 25) + BigNumber(1);
     StaticVariable::UpgradeTime = c.mode;
     SetGold(gold);
     HeroUIElem& row = Row(HeroName::ARCHER);
     const int levels = c.many ? 25 : 1;
-    const BigNumber cost = Formulas::GetCostTotalHeroUpgrade(levels, level);
+    const BigNumber cost = LevelPrices(level, levels);
     ASSERT_EQ(row.upgradeData.count, levels);
     EXPECT_EQ(row.textUpgrade->text, c.many ? "UPGRADE x25" : "UPGRADE");
     EXPECT_EQ(row.textCoinRequired->text, row.upgradeData.total.ToString() + " <sprite=0>");
@@ -39,6 +48,41 @@ TEST_F(HeroTabTest, LevellingInEachModeSpendsTheGoldExactly) {
     EXPECT_EQ(row.levelText->text, "LV" + std::to_string(level + levels));
     EXPECT_EQ(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->level, level + levels);
   }
+}
+
+// From the row's first refresh after a mode switch (the next gold change)
+// it shows and buys that mode's levels: the levels the gold pays for, one
+// by one at the per-level prices.
+TEST_F(HeroTabTest, AfterAModeSwitchTheRowShowsAndBuysTheModesLevels) {
+  BootTab();
+  Hire(HeroName::ARCHER);
+  struct Case {
+    UpgradeMode mode;
+    int goldForLevels;  // gold exactly for this many levels' per-level prices
+    int expectLevels;
+  };
+  const Case cases[] = {
+      {UpgradeMode::ONE_TIME, 2, 1}, {UpgradeMode::TEN_TIME, 1, 1}, {UpgradeMode::TEN_TIME, 2, 2},
+      {UpgradeMode::TEN_TIME, 3, 3}, {UpgradeMode::MAX_TIME, 2, 2},  {UpgradeMode::MAX_TIME, 12, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", gold for " << c.goldForLevels);
+    Hero& archer = HeroOf(HeroName::ARCHER);
+    const int level = archer.GetLevel();
+    const BigNumber gold = LevelPrices(level, c.goldForLevels);
+    const BigNumber cost = LevelPrices(level, c.expectLevels);
+    StaticVariable::UpgradeTime = c.mode;
+    SetGold(gold);
+    HeroUIElem& row = Row(HeroName::ARCHER);
+    ASSERT_EQ(row.upgradeData.count, c.expectLevels);
+    EXPECT_EQ(row.upgradeData.total, cost);
+    EXPECT_EQ(row.textCoinRequired->text, cost.ToString() + " <sprite=0>");
+    ASSERT_TRUE(Shown(row.btnUpgrade));
+    Click(row.btnUpgrade.Get());
+    EXPECT_EQ(archer.GetLevel(), level + c.expectLevels);
+    EXPECT_EQ(Wallet().gold, gold - cost);
+  }
+  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
 }
 
 TEST_F(HeroTabTest, WithoutGoldTheRowShowsTheRedOneLevelPrice) {
@@ -89,6 +133,54 @@ TEST_F(HeroTabTest, HireFromARowPaysTheKindsPriceAndSavesTheGold) {
   EXPECT_TRUE(Shown(row.btnUpgrade) || Shown(row.btnLostMoney));
   EXPECT_EQ(RuntimeStorage::persistantLevelData->GetCoinTotal(), BigNumber(5))
       << "a gold change through ChangeMoney schedules the progress save";
+}
+
+// Gold equal to the hire price hires; gold a hair below it, whose label
+// reads the same, is refused and looks unaffordable.
+TEST_F(HeroTabTest, TheHireButtonTellsTheTruthAtThePrice) {
+  BootTab();
+  const BigNumber price = Manager().GetHeroCost(HeroName::ASSASSIN);
+  struct Case {
+    const char* name;
+    BigNumber gold;
+    bool hires;
+  };
+  const Case cases[] = {{"a hair below", price * BigNumber(0.99999f), false}, {"equal", price, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.gold.ToString(), price.ToString());
+    SetGold(c.gold);
+    HeroUIElem& row = Row(HeroName::ASSASSIN);
+    ASSERT_TRUE(Shown(row.btnHire));
+    EXPECT_FLOAT_EQ(row.btnNoti->alpha, c.hires ? 1.0f : 0.0f);
+    EXPECT_EQ(row.btnHire->GetComponent<lb::Image>()->sprite, row.sprHideButton[c.hires ? 1 : 0]);
+    Click(row.btnHire.Get());
+    EXPECT_EQ(Wallet().gold, c.hires ? BigNumber::ZERO : c.gold);
+    EXPECT_EQ(Manager().IsArriving(HeroName::ASSASSIN) || Manager().GetHeroBattleByID(HeroName::ASSASSIN), c.hires);
+  }
+}
+
+// A level bought that leaves the gold below the next price takes the tab
+// badge away in that frame (the dragon's price is out of reach here).
+TEST_F(HeroTabTest, APurchaseThatLeavesTooLittleGoldTurnsTheBadgeOffAtOnce) {
+  BootTab();
+  Hire(HeroName::ARCHER);
+  auto* dragon = driver->Scenes().Active()->CreateObject("Dragon")->AddComponent<WeaponManager>();
+  dragon->costLevelUp = BigNumber(1e30f);
+  lb::SceneObject* menuButton = lb::CreateUiObject("HeroButton", &tab.list->Owner());
+  HeroTabNotification* badge = HeroTabBuilder::BuildTabBadge(*menuButton, tab);
+  driver->Step(2);
+  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
+  Hero& archer = HeroOf(HeroName::ARCHER);
+  const BigNumber price = Formulas::FormulaCostPerLevelUpHero(archer.GetLevel());
+  SetGold(price + price);
+  ASSERT_FLOAT_EQ(badge->heroTabNoti->alpha, 1);
+  HeroUIElem& row = Row(HeroName::ARCHER);
+  Click(row.btnUpgrade.Get());
+  ASSERT_TRUE(Wallet().gold < Formulas::FormulaCostPerLevelUpHero(archer.GetLevel()));
+  EXPECT_TRUE(Shown(row.btnLostMoney));
+  EXPECT_FLOAT_EQ(row.btnNoti->alpha, 0);
+  EXPECT_FLOAT_EQ(badge->heroTabNoti->alpha, 0);
 }
 
 TEST_F(HeroTabTest, VampireFromItsRowStartsWithTwoStars) {

@@ -284,6 +284,23 @@ TEST_F(WeaponPanel, AButtonUnlocksWhenItsStageIsReached) {
   EXPECT_TRUE(ui->notifyUI[0]);
 }
 
+// Bought from elsewhere (the hero tab's weapon row), a level that leaves the
+// gold below the next price turns the panel's button off in that frame.
+TEST_F(WeaponPanel, APurchaseThatLeavesTooLittleGoldTurnsTheButtonOffAtOnce) {
+  Ready(4);
+  WeaponUI* ui = Open();
+  auto* up = ui->Owner().FindDeep("BtnLevelUp")->GetComponent<WeaponLevelUpUI>();
+  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
+  const BigNumber price = Formulas::UpgradeWeaponCostPerLevel(4);
+  wallet->gold = price + price;  // after the spend: the old price, below the next
+  up->Refresh();
+  ASSERT_TRUE(up->button->interactable);
+  ASSERT_TRUE(weapon->LevelUpByMode(UpgradeMode::ONE_TIME));
+  ASSERT_TRUE(wallet->gold < Formulas::UpgradeWeaponCostPerLevel(5));
+  EXPECT_FALSE(up->button->interactable);
+  EXPECT_EQ(up->priceText->text, Formulas::UpgradeWeaponCostPerLevel(5).ToString() + DefaultValue::GOLD_ICON);
+}
+
 TEST_F(WeaponPanel, TheLevelUpButtonBuysWhatItsModeShows) {
   Ready(4);
   WeaponUI* ui = Open();

@@ -193,6 +193,34 @@ TEST_F(WeaponFixture, LevelUpByModeBuysAndSpendsExactly) {
   }
 }
 
+// The same table as a hero row's, with the gold exactly the per-level prices
+// of some levels: the weapon's x10 stops at 10.
+TEST_F(WeaponFixture, WithGoldExactlyForSomeLevelsEachModeBuysThem) {
+  struct Case {
+    UpgradeMode mode;
+    int goldForLevels;
+    int expectLevels;
+  };
+  const Case cases[] = {
+      {UpgradeMode::ONE_TIME, 2, 1}, {UpgradeMode::TEN_TIME, 1, 1},  {UpgradeMode::TEN_TIME, 2, 2},
+      {UpgradeMode::TEN_TIME, 3, 3}, {UpgradeMode::TEN_TIME, 12, 10}, {UpgradeMode::MAX_TIME, 2, 2},
+      {UpgradeMode::MAX_TIME, 12, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", gold for " << c.goldForLevels);
+    weapon->Setup(13, 0);
+    const BigNumber gold = PriceSum(13, c.goldForLevels);
+    wallet->gold = gold;
+    const WeaponUpgrade u = WeaponManager::PriceOfMode(c.mode);
+    ASSERT_EQ(u.count, c.expectLevels);
+    EXPECT_EQ(u.total, PriceSum(13, c.expectLevels));
+    ASSERT_TRUE(weapon->LevelUpByMode(c.mode));
+    EXPECT_EQ(weapon->level, 13 + c.expectLevels);
+    EXPECT_EQ(wallet->gold, gold - u.total);
+    driver->StepSeconds(6);  // any evolution runs out
+  }
+}
+
 TEST_F(WeaponFixture, AGoldSpendIsSavedWithTheProgress) {
   Ready(2);
   wallet->gold = PriceSum(2, 1) + BigNumber(5);
@@ -298,6 +326,31 @@ TEST_F(WeaponFixture, EvolvesAtTheRightLevelsAcrossTheFiveForms) {
     EXPECT_EQ(weapon->bulletName, c.bullet);
     ASSERT_TRUE(weapon->skeletonCurrent);
     EXPECT_EQ(weapon->skeletonCurrent->Name(), "dragon_" + std::to_string(c.band));
+    driver->StepSeconds(0.5f);
+  }
+}
+
+// The tap damage once the evolution is over is the weapon's damage at the
+// new level in the new band (at 50 the band stays 4).
+TEST_F(WeaponFixture, TheTapDamageAfterAnEvolutionCarriesTheNewBand) {
+  struct Case {
+    int to;
+    int band;
+  };
+  for (const Case c : {Case{10, 1}, Case{20, 2}, Case{30, 3}, Case{40, 4}, Case{50, 4}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.to);
+    Ready(c.to - 1);
+    wallet->gold = PriceSum(c.to - 1, 1);
+    ASSERT_TRUE(weapon->LevelUp(1, PriceSum(c.to - 1, 1)));
+    driver->StepSeconds(6);
+    ASSERT_EQ(weapon->evolutionLevel, c.band);
+    const BigNumber expected = Formulas::DpsWeapon(c.to);
+    EXPECT_EQ(weapon->damage, expected);
+    shots.clear();
+    tap->Tap(Screen({0.5f, 0}));
+    driver->StepSeconds(0.3f);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].shot.damageBase, expected);
     driver->StepSeconds(0.5f);
   }
 }
