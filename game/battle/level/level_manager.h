@@ -103,6 +103,10 @@ class LevelManager : public Singleton<LevelManager> {
   void InitPackRandom();
   int RandomNextPack();
   void RandomNewPack();
+  void LoadPackFromBag(int triesLeft);
+  // A failed load: the pack in use goes on, or at start-up the next pack of
+  // the bag is tried (at most once per pack).
+  void PackNotLoaded(const std::string& key, int triesLeft);
   lb::Routine AffterAwake();
   lb::Routine NextEnemyPack();
   void SpawnWave();
@@ -115,4 +119,6 @@ class LevelManager : public Singleton<LevelManager> {
   lb::Vec2 EnemyPos(int index) const;
   bool IsBackgroundReady() const { return backgroundCurrent != nullptr; }
   bool startedAwake_ = false;
+  // The backdrop of the last pack that loaded.
+  std::shared_ptr<const BackgroundSO> backgroundInUse_;
 };
