@@ -127,18 +127,21 @@ int LevelManager::RandomNextPack() {
   return index;
 }
 
-void LevelManager::RandomNewPack() {
+void LevelManager::RandomNewPack() { LoadPackFromBag(static_cast<int>(packs.size())); }
+
+void LevelManager::LoadPackFromBag(int triesLeft) {
   int index = RandomNextPack();
   if (index < 0) {
     lb::Log::Error("LevelManager: no enemy pack to load");
     return;
   }
+  const std::string key = packs[index];
   lb::Ref<LevelManager> self(this);
-  auto done = [self](std::optional<LevelPack> pack) {
+  auto done = [self, key, triesLeft](std::optional<LevelPack> pack) {
     LevelManager* level = self.TryGet();
     if (!level) return;
     if (!pack) {
-      lb::Log::Error("LevelManager: enemy pack could not be loaded");
+      level->PackNotLoaded(key, triesLeft);
       return;
     }
     level->enemyWaveCurrent = *pack;
@@ -147,13 +150,30 @@ void LevelManager::RandomNewPack() {
     if (bgs.size() == 1) level->backgroundCurrent = bgs[0];
     else if (!bgs.empty()) level->backgroundCurrent = bgs[lb::Random::Range(0, static_cast<int>(bgs.size()))];
     else lb::Log::Error("LevelManager: enemy pack has no backdrop");
+    if (level->backgroundCurrent) level->backgroundInUse_ = level->backgroundCurrent;
   };
   try {
-    if (links.loadPack) links.loadPack(packs[index], done);
+    if (links.loadPack) links.loadPack(key, done);
     else done(std::nullopt);
   } catch (const std::exception& e) {
     lb::Log::Error(e.what());
+    PackNotLoaded(key, triesLeft);
   }
+}
+
+void LevelManager::PackNotLoaded(const std::string& key, int triesLeft) {
+  // The loop waits for a backdrop: without one it would wait for ever.
+  if (backgroundInUse_) {
+    lb::Log::Error("LevelManager: enemy pack '" + key + "' could not be loaded; going on with the pack in use");
+    backgroundCurrent = backgroundInUse_;
+    return;
+  }
+  if (triesLeft <= 1) {
+    lb::Log::Error("LevelManager: enemy pack '" + key + "' could not be loaded, and no other pack either");
+    return;
+  }
+  lb::Log::Error("LevelManager: enemy pack '" + key + "' could not be loaded; trying the next pack of the bag");
+  LoadPackFromBag(triesLeft - 1);
 }
 
 lb::Routine LevelManager::NextEnemyPack() {

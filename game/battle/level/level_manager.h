@@ -104,6 +104,10 @@ class LevelManager : public Singleton<LevelManager> {
   void InitPackRandom();
   int RandomNextPack();
   void RandomNewPack();
+  void LoadPackFromBag(int triesLeft);
+  // A failed load: the pack in use goes on, or at start-up the next pack of
+  // the bag is tried (at most once per pack).
+  void PackNotLoaded(const std::string& key, int triesLeft);
   lb::Routine AffterAwake();
   lb::Routine NextEnemyPack();
   void SpawnWave();
@@ -119,4 +123,6 @@ class LevelManager : public Singleton<LevelManager> {
   // Added when created, dropped when hidden (a later show does not add it
   // again).
   Subscription nextStageListener_;
+  // The backdrop of the last pack that loaded.
+  std::shared_ptr<const BackgroundSO> backgroundInUse_;
 };

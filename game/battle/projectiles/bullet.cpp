@@ -1,10 +1,13 @@
 #include "game/battle/projectiles/bullet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/physics2d/physics2d.h"
 #include "game/battle/effects/battle_fx.h"
 #include "game/battle/projectiles/bezier_logic.h"
 #include "game/core/balance/default_value.h"
@@ -124,6 +127,8 @@ void Bullet::OnShow() {
 }
 
 void Bullet::OnHide() {
+  touched_.clear();
+  movedSincePass_ = false;
   if (lb::TrailRenderer* t = _trail.TryGet()) {
     t->emitting = false;
     t->SetEnabled(false);
@@ -132,9 +137,66 @@ void Bullet::OnHide() {
 }
 
 void Bullet::OnUpdate() {
+  // Contacts are found after fixed steps, which some frames do not have, and
+  // a frame's move can carry a shot across an enemy or below the floor line.
+  // So the dragon's shot stops at the first enemy on the way it moved and
+  // stays there until a contact pass has seen it touch.
+  if (movedSincePass_ && TouchesEnemyInReach()) return;
   CollWithFloor();
   if (!Owner().ActiveInHierarchy()) return;
+  const float from = std::max(0.0f, lb::Time::TimeSinceStart() - _timeStart - lb::Time::DeltaTime());
   if (_MoveFuncUpdate) (this->*_MoveFuncUpdate)();
+  StopAtFirstEnemyOnPath(from);
+  movedSincePass_ = true;
+}
+
+void Bullet::OnFixedUpdate() { movedSincePass_ = false; }
+
+bool Bullet::TouchesEnemyInReach() const {
+  if (!IsWeaponBullet) return false;
+  const lb::Collider* own = _coll.TryGet();
+  if (!own || !own->TakesPart()) return false;
+  const lb::WorldShape shape = own->Shape();
+  const float reach = shape.kind == lb::ColliderShape::Circle ? shape.radius : shape.half.Length();
+  for (lb::Collider* other : lb::Physics2D::OverlapCircle(shape.center, reach)) {
+    const lb::SceneObject& o = other->Owner();
+    if (other == own || o.tag != TagManager::ENEMY || o.Position().x > DefaultValue::X_POS_START_COLL) continue;
+    bool seen = false;
+    for (const auto& t : touched_) seen = seen || t.TryGet() == other;
+    if (!seen && other->Shape().Overlaps(shape)) return true;
+  }
+  return false;
+}
+
+std::optional<lb::Vec2> Bullet::CurvePoint(float elapsed) const {
+  const float byDistance = _distance > 0 ? elapsed * _speed / _distance : 0;
+  if (_MoveFuncUpdate == &Bullet::LineStep) return Curves::Line(_fromPos, _targetPos, byDistance);
+  if (_MoveFuncUpdate == &Bullet::QuadraticStep) return Curves::Quadratic(_fromPos, _targetPos, posMid1, byDistance);
+  if (_MoveFuncUpdate == &Bullet::CubicStep)
+    return Curves::Cubic(_fromPos, _targetPos, posMid1, posMid2, elapsed * _speed);
+  return std::nullopt;
+}
+
+void Bullet::StopAtFirstEnemyOnPath(float fromElapsed) {
+  const lb::Collider* own = _coll.TryGet();
+  if (!IsWeaponBullet || !own || !own->TakesPart()) return;
+  const std::optional<lb::Vec2> start = CurvePoint(fromElapsed);
+  if (!start) return;
+  lb::SceneObject& o = Owner();
+  const lb::Vec2 to = o.Position();
+  const float toElapsed = lb::Time::TimeSinceStart() - _timeStart;
+  const lb::WorldShape shape = own->Shape();
+  const float reach = shape.kind == lb::ColliderShape::Circle ? shape.radius : std::min(shape.half.x, shape.half.y);
+  // Points of the curve at most half the shot's size apart, so no enemy box
+  // fits between two of them.
+  const float length = (to - *start).Length();
+  const int steps = reach > 0 ? std::min(64, static_cast<int>(std::ceil(length / (reach * 0.5f)))) : 1;
+  for (int i = 1; i < steps; ++i) {
+    const float t = fromElapsed + (toElapsed - fromElapsed) * (static_cast<float>(i) / static_cast<float>(steps));
+    o.SetPosition(*CurvePoint(t));
+    if (TouchesEnemyInReach()) return;
+  }
+  o.SetPosition(to);
 }
 
 void Bullet::OnLateUpdate() { TimeInactiveUpdate(); }
@@ -177,6 +239,7 @@ void Bullet::CollWithFloor() {
 }
 
 void Bullet::OnContactEnter(lb::Collider& other) {
+  touched_.emplace_back(&other);
   if (_exploseNameEff == PoolName::NULL_) return;
   if (other.Owner().Position().x > DefaultValue::X_POS_START_COLL) return;
   const std::string& tag = other.Owner().tag;

@@ -8,6 +8,7 @@
 // sound and the explosion effect.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ class Bullet : public lb::Component, public IInactiveOnTime {
 
  protected:
   void OnUpdate() override;
+  void OnFixedUpdate() override;
   void OnCreate() override;
   void OnStart() override;
   void OnShow() override;
@@ -111,6 +113,22 @@ class Bullet : public lb::Component, public IInactiveOnTime {
   void DetachTrailEffect();
   void Explode();
   float Param(bool byDistance) const;
+
+ private:
+  // The dragon's shot overlaps an enemy in reach which no contact pass has
+  // seen it touch yet.
+  bool TouchesEnemyInReach() const;
+  // Moves the dragon's shot back along its curve, from where it stood
+  // `fromElapsed` seconds after its start to where it stands now, to the
+  // first point at which it meets such an enemy, if there is one.
+  void StopAtFirstEnemyOnPath(float fromElapsed);
+  // The point of the shot's curve `elapsed` seconds after its start; none
+  // for a motion that is not one of the curves.
+  std::optional<lb::Vec2> CurvePoint(float elapsed) const;
+  // Moved since the last contact pass.
+  bool movedSincePass_ = false;
+  // Enemies a contact pass has seen this shot touch.
+  std::vector<lb::Ref<lb::Collider>> touched_;
 };
 
 // An enemy kind's projectile: dresses itself from its kind's data.

@@ -4,6 +4,7 @@
 // records every spawn and loads packs a frame later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class FakeSide {
  public:
   std::vector<Spawn> spawns;  // of the wave on the field
   std::vector<std::string> loads;
+  std::vector<std::string> broken;  // packs whose assets fail to load
   int bossReports = 0;
   int alive = 0;
   LevelPack packTemplate;
@@ -53,6 +55,10 @@ class FakeSide {
   lb::Vec2 EnemyPos(int index) { return {0.4f * index, -1.0f}; }
   void LoadPack(const std::string& key, std::function<void(std::optional<LevelPack>)> done) {
     loads.push_back(key);
+    if (std::find(broken.begin(), broken.end(), key) != broken.end()) {
+      RoutineUtils::PlayRoutine([done] { done(std::nullopt); }, 0);
+      return;
+    }
     LevelPack pack = packTemplate;
     pack.packName = static_cast<int>(loads.size());
     pack.backgrounds = {std::make_shared<BackgroundSO>(BackgroundSO{key, {"sky"}, {}, {}})};

@@ -145,6 +145,33 @@ TEST_F(LevelTest, PacksChangeOnlyAtStages21And41And61) {
   EXPECT_EQ(level->backgroundCurrent->key, side.loads.back());
 }
 
+// A pack whose assets fail to load must not leave the loop waiting for its
+// backdrop: at start-up the next pack of the bag is tried, later the pack in
+// use goes on. Either way the log says which.
+TEST_F(LevelTest, APackThatFailsToLoadIsReplacedAndTheLoopGoesOn) {
+  side.broken = {"a", "b"};
+  Boot(5);  // asserts that the first wave came
+  EXPECT_EQ(side.loads.back(), "c");
+  EXPECT_EQ(level->backgroundCurrent->key, "c");
+  EXPECT_FALSE(side.spawns.empty());
+  auto logged = [this](const std::string& text) {
+    for (const std::string& line : driver->LogLines())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  };
+  for (const std::string& key : side.loads)
+    if (key != "c") EXPECT_TRUE(logged("'" + key + "' could not be loaded; trying the next pack of the bag")) << key;
+
+  side.broken = {"a", "b", "c"};
+  while (level->stageCurrent < 21) KillWave();
+  EXPECT_EQ(level->stageCurrent, 21);
+  EXPECT_EQ(level->backgroundCurrent->key, "c");
+  EXPECT_FALSE(side.spawns.empty());
+  EXPECT_TRUE(logged("could not be loaded; going on with the pack in use"));
+  KillWave();
+  EXPECT_EQ(level->stageCurrent, 22);
+}
+
 TEST_F(LevelTest, EveryWaveSavesStageGoldAndTimePlayed) {
   Boot(3);
   CoinSystem::Instance()->ChangeGold(BigNumber(250));
