@@ -125,6 +125,25 @@ inline constexpr Color SantaMain = Color::Rgb(0xD92B2B), SantaDark = Color::Rgb(
                        SantaAccent = Color::Rgb(0xFFFFFF);
 inline constexpr Color NunMain = Color::Rgb(0xF6F4FA), NunDark = Color::Rgb(0x33307A),
                        NunAccent = Color::Rgb(0x4B45B8);
+// Their legs, boots and second robes.
+inline constexpr Color HeroBoots = Color::Rgb(0x2A211E);
+inline constexpr Color ArcherLegs = Color::Rgb(0x6B4A2A);
+inline constexpr Color AssassinLegs = Color::Rgb(0x2B1A3E);
+inline constexpr Color AssassinBoots = Color::Rgb(0x181024);
+inline constexpr Color CyborgLegs = Color::Rgb(0x3B4A63);
+inline constexpr Color CyborgBoots = Color::Rgb(0x242E40);
+inline constexpr Color GunnerLegs = Color::Rgb(0x5A4632);
+inline constexpr Color ZeusLegs = Color::Rgb(0xDCE1EC);
+inline constexpr Color ZeusBoots = Color::Rgb(0xB8862A);
+inline constexpr Color VampireCape = Color::Rgb(0x7A0C20);
+inline constexpr Color VampireLegs = Color::Rgb(0x1C1420);
+inline constexpr Color VampireBoots = Color::Rgb(0x0E0A12);
+inline constexpr Color MonkBoots = Color::Rgb(0x7A4A1E);
+inline constexpr Color ThorLegs = Color::Rgb(0x4A5468);
+inline constexpr Color ThorBoots = Color::Rgb(0x5E3A1A);
+inline constexpr Color SantaBoots = Color::Rgb(0x1A1414);
+inline constexpr Color NunRobe = Color::Rgb(0xD5D2E6);
+inline constexpr Color NunBoots = Color::Rgb(0x1E1C4A);
 
 // The dragon's five forms: green, blue, violet, red, shadow with fire.
 inline constexpr Color DragonGreen = Color::Rgb(0x5CCB5F);
