@@ -18,19 +18,7 @@ using lb::SkeletonDataBuilder;
 const Curve kEaseOut = Curve::Bezier(0.2f, 0.8f, 0.4f, 1.0f);
 const Curve kEaseIn = Curve::Bezier(0.6f, 0.0f, 0.8f, 0.2f);
 
-// The boss: a horned ogre king in violet and crimson, so it stands out
-// from the meadow and reads as the biggest thing on the field.
-constexpr Color kHide = Color::Rgb(0x7B3F98);
-constexpr Color kHideDark = Color::Rgb(0x4E2466);
-constexpr Color kArmour = Color::Rgb(0x3B2557);
-constexpr Color kArmourDark = Color::Rgb(0x22143A);
-constexpr Color kCape = Color::Rgb(0xB3122E);
-constexpr Color kCapeDark = Color::Rgb(0x6E0A1C);
-constexpr Color kGlowEye = Color::Rgb(0xFFE14D);
 
-// The egg.
-constexpr Color kShell = Color::Rgb(0xFFF1D0);
-constexpr Color kShellShade = Color::Rgb(0xF0C98A);
 
 enum BossOrder : int { kCapeOrder = -6, kArmBack = -5, kLegBack = -4, kLegFront = -3, kTorso = 0, kBelt = 1,
                        kMouth = 2, kHead = 3, kJaw = 4, kFace = 5, kCrown = 6, kArmFront = 8, kClub = 7 };
@@ -44,21 +32,21 @@ void BossParts(SkeletonDataBuilder& b) {
   add("chest",
       {Graded(Poly({0, 0}, {{-0.55f, 0.75f}, {0.4f, 0.75f}, {0.55f, -0.95f}, {0.1f, -0.82f}, {-0.3f, -1.0f},
                             {-0.72f, -0.86f}},
-                   kCape, ink),
-              kCapeDark)},
+                   P::OgreCape, ink),
+              P::OgreCapeDark)},
       kCapeOrder, "cape");
   for (const char* leg : {"legB", "legF"}) {
     const bool back = leg[3] == 'B';
     add(leg,
-        {Pill({0, -0.42f}, {0.32f, 0.78f}, back ? Darker(kArmour, 0.3f) : kArmour, ink),
+        {Pill({0, -0.42f}, {0.32f, 0.78f}, back ? Darker(P::OgreArmour, 0.3f) : P::OgreArmour, ink),
          Box({0.07f, -0.86f}, {0.46f, 0.18f}, back ? Darker(P::Boot, 0.3f) : P::Boot, 0.07f, ink)},
         back ? kLegBack : kLegFront, back ? "legB" : "legF");
   }
   add("chest",
-      {Graded(Box({0, 0.36f}, {1.15f, 0.98f}, kArmour, 0.3f, ink), kArmourDark),
+      {Graded(Box({0, 0.36f}, {1.15f, 0.98f}, P::OgreArmour, 0.3f, ink), P::OgreArmourDark),
        Poly({0.05f, 0.55f}, {{-0.22f, 0.2f}, {0.26f, 0.2f}, {0.18f, -0.18f}, {0.04f, -0.3f}, {-0.12f, -0.18f}},
-            kHideDark, fine),
-       Oval({-0.52f, 0.72f}, {0.42f, 0.3f}, kArmourDark, ink), Oval({0.56f, 0.72f}, {0.42f, 0.3f}, kArmourDark, ink),
+            P::OgreHideDark, fine),
+       Oval({-0.52f, 0.72f}, {0.42f, 0.3f}, P::OgreArmourDark, ink), Oval({0.56f, 0.72f}, {0.42f, 0.3f}, P::OgreArmourDark, ink),
        StarShape({-0.55f, 0.84f}, 0.24f, 3, 0.45f, P::PaleSkin, fine),
        StarShape({0.58f, 0.84f}, 0.24f, 3, 0.45f, P::PaleSkin, fine)},
       kTorso, "torso");
@@ -70,16 +58,16 @@ void BossParts(SkeletonDataBuilder& b) {
   add("head",
       {Poly({0, 0}, {{-0.24f, 0.42f}, {-0.5f, 0.86f}, {-0.1f, 0.5f}}, P::PaleSkin, ink),
        Poly({0, 0}, {{0.26f, 0.44f}, {0.5f, 0.88f}, {0.12f, 0.52f}}, P::PaleSkin, ink),
-       Graded(Oval({0.02f, 0.26f}, {0.74f, 0.64f}, kHide, ink), kHideDark),
-       Oval({0.2f, 0.22f}, {0.16f, 0.12f}, kHideDark, Ink::None())},
+       Graded(Oval({0.02f, 0.26f}, {0.74f, 0.64f}, P::OgreHide, ink), P::OgreHideDark),
+       Oval({0.2f, 0.22f}, {0.16f, 0.12f}, P::OgreHideDark, Ink::None())},
       kHead, "head");
   add("jaw",
-      {Box({0.02f, -0.04f}, {0.5f, 0.2f}, kHideDark, 0.07f, ink),
+      {Box({0.02f, -0.04f}, {0.5f, 0.2f}, P::OgreHideDark, 0.07f, ink),
        Poly({0, 0}, {{-0.16f, 0.05f}, {-0.11f, 0.16f}, {-0.06f, 0.05f}}, P::White, fine),
        Poly({0, 0}, {{0.14f, 0.05f}, {0.19f, 0.18f}, {0.24f, 0.05f}}, P::White, fine)},
       kJaw, "jaw");
   add("head",
-      {Oval({0.1f, 0.34f}, {0.12f, 0.09f}, kGlowEye, fine), Oval({0.3f, 0.34f}, {0.11f, 0.09f}, kGlowEye, fine),
+      {Oval({0.1f, 0.34f}, {0.12f, 0.09f}, P::FlameCore, fine), Oval({0.3f, 0.34f}, {0.11f, 0.09f}, P::FlameCore, fine),
        Rotated(Box({0.09f, 0.43f}, {0.17f, 0.05f}, P::Ink, 0.02f, Ink::None()), -18),
        Rotated(Box({0.31f, 0.43f}, {0.16f, 0.05f}, P::Ink, 0.02f, Ink::None()), 18)},
       kFace, "face");
@@ -90,9 +78,9 @@ void BossParts(SkeletonDataBuilder& b) {
        Oval({0, 0.62f}, {0.08f, 0.08f}, P::Gem, fine)},
       kCrown, "crown");
   add("armB",
-      {Pill({0, -0.34f}, {0.28f, 0.74f}, Darker(kHide, 0.3f), ink), Oval({0, -0.74f}, {0.34f, 0.32f}, kHideDark, ink)},
+      {Pill({0, -0.34f}, {0.28f, 0.74f}, Darker(P::OgreHide, 0.3f), ink), Oval({0, -0.74f}, {0.34f, 0.32f}, P::OgreHideDark, ink)},
       kArmBack, "armB");
-  add("armF", {Pill({0, -0.34f}, {0.28f, 0.74f}, kHide, ink), Oval({0, -0.74f}, {0.36f, 0.34f}, kHide, ink)},
+  add("armF", {Pill({0, -0.34f}, {0.28f, 0.74f}, P::OgreHide, ink), Oval({0, -0.74f}, {0.36f, 0.34f}, P::OgreHide, ink)},
       kArmFront, "armF");
   add("club",
       {Box({0, 0.34f}, {0.13f, 0.8f}, P::Wood, 0.04f, ink),
@@ -151,12 +139,12 @@ void EggParts(SkeletonDataBuilder& b) {
           Oval({0, 0}, {1.3f, 1.3f}, P::GoldLight.WithAlpha(0.6f), Ink::None())},
          {.name = "glow", .order = -2});
   b.Part("egg",
-         {Graded(Poly({0, 0}, bottom, kShell, ink), kShellShade),
+         {Graded(Poly({0, 0}, bottom, P::EggShell, ink), P::EggShellShade),
           Oval({-0.2f, -0.3f}, {0.17f, 0.13f}, P::Gem, fine), Oval({0.22f, -0.16f}, {0.13f, 0.11f}, P::Energy, fine),
           Oval({0.05f, -0.47f}, {0.1f, 0.08f}, P::Crystal, fine)},
          {.name = "shellBottom", .order = 0});
   b.Part("shellTop",
-         {Graded(Poly({0, 0}, top, kShell, ink), Lighter(kShellShade, 0.4f)),
+         {Graded(Poly({0, 0}, top, P::EggShell, ink), Lighter(P::EggShellShade, 0.4f)),
           Oval({0.16f, 0.34f}, {0.15f, 0.12f}, P::Gold, fine), Oval({-0.22f, 0.24f}, {0.11f, 0.1f}, P::Crystal, fine),
           Oval({-0.04f, 0.5f}, {0.09f, 0.07f}, P::Gem, fine), Oval({-0.16f, 0.38f}, {0.1f, 0.16f}, P::White, Ink::None())},
          {.name = "shellTop", .order = 1});

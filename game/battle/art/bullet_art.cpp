@@ -32,21 +32,21 @@ std::vector<Shape> HeroShapes(HeroName hero) {
     case HeroName::ASSASSIN:
       return {Rotated(StarShape({0, 0}, 0.2f, 4, 0.3f, P::Steel, kInk), 20), Oval({0, 0}, {0.04f, 0.04f}, P::AssassinMain, Ink::None())};
     case HeroName::CYBORG:
-      return {Pill({-0.05f, 0}, {0.34f, 0.1f}, Color::Rgb(0x46F0FF, 0.35f), Ink::None()),
+      return {Pill({-0.05f, 0}, {0.34f, 0.1f}, P::CyborgAccent.WithAlpha(0.35f), Ink::None()),
               Pill({-0.04f, 0}, {0.3f, 0.05f}, P::CyborgAccent, kInk), Pill({-0.02f, 0}, {0.22f, 0.02f}, P::White, Ink::None())};
     case HeroName::GUNNER:
-      return {Poly({0, 0}, {{0.0f, 0.03f}, {-0.22f, 0.015f}, {-0.22f, -0.015f}, {0.0f, -0.03f}}, Color::Rgb(0xFFE08A, 0.6f), Ink::None()),
+      return {Poly({0, 0}, {{0.0f, 0.03f}, {-0.22f, 0.015f}, {-0.22f, -0.015f}, {0.0f, -0.03f}}, P::LanternGlass.WithAlpha(0.6f), Ink::None()),
               Pill({0.02f, 0}, {0.1f, 0.055f}, P::GunnerAccent, kInk)};
     case HeroName::MAGE: {  // an arcane orb with a four-point glint
-      std::vector<Shape> s = Comet(0.05f, Color::Rgb(0x8FA8FF), Color::Rgb(0x5C7BFF, 0.4f), Color::Rgb(0x2F55D4, 0.55f));
+      std::vector<Shape> s = Comet(0.05f, P::ArcaneOrb, P::ArcaneGlow.WithAlpha(0.4f), P::MageMain.WithAlpha(0.55f));
       s.push_back(StarShape({0, 0}, 0.09f, 4, 0.25f, P::White.WithAlpha(0.9f), Ink::None()));
       return s;
     }
     case HeroName::SUMMONER:  // a floating soul: a wisp with a wavy tail and two eyes
       return {Poly({0, 0}, {{0.02f, 0.05f}, {-0.08f, 0.045f}, {-0.13f, 0.015f}, {-0.19f, 0.03f}, {-0.15f, -0.005f},
                             {-0.2f, -0.035f}, {-0.09f, -0.04f}, {0.02f, -0.05f}},
-                   Color::Rgb(0x8FF5E6, 0.55f), Ink::None()),
-              Oval({0.02f, 0}, {0.11f, 0.1f}, Color::Rgb(0xDFFFFA), {P::SummonerDark, 0.012f}),
+                   P::SoulWisp.WithAlpha(0.55f), Ink::None()),
+              Oval({0.02f, 0}, {0.11f, 0.1f}, P::SoulFace, {P::SummonerDark, 0.012f}),
               Oval({0.04f, 0.012f}, {0.016f, 0.026f}, P::SummonerDark, Ink::None()),
               Oval({0.01f, 0.012f}, {0.016f, 0.026f}, P::SummonerDark, Ink::None())};
     case HeroName::ZEUS:
@@ -59,21 +59,21 @@ std::vector<Shape> HeroShapes(HeroName hero) {
                    P::VampireMain, kInk),
               Oval({-0.005f, 0}, {0.1f, 0.05f}, P::VampireDark, kInk),
               Poly({0.04f, 0}, {{0, 0.025f}, {0.015f, 0.04f}, {0.012f, 0.012f}}, P::VampireDark, Ink::None()),
-              Oval({0.03f, 0.008f}, {0.012f, 0.012f}, Color::Rgb(0xFF4D6A), Ink::None()),
-              Oval({0.03f, -0.008f}, {0.012f, 0.012f}, Color::Rgb(0xFF4D6A), Ink::None())};
+              Oval({0.03f, 0.008f}, {0.012f, 0.012f}, P::VampireAccent, Ink::None()),
+              Oval({0.03f, -0.008f}, {0.012f, 0.012f}, P::VampireAccent, Ink::None())};
     case HeroName::MONK:
-      return {RingShape({0, 0}, {0.16f, 0.16f}, 0.03f, Color::Rgb(0xFFD34D), kInk), Oval({0, 0}, {0.08f, 0.08f}, Color::Rgb(0xFFF0B0, 0.8f), Ink::None())};
+      return {RingShape({0, 0}, {0.16f, 0.16f}, 0.03f, P::MageAccent, kInk), Oval({0, 0}, {0.08f, 0.08f}, P::MonkHalo.WithAlpha(0.8f), Ink::None())};
     case HeroName::THOR:
       return {Rotated(Stroke({{0, -0.02f}, {0, -0.14f}}, 0.03f, P::Wood, kInk), -90),
               Graded(Box({0.0f, 0}, {0.12f, 0.18f}, P::Steel, 0.02f, kInk), P::SteelDark),
-              Stroke({{-0.2f, 0.06f}, {-0.08f, 0.06f}}, 0.015f, Color::Rgb(0x9FE6FF, 0.8f), Ink::None()),
-              Stroke({{-0.22f, -0.05f}, {-0.08f, -0.05f}}, 0.015f, Color::Rgb(0x9FE6FF, 0.8f), Ink::None())};
+              Stroke({{-0.2f, 0.06f}, {-0.08f, 0.06f}}, 0.015f, P::Ice.WithAlpha(0.8f), Ink::None()),
+              Stroke({{-0.22f, -0.05f}, {-0.08f, -0.05f}}, 0.015f, P::Ice.WithAlpha(0.8f), Ink::None())};
     case HeroName::SANTA:
-      return {Box({0, 0}, {0.16f, 0.14f}, Color::Rgb(0x3CB371), 0.02f, kInk), Box({0, 0}, {0.035f, 0.14f}, P::Warning, 0, Ink::None()),
+      return {Box({0, 0}, {0.16f, 0.14f}, P::Primary, 0.02f, kInk), Box({0, 0}, {0.035f, 0.14f}, P::Warning, 0, Ink::None()),
               Box({0, 0}, {0.16f, 0.035f}, P::Warning, 0, Ink::None()),
               Oval({-0.03f, 0.085f}, {0.06f, 0.04f}, P::Warning, kInk), Oval({0.03f, 0.085f}, {0.06f, 0.04f}, P::Warning, kInk)};
     case HeroName::NUN:
-      return {Oval({0, 0}, {0.2f, 0.2f}, Color::Rgb(0xFFE9A0, 0.35f), Ink::None()),
+      return {Oval({0, 0}, {0.2f, 0.2f}, P::GoldLight.WithAlpha(0.35f), Ink::None()),
               Box({0, 0}, {0.035f, 0.13f}, P::Gold, 0.008f, kInk), Box({0.0f, 0.02f}, {0.1f, 0.035f}, P::Gold, 0.008f, kInk)};
     default: break;
   }
@@ -83,27 +83,27 @@ std::vector<Shape> HeroShapes(HeroName hero) {
 std::vector<Shape> EnemyShapes(PackTheme theme) {
   switch (theme) {
     case PackTheme::NORMAL:  // a spore
-      return {Oval({0, 0}, {0.16f, 0.16f}, Color::Rgb(0xC04DE0, 0.3f), Ink::None()), Oval({0, 0}, {0.1f, 0.1f}, Color::Rgb(0xE57CFF), kInk),
+      return {Oval({0, 0}, {0.16f, 0.16f}, P::Spore.WithAlpha(0.3f), Ink::None()), Oval({0, 0}, {0.1f, 0.1f}, P::SporeCore, kInk),
               Oval({0.015f, 0.02f}, {0.03f, 0.03f}, P::White, Ink::None())};
     case PackTheme::EGYPT:  // a cursed scarab flame
-      return Comet(0.045f, Color::Rgb(0x3DF2FF), Color::Rgb(0x3DF2FF, 0.3f), Color::Rgb(0x1FB5A8, 0.5f));
+      return Comet(0.045f, P::ScarabFlame, P::ScarabFlame.WithAlpha(0.3f), P::ScarabTail.WithAlpha(0.5f));
     case PackTheme::PIRATE:  // a cannonball
-      return {Poly({0, 0}, {{0, 0.05f}, {-0.16f, 0}, {0, -0.05f}}, Color::Rgb(0xDDDDDD, 0.5f), Ink::None()),
-              Oval({0, 0}, {0.12f, 0.12f}, Color::Rgb(0x2A2A36), kInk), Oval({0.02f, 0.02f}, {0.03f, 0.03f}, Color::Rgb(0x8A8AA0), Ink::None())};
+      return {Poly({0, 0}, {{0, 0.05f}, {-0.16f, 0}, {0, -0.05f}}, P::CannonSmoke.WithAlpha(0.5f), Ink::None()),
+              Oval({0, 0}, {0.12f, 0.12f}, P::Cannonball, kInk), Oval({0.02f, 0.02f}, {0.03f, 0.03f}, P::CannonballShine, Ink::None())};
     case PackTheme::CHESS:  // a tumbling red disc
-      return {Oval({0, 0}, {0.13f, 0.13f}, Color::Rgb(0xE53935), kInk), RingShape({0, 0}, {0.08f, 0.08f}, 0.015f, Color::Rgb(0xFFB3B3), Ink::None())};
+      return {Oval({0, 0}, {0.13f, 0.13f}, P::ChessDisc, kInk), RingShape({0, 0}, {0.08f, 0.08f}, 0.015f, P::ChessDiscRing, Ink::None())};
     case PackTheme::MARVAL:  // a laser bolt
-      return {Pill({0, 0}, {0.26f, 0.08f}, Color::Rgb(0xFF3D6A, 0.35f), Ink::None()), Pill({0, 0}, {0.22f, 0.045f}, Color::Rgb(0xFF4D8A), kInk),
+      return {Pill({0, 0}, {0.26f, 0.08f}, P::LaserGlow.WithAlpha(0.35f), Ink::None()), Pill({0, 0}, {0.22f, 0.045f}, P::Laser, kInk),
               Pill({0.01f, 0}, {0.14f, 0.015f}, P::White, Ink::None())};
     case PackTheme::PREHISTORIC:  // a thrown rock
-      return {Poly({0, 0}, {{-0.06f, -0.05f}, {0.05f, -0.06f}, {0.07f, 0.02f}, {0.01f, 0.07f}, {-0.07f, 0.03f}}, Color::Rgb(0x8A7A6A), kInk),
-              Oval({0.01f, 0.02f}, {0.04f, 0.025f}, Color::Rgb(0xB8A898), Ink::None())};
+      return {Poly({0, 0}, {{-0.06f, -0.05f}, {0.05f, -0.06f}, {0.07f, 0.02f}, {0.01f, 0.07f}, {-0.07f, 0.03f}}, P::Rock, kInk),
+              Oval({0.01f, 0.02f}, {0.04f, 0.025f}, P::RockShine, Ink::None())};
     case PackTheme::ALIEN:  // a green plasma ring
-      return {Oval({0, 0}, {0.18f, 0.18f}, Color::Rgb(0x9BFF4D, 0.3f), Ink::None()), RingShape({0, 0}, {0.13f, 0.13f}, 0.035f, Color::Rgb(0x9BFF4D), kInk),
+      return {Oval({0, 0}, {0.18f, 0.18f}, P::Plasma.WithAlpha(0.3f), Ink::None()), RingShape({0, 0}, {0.13f, 0.13f}, 0.035f, P::Plasma, kInk),
               Oval({0, 0}, {0.05f, 0.05f}, P::White, Ink::None())};
     case PackTheme::POOL_PARTY:  // a water squirt
-      return {Poly({0, 0}, {{0.05f, 0.045f}, {-0.18f, 0.0f}, {0.05f, -0.045f}}, Color::Rgb(0x7FE3FF, 0.6f), Ink::None()),
-              Oval({0.03f, 0}, {0.1f, 0.09f}, Color::Rgb(0x4FC3F7), kInk), Oval({0.045f, 0.02f}, {0.03f, 0.025f}, P::White, Ink::None())};
+      return {Poly({0, 0}, {{0.05f, 0.045f}, {-0.18f, 0.0f}, {0.05f, -0.045f}}, P::Squirt.WithAlpha(0.6f), Ink::None()),
+              Oval({0.03f, 0}, {0.1f, 0.09f}, P::SquirtDrop, kInk), Oval({0.045f, 0.02f}, {0.03f, 0.025f}, P::White, Ink::None())};
   }
   throw std::invalid_argument("no pack theme " + std::to_string(static_cast<int>(theme)));
 }
@@ -117,14 +117,14 @@ std::string FireballName(int form) { return "bullet_weapon" + std::to_string(for
 lb::SpriteDef HeroBullet(HeroName hero) { return Sprite(HeroBulletName(hero), {0.4f, 0.2f}, HeroShapes(hero)); }
 lb::SpriteDef EnemyBullet(PackTheme theme) { return Sprite(EnemyBulletName(theme), {0.3f, 0.2f}, EnemyShapes(theme)); }
 lb::SpriteDef EnemyDefaultBullet() {
-  return Sprite(kEnemyDefault, {0.3f, 0.2f}, Comet(0.045f, Color::Rgb(0xFF5A36), Color::Rgb(0xFF5A36, 0.3f), Color::Rgb(0xE5411E, 0.5f)));
+  return Sprite(kEnemyDefault, {0.3f, 0.2f}, Comet(0.045f, P::EnemyShot, P::EnemyShot.WithAlpha(0.3f), P::FlameDark.WithAlpha(0.5f)));
 }
 
 lb::SpriteDef Fireball(int form) {
   if (form < 0 || form >= DragonArt::kForms) throw std::invalid_argument("no dragon form " + std::to_string(form));
   // Each form's fire is larger and hotter; the last burns gold.
-  static const Color core[] = {Color::Rgb(0xFFE14D), Color::Rgb(0x9FE6FF), Color::Rgb(0xE0A0FF), Color::Rgb(0xFFD03D), Color::Rgb(0xFFF3B0)};
-  static const Color glow[] = {Color::Rgb(0xFF9A1F), Color::Rgb(0x3D9BFF), Color::Rgb(0xA356E8), Color::Rgb(0xFF4A1F), P::Gold};
+  static const Color core[] = {P::FlameCore, P::Ice, P::DragonShotViolet, P::DragonFireCore, P::Spark};
+  static const Color glow[] = {P::Flame, P::DragonBlue, P::DragonViolet, P::DragonShotRed, P::Gold};
   float r = 0.05f + 0.012f * static_cast<float>(form);
   std::vector<Shape> s{Poly({0, 0}, {{0, r * 1.2f}, {-r * 4.5f, r * 0.4f}, {-r * 3.2f, 0}, {-r * 4.5f, -r * 0.4f}, {0, -r * 1.2f}},
                             glow[form].WithAlpha(0.55f), Ink::None()),

@@ -24,11 +24,11 @@ struct Form {
 
 Form FormOf(int form) {
   switch (form) {
-    case 0: return {Color::Rgb(0x5CCB5F), Color::Rgb(0x3A9A45), Color::Rgb(0xF6E7A8), Color::Rgb(0xA8E6A0), P::GoldLight, 0.85f, 0, false, false};
-    case 1: return {Color::Rgb(0x3D9BFF), Color::Rgb(0x2A6FCC), Color::Rgb(0xCFEFFF), Color::Rgb(0x8FD0FF), P::GoldLight, 0.95f, 3, true, false};
-    case 2: return {Color::Rgb(0xA356E8), Color::Rgb(0x7236B0), Color::Rgb(0xF4D8FF), Color::Rgb(0xD0A0FF), P::Gold, 1.05f, 4, true, false};
-    case 3: return {Color::Rgb(0xE8432E), Color::Rgb(0xA82A1E), Color::Rgb(0xFFD08A), Color::Rgb(0xFF9A6A), Color::Rgb(0x2A2030), 1.15f, 5, true, false};
-    case 4: return {Color::Rgb(0x2A2238), Color::Rgb(0x16121E), P::Gold, Color::Rgb(0xFFB03D), P::Gold, 1.25f, 6, true, true};
+    case 0: return {P::DragonGreen, P::DragonGreenDark, P::DragonGreenBelly, P::DragonGreenWing, P::GoldLight, 0.85f, 0, false, false};
+    case 1: return {P::DragonBlue, P::DragonBlueDark, P::DragonBlueBelly, P::DragonBlueWing, P::GoldLight, 0.95f, 3, true, false};
+    case 2: return {P::DragonViolet, P::DragonVioletDark, P::DragonVioletBelly, P::DragonVioletWing, P::Gold, 1.05f, 4, true, false};
+    case 3: return {P::DragonRed, P::DragonRedDark, P::DragonRedBelly, P::DragonRedWing, P::DragonRedHorn, 1.15f, 5, true, false};
+    case 4: return {P::DragonShadow, P::DragonShadowDark, P::Gold, P::DragonFire, P::Gold, 1.25f, 6, true, true};
     default: break;
   }
   throw std::invalid_argument("no dragon form " + std::to_string(form));
@@ -92,7 +92,7 @@ std::shared_ptr<const lb::SkeletonData> Build(int form) {
                                  f.dark),
                           Oval({0.21f, 0.025f}, {0.025f, 0.02f}, P::Ink, Ink::None()),
                           Oval({0.04f, 0.04f}, {0.07f, 0.07f}, P::White, fine),
-                          Oval({0.05f, 0.04f}, {0.03f, 0.05f}, f.crown ? Color::Rgb(0xFF3D2E) : P::Ink, Ink::None()),
+                          Oval({0.05f, 0.04f}, {0.03f, 0.05f}, f.crown ? P::DragonCrownEye : P::Ink, Ink::None()),
                           Oval({0.04f, 0.055f}, {0.015f, 0.015f}, P::White, Ink::None())};
   if (f.horns) {
     head.push_back(Poly({-0.06f, 0.08f}, {{-0.03f, 0}, {0.03f, 0.01f}, {-0.1f, 0.12f}}, f.horn, fine));
@@ -107,8 +107,8 @@ std::shared_ptr<const lb::SkeletonData> Build(int form) {
   part("head", head, 5);
   if (f.crown) {
     // The legendary form glows with a ring of embers behind it.
-    part("body2", {Oval({0.05f, 0.05f}, {0.9f, 0.7f}, Color::Rgb(0xFFB03D, 0.18f), Ink::None()),
-                   Oval({0.05f, 0.05f}, {0.66f, 0.5f}, Color::Rgb(0xFFD03D, 0.2f), Ink::None())},
+    part("body2", {Oval({0.05f, 0.05f}, {0.9f, 0.7f}, P::DragonFire.WithAlpha(0.18f), Ink::None()),
+                   Oval({0.05f, 0.05f}, {0.66f, 0.5f}, P::DragonFireCore.WithAlpha(0.2f), Ink::None())},
          -10, "aura");
   }
 

@@ -117,7 +117,7 @@ lb::SpriteDef EffectSprite(Effect effect) {
       s = {Oval({0, 0}, {0.92f, 0.92f}, P::Puff, {P::PuffShade, 0.05f}), Oval({-0.15f, 0.15f}, {0.35f, 0.3f}, P::White, Ink::None())};
       break;
     case Effect::Coin:
-      s = {Oval({0, 0}, {0.9f, 0.9f}, P::GoldDark, kInk), Graded(Oval({0, 0.03f}, {0.78f, 0.78f}, P::Gold, Ink::None()), Color::Rgb(0xF0A820)),
+      s = {Oval({0, 0}, {0.9f, 0.9f}, P::GoldDark, kInk), Graded(Oval({0, 0.03f}, {0.78f, 0.78f}, P::Gold, Ink::None()), P::CoinShade),
            RingShape({0, 0.03f}, {0.56f, 0.56f}, 0.07f, P::GoldLight, Ink::None()), Box({0, 0.03f}, {0.12f, 0.3f}, P::GoldLight, 0.05f, Ink::None())};
       break;
     case Effect::LevelUp:
@@ -126,7 +126,7 @@ lb::SpriteDef EffectSprite(Effect effect) {
            Poly({0, 0}, {{0, 0.36f}, {0.24f, 0.1f}, {0.08f, 0.1f}, {0.08f, -0.36f}, {-0.02f, -0.36f}, {-0.02f, 0.1f}}, Lighter(P::LevelUp, 0.5f), Ink::None())};
       break;
     case Effect::StunStars:
-      s = {StarShape({0, 0}, 0.95f, 5, 0.45f, Color::Rgb(0xFFE14D), kInk), StarShape({0, 0.03f}, 0.45f, 5, 0.45f, Color::Rgb(0xFFF6C0), Ink::None())};
+      s = {StarShape({0, 0}, 0.95f, 5, 0.45f, P::FlameCore, kInk), StarShape({0, 0.03f}, 0.45f, 5, 0.45f, P::StarShine, Ink::None())};
       break;
     case Effect::Slow:
       s = {Poly({0, 0}, {{0, 0.5f}, {0.22f, 0.1f}, {0.14f, -0.5f}, {-0.14f, -0.5f}, {-0.22f, 0.1f}}, P::Ice, {P::IceDark, 0.06f}),
@@ -335,22 +335,22 @@ lb::SpriteDef HeroHitSprite(HeroName kind) {
            Oval({0, 0}, {0.22f, 0.22f}, P::White, Ink::None())};
       break;
     case HeroName::MAGE:  // an arcane ring with a bright core
-      s = {RingShape({0, 0}, {0.9f, 0.9f}, 0.14f, Color::Rgb(0x8FA8FF), Ink::None()),
-           Oval({0, 0}, {0.4f, 0.4f}, Color::Rgb(0x5C7BFF, 0.6f), Ink::None()),
+      s = {RingShape({0, 0}, {0.9f, 0.9f}, 0.14f, P::ArcaneOrb, Ink::None()),
+           Oval({0, 0}, {0.4f, 0.4f}, P::ArcaneGlow.WithAlpha(0.6f), Ink::None()),
            StarShape({0, 0}, 0.36f, 4, 0.3f, P::White, Ink::None())};
       break;
     case HeroName::ASSASSIN:  // a thin violet slash
-      s = {Poly({0, 0}, {{-0.5f, 0}, {0, 0.07f}, {0.5f, 0}, {0, -0.07f}}, Color::Rgb(0xB07CFF), Ink::None()),
+      s = {Poly({0, 0}, {{-0.5f, 0}, {0, 0.07f}, {0.5f, 0}, {0, -0.07f}}, P::SlashViolet, Ink::None()),
            Poly({0, 0}, {{-0.36f, 0}, {0, 0.025f}, {0.36f, 0}, {0, -0.025f}}, P::White, Ink::None())};
       break;
     case HeroName::CYBORG:  // a cyan pixel shard
-      s = {Box({0, 0}, {0.8f, 0.8f}, Color::Rgb(0x46F0FF), 0.08f, Ink::None()),
+      s = {Box({0, 0}, {0.8f, 0.8f}, P::CyborgAccent, 0.08f, Ink::None()),
            Box({-0.12f, 0.12f}, {0.32f, 0.32f}, P::White, 0.04f, Ink::None())};
       break;
     case HeroName::SUMMONER:  // a little soul rising away
-      s = {Poly({0, 0}, {{-0.3f, 0.05f}, {0.3f, 0.05f}, {0.12f, -0.3f}, {0.0f, -0.5f}, {-0.12f, -0.3f}}, Color::Rgb(0x8FF5E6, 0.7f),
+      s = {Poly({0, 0}, {{-0.3f, 0.05f}, {0.3f, 0.05f}, {0.12f, -0.3f}, {0.0f, -0.5f}, {-0.12f, -0.3f}}, P::SoulWisp.WithAlpha(0.7f),
                 Ink::None()),
-           Oval({0, 0.12f}, {0.62f, 0.62f}, Color::Rgb(0xDFFFFA), Ink::None()),
+           Oval({0, 0.12f}, {0.62f, 0.62f}, P::SoulFace, Ink::None()),
            Oval({-0.12f, 0.16f}, {0.1f, 0.16f}, P::SummonerDark, Ink::None()),
            Oval({0.12f, 0.16f}, {0.1f, 0.16f}, P::SummonerDark, Ink::None())};
       break;
@@ -409,7 +409,7 @@ void RegisterAll() {
   Register(PrestigeSparkSprite());
   Register(SlowSnailSprite());
   lb::SpriteDef back = Sprite(kBarBack, {1, 0.2f}, {Box({0, 0}, {1, 0.2f}, P::BarBack, 0.09f, Ink::None()),
-                                                       Box({0, 0}, {0.98f, 0.16f}, Color::Rgb(0x2E3850), 0.07f, Ink::None())});
+                                                       Box({0, 0}, {0.98f, 0.16f}, P::BarTrough, 0.07f, Ink::None())});
   back.border = 0.1f;
   Register(std::move(back));
   Register(Bar(kBarHero, P::BarHero, P::BarHeroDark));

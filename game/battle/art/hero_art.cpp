@@ -25,7 +25,7 @@ enum class Attack { Bow, Slash, Gun, Cast, Throw, Smash };
 struct Look {
   Color main, dark, accent;
   Color legs = P::Boot;
-  Color boots = Color::Rgb(0x2A211E);
+  Color boots = P::HeroBoots;
   Color skin = P::Skin;
   const char* letter = "";  // empty: the kind draws its own emblem
   Color badge = P::Gold;
@@ -38,18 +38,18 @@ struct Look {
 Look LookOf(HeroName hero) {
   switch (hero) {
     case HeroName::ARCHER:
-      return {.main = P::ArcherMain, .dark = P::ArcherDark, .accent = P::ArcherAccent, .legs = Color::Rgb(0x6B4A2A),
+      return {.main = P::ArcherMain, .dark = P::ArcherDark, .accent = P::ArcherAccent, .legs = P::ArcherLegs,
               .letter = "A", .badge = P::ArcherAccent, .attack = Attack::Bow, .frontArm = 90, .backArm = 80};
     case HeroName::ASSASSIN:
       return {.main = P::AssassinMain, .dark = P::AssassinDark, .accent = P::AssassinAccent,
-              .legs = Color::Rgb(0x2B1A3E), .boots = Color::Rgb(0x181024), .badge = P::AssassinAccent,
+              .legs = P::AssassinLegs, .boots = P::AssassinBoots, .badge = P::AssassinAccent,
               .attack = Attack::Slash, .frontArm = 55, .backArm = 35};
     case HeroName::CYBORG:
-      return {.main = P::CyborgMain, .dark = P::CyborgDark, .accent = P::CyborgAccent, .legs = Color::Rgb(0x3B4A63),
-              .boots = Color::Rgb(0x242E40), .letter = "C", .badge = P::CyborgAccent, .attack = Attack::Gun,
+      return {.main = P::CyborgMain, .dark = P::CyborgDark, .accent = P::CyborgAccent, .legs = P::CyborgLegs,
+              .boots = P::CyborgBoots, .letter = "C", .badge = P::CyborgAccent, .attack = Attack::Gun,
               .frontArm = 90, .backArm = -5};
     case HeroName::GUNNER:
-      return {.main = P::GunnerMain, .dark = P::GunnerDark, .accent = P::GunnerAccent, .legs = Color::Rgb(0x5A4632),
+      return {.main = P::GunnerMain, .dark = P::GunnerDark, .accent = P::GunnerAccent, .legs = P::GunnerLegs,
               .letter = "G", .badge = P::GunnerAccent, .attack = Attack::Gun, .frontArm = 80, .backArm = 70};
     case HeroName::MAGE:
       return {.main = P::MageMain, .dark = P::MageDark, .accent = P::MageAccent, .letter = "M",
@@ -59,28 +59,28 @@ Look LookOf(HeroName hero) {
               .letter = "\xCE\xA9", .badge = P::SummonerAccent, .attack = Attack::Cast, .frontArm = 70,
               .backArm = -15, .robe = true};
     case HeroName::ZEUS:
-      return {.main = P::ZeusMain, .dark = P::ZeusDark, .accent = P::ZeusAccent, .legs = Color::Rgb(0xDCE1EC),
-              .boots = Color::Rgb(0xB8862A), .letter = "Z", .badge = P::ZeusAccent, .attack = Attack::Throw,
+      return {.main = P::ZeusMain, .dark = P::ZeusDark, .accent = P::ZeusAccent, .legs = P::ZeusLegs,
+              .boots = P::ZeusBoots, .letter = "Z", .badge = P::ZeusAccent, .attack = Attack::Throw,
               .frontArm = 60, .backArm = -10, .robe = true};
     case HeroName::VAMPIRE:
-      return {.main = P::VampireMain, .dark = Color::Rgb(0x7A0C20), .accent = P::VampireAccent,
-              .legs = Color::Rgb(0x1C1420), .boots = Color::Rgb(0x0E0A12), .skin = P::PaleSkin, .letter = "V",
+      return {.main = P::VampireMain, .dark = P::VampireCape, .accent = P::VampireAccent,
+              .legs = P::VampireLegs, .boots = P::VampireBoots, .skin = P::PaleSkin, .letter = "V",
               .badge = P::VampireDark, .attack = Attack::Cast, .frontArm = 60, .backArm = -10};
     case HeroName::MONK:
       return {.main = P::MonkMain, .dark = P::MonkDark, .accent = P::MonkAccent, .legs = P::MonkDark,
-              .boots = Color::Rgb(0x7A4A1E), .badge = P::MonkAccent, .attack = Attack::Smash, .frontArm = 35,
+              .boots = P::MonkBoots, .badge = P::MonkAccent, .attack = Attack::Smash, .frontArm = 35,
               .backArm = 20};
     case HeroName::THOR:
-      return {.main = P::ThorMain, .dark = P::ThorDark, .accent = P::ThorAccent, .legs = Color::Rgb(0x4A5468),
-              .boots = Color::Rgb(0x5E3A1A), .letter = "T", .badge = P::Steel, .attack = Attack::Throw,
+      return {.main = P::ThorMain, .dark = P::ThorDark, .accent = P::ThorAccent, .legs = P::ThorLegs,
+              .boots = P::ThorBoots, .letter = "T", .badge = P::Steel, .attack = Attack::Throw,
               .frontArm = 30, .backArm = -10};
     case HeroName::SANTA:
       return {.main = P::SantaMain, .dark = P::SantaDark, .accent = P::SantaAccent, .legs = P::SantaDark,
-              .boots = Color::Rgb(0x1A1414), .letter = "S", .badge = P::SantaAccent, .attack = Attack::Throw,
+              .boots = P::SantaBoots, .letter = "S", .badge = P::SantaAccent, .attack = Attack::Throw,
               .frontArm = 40, .backArm = 60};
     case HeroName::NUN:
-      return {.main = P::NunMain, .dark = Color::Rgb(0xD5D2E6), .accent = P::NunAccent, .legs = P::NunDark,
-              .boots = Color::Rgb(0x1E1C4A), .badge = P::NunDark, .attack = Attack::Cast, .frontArm = 35,
+      return {.main = P::NunMain, .dark = P::NunRobe, .accent = P::NunAccent, .legs = P::NunDark,
+              .boots = P::NunBoots, .badge = P::NunDark, .attack = Attack::Cast, .frontArm = 35,
               .backArm = -10, .robe = true};
     default: break;
   }

@@ -125,6 +125,49 @@ inline constexpr Color SantaMain = Color::Rgb(0xD92B2B), SantaDark = Color::Rgb(
                        SantaAccent = Color::Rgb(0xFFFFFF);
 inline constexpr Color NunMain = Color::Rgb(0xF6F4FA), NunDark = Color::Rgb(0x33307A),
                        NunAccent = Color::Rgb(0x4B45B8);
+// Their legs, boots and second robes.
+inline constexpr Color HeroBoots = Color::Rgb(0x2A211E);
+inline constexpr Color ArcherLegs = Color::Rgb(0x6B4A2A);
+inline constexpr Color AssassinLegs = Color::Rgb(0x2B1A3E);
+inline constexpr Color AssassinBoots = Color::Rgb(0x181024);
+inline constexpr Color CyborgLegs = Color::Rgb(0x3B4A63);
+inline constexpr Color CyborgBoots = Color::Rgb(0x242E40);
+inline constexpr Color GunnerLegs = Color::Rgb(0x5A4632);
+inline constexpr Color ZeusLegs = Color::Rgb(0xDCE1EC);
+inline constexpr Color ZeusBoots = Color::Rgb(0xB8862A);
+inline constexpr Color VampireCape = Color::Rgb(0x7A0C20);
+inline constexpr Color VampireLegs = Color::Rgb(0x1C1420);
+inline constexpr Color VampireBoots = Color::Rgb(0x0E0A12);
+inline constexpr Color MonkBoots = Color::Rgb(0x7A4A1E);
+inline constexpr Color ThorLegs = Color::Rgb(0x4A5468);
+inline constexpr Color ThorBoots = Color::Rgb(0x5E3A1A);
+inline constexpr Color SantaBoots = Color::Rgb(0x1A1414);
+inline constexpr Color NunRobe = Color::Rgb(0xD5D2E6);
+inline constexpr Color NunBoots = Color::Rgb(0x1E1C4A);
+
+// The dragon's five forms: green, blue, violet, red, shadow with fire.
+inline constexpr Color DragonGreen = Color::Rgb(0x5CCB5F);
+inline constexpr Color DragonGreenDark = Color::Rgb(0x3A9A45);
+inline constexpr Color DragonGreenBelly = Color::Rgb(0xF6E7A8);
+inline constexpr Color DragonGreenWing = Color::Rgb(0xA8E6A0);
+inline constexpr Color DragonBlue = Color::Rgb(0x3D9BFF);
+inline constexpr Color DragonBlueDark = Color::Rgb(0x2A6FCC);
+inline constexpr Color DragonBlueBelly = Color::Rgb(0xCFEFFF);
+inline constexpr Color DragonBlueWing = Color::Rgb(0x8FD0FF);
+inline constexpr Color DragonViolet = Color::Rgb(0xA356E8);
+inline constexpr Color DragonVioletDark = Color::Rgb(0x7236B0);
+inline constexpr Color DragonVioletBelly = Color::Rgb(0xF4D8FF);
+inline constexpr Color DragonVioletWing = Color::Rgb(0xD0A0FF);
+inline constexpr Color DragonRed = Color::Rgb(0xE8432E);
+inline constexpr Color DragonRedDark = Color::Rgb(0xA82A1E);
+inline constexpr Color DragonRedBelly = Color::Rgb(0xFFD08A);
+inline constexpr Color DragonRedWing = Color::Rgb(0xFF9A6A);
+inline constexpr Color DragonRedHorn = Color::Rgb(0x2A2030);
+inline constexpr Color DragonShadow = Color::Rgb(0x2A2238);
+inline constexpr Color DragonShadowDark = Color::Rgb(0x16121E);
+inline constexpr Color DragonFire = Color::Rgb(0xFFB03D);
+inline constexpr Color DragonFireCore = Color::Rgb(0xFFD03D);
+inline constexpr Color DragonCrownEye = Color::Rgb(0xFF3D2E);
 
 // Health bars.
 inline constexpr Color BarBack = Color::Rgb(0x1A2236);
@@ -139,5 +182,45 @@ inline constexpr Color Spark = Color::Rgb(0xFFF3B0);
 inline constexpr Color Puff = Color::Rgb(0xE8E6F2), PuffShade = Color::Rgb(0xA9A6BD);
 inline constexpr Color LevelUp = Color::Rgb(0x5DFF7A), LevelUpDark = Color::Rgb(0x1FA33A);
 inline constexpr Color Poison = Color::Rgb(0x9BE33D);
+
+// Bullets, hits and effects.
+inline constexpr Color ArcaneOrb = Color::Rgb(0x8FA8FF);
+inline constexpr Color ArcaneGlow = Color::Rgb(0x5C7BFF);
+inline constexpr Color SoulWisp = Color::Rgb(0x8FF5E6);
+inline constexpr Color SoulFace = Color::Rgb(0xDFFFFA);
+inline constexpr Color MonkHalo = Color::Rgb(0xFFF0B0);
+inline constexpr Color Spore = Color::Rgb(0xC04DE0);
+inline constexpr Color SporeCore = Color::Rgb(0xE57CFF);
+inline constexpr Color ScarabFlame = Color::Rgb(0x3DF2FF);
+inline constexpr Color ScarabTail = Color::Rgb(0x1FB5A8);
+inline constexpr Color CannonSmoke = Color::Rgb(0xDDDDDD);
+inline constexpr Color Cannonball = Color::Rgb(0x2A2A36);
+inline constexpr Color CannonballShine = Color::Rgb(0x8A8AA0);
+inline constexpr Color ChessDisc = Color::Rgb(0xE53935);
+inline constexpr Color ChessDiscRing = Color::Rgb(0xFFB3B3);
+inline constexpr Color Laser = Color::Rgb(0xFF4D8A);
+inline constexpr Color LaserGlow = Color::Rgb(0xFF3D6A);
+inline constexpr Color Rock = Color::Rgb(0x8A7A6A);
+inline constexpr Color RockShine = Color::Rgb(0xB8A898);
+inline constexpr Color Plasma = Color::Rgb(0x9BFF4D);
+inline constexpr Color Squirt = Color::Rgb(0x7FE3FF);
+inline constexpr Color SquirtDrop = Color::Rgb(0x4FC3F7);
+inline constexpr Color EnemyShot = Color::Rgb(0xFF5A36);
+inline constexpr Color DragonShotViolet = Color::Rgb(0xE0A0FF);
+inline constexpr Color DragonShotRed = Color::Rgb(0xFF4A1F);
+inline constexpr Color StarShine = Color::Rgb(0xFFF6C0);
+inline constexpr Color SlashViolet = Color::Rgb(0xB07CFF);
+inline constexpr Color BarTrough = Color::Rgb(0x2E3850);
+
+// The intro's boss: a horned ogre king in violet and crimson, so it stands
+// out from the meadow and reads as the biggest thing on the field; its egg.
+inline constexpr Color OgreHide = Color::Rgb(0x7B3F98);
+inline constexpr Color OgreHideDark = Color::Rgb(0x4E2466);
+inline constexpr Color OgreArmour = Color::Rgb(0x3B2557);
+inline constexpr Color OgreArmourDark = Color::Rgb(0x22143A);
+inline constexpr Color OgreCape = Color::Rgb(0xB3122E);
+inline constexpr Color OgreCapeDark = Color::Rgb(0x6E0A1C);
+inline constexpr Color EggShell = Color::Rgb(0xFFF1D0);
+inline constexpr Color EggShellShade = Color::Rgb(0xF0C98A);
 
 }  // namespace Palette
