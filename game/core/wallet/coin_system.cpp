@@ -37,8 +37,7 @@ PersistantLevelData& LevelRecord() {
 
 void RunProgressSave() {
   Pending() = PendingSave{};
-  if (CoinSystem::savingDataProgress) CoinSystem::savingDataProgress();
-  else CoinSystem::SaveGoldProgress();
+  CoinSystem::SaveProgressNow();
 }
 }  // namespace
 
@@ -81,6 +80,11 @@ void CoinSystem::ScheduleProgressSave() {
   if (p.frame == frame && p.routine.IsRunning()) return;
   p.routine = RoutineUtils::PlayRoutine(&RunProgressSave, 0);
   p.frame = frame;
+}
+
+void CoinSystem::SaveProgressNow() {
+  if (savingDataProgress) savingDataProgress();
+  else SaveGoldProgress();
 }
 
 void CoinSystem::SaveGoldProgress() {
