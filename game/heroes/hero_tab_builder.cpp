@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/battle/art/dragon_art.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/core/ui/popups/popup_frame.h"
 #include "game/core/ui/ui_sprites.h"
@@ -27,7 +28,7 @@ using lb::Vec2;
 constexpr float kRowHeight = 200;
 constexpr float kRowSpacing = 16;
 constexpr float kMargin = 32;
-constexpr const char* kDragonIcon = "hero_tab_dragon";
+std::string DragonIcon(int form) { return "hero_tab_dragon_" + std::to_string(form); }
 
 SceneObject* Ui(const std::string& name, SceneObject* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
   SceneObject* o = lb::CreateUiObject(name, parent);
@@ -91,44 +92,48 @@ void RegisterSprites() {
   UiSprites::RegisterAll();
   WidgetSprites::RegisterAll();
   HeroPortraits::RegisterAll();
-  if (lb::Sprites::Has(kDragonIcon)) return;
-  lb::SpriteDef d;
-  d.name = kDragonIcon;
-  lb::Shape back;
-  back.kind = lb::ShapeKind::Ellipse;
-  back.fill = lb::Color::Rgb(0x2B5DA3);
-  lb::Shape head;
-  head.kind = lb::ShapeKind::Ellipse;
-  head.size = {0.62f, 0.5f};
-  head.offset = {0.02f, -0.04f};
-  head.fill = lb::Color::Rgb(0xD8452B);
-  head.outline = UiPalette::TextOutline;
-  head.outlineWidth = 0.04f;
-  lb::Shape horn;
-  horn.kind = lb::ShapeKind::Polygon;
-  horn.points = {{-0.2f, 0.12f}, {-0.05f, 0.16f}, {-0.26f, 0.38f}};
-  horn.fill = UiPalette::Gold;
-  lb::Shape horn2 = horn;
-  horn2.points = {{0.08f, 0.16f}, {0.22f, 0.12f}, {0.22f, 0.4f}};
-  lb::Shape eye;
-  eye.kind = lb::ShapeKind::Ellipse;
-  eye.size = {0.12f, 0.12f};
-  eye.offset = {0.12f, 0.02f};
-  eye.fill = lb::Color::Rgb(0xFFF1B8);
-  lb::Shape flame;
-  flame.kind = lb::ShapeKind::Star;
-  flame.size = {0.3f, 0.3f};
-  flame.offset = {0.3f, -0.2f};
-  flame.fill = UiPalette::Gold;
-  d.shapes = {back, horn, horn2, head, eye, flame};
-  lb::Sprites::Register(d);
+  // One icon per form, in the form's own colour.
+  for (int form = 0; form < DragonArt::kForms; ++form) {
+    if (lb::Sprites::Has(DragonIcon(form))) continue;
+    lb::SpriteDef d;
+    d.name = DragonIcon(form);
+    lb::Shape back;
+    back.kind = lb::ShapeKind::Ellipse;
+    back.fill = lb::Color::Rgb(0x2B5DA3);
+    lb::Shape head;
+    head.kind = lb::ShapeKind::Ellipse;
+    head.size = {0.62f, 0.5f};
+    head.offset = {0.02f, -0.04f};
+    head.fill = DragonArt::MainColour(form);
+    head.outline = UiPalette::TextOutline;
+    head.outlineWidth = 0.04f;
+    lb::Shape horn;
+    horn.kind = lb::ShapeKind::Polygon;
+    horn.points = {{-0.2f, 0.12f}, {-0.05f, 0.16f}, {-0.26f, 0.38f}};
+    horn.fill = UiPalette::Gold;
+    lb::Shape horn2 = horn;
+    horn2.points = {{0.08f, 0.16f}, {0.22f, 0.12f}, {0.22f, 0.4f}};
+    lb::Shape eye;
+    eye.kind = lb::ShapeKind::Ellipse;
+    eye.size = {0.12f, 0.12f};
+    eye.offset = {0.12f, 0.02f};
+    eye.fill = lb::Color::Rgb(0xFFF1B8);
+    lb::Shape flame;
+    flame.kind = lb::ShapeKind::Star;
+    flame.size = {0.3f, 0.3f};
+    flame.offset = {0.3f, -0.2f};
+    flame.fill = UiPalette::Gold;
+    d.shapes = {back, horn, horn2, head, eye, flame};
+    lb::Sprites::Register(d);
+  }
 }
 
 // ---- One row --------------------------------------------------------------
 
-SceneObject* BuildRow(SceneObject* parent) {
-  SceneObject* row = lb::CreateUiObject("HeroRow", parent);
-  lb::RectOf(row->AddComponent<lb::Image>()->Owner()).SetSizeDelta({1016, kRowHeight});
+SceneObject *BuildRow(SceneObject *parent) {
+  SceneObject *row = lb::CreateUiObject("HeroRow", parent);
+  lb::RectOf(row->AddComponent<lb::Image>()->Owner())
+      .SetSizeDelta({1016, kRowHeight});
   auto* bg = row->GetComponent<lb::Image>();
   bg->sprite = UiSprites::Row;
   bg->type = lb::ImageType::Sliced;
@@ -172,7 +177,7 @@ SceneObject* BuildRow(SceneObject* parent) {
 
   // The right: every button in the same place; the row state shows one.
   SceneObject* btns = Ui("Btns", row, {1, 0.5f}, {-180, 0}, {300, 150});
-  lb::Button* hire = Button(btns, "ButtonHire", UiSprites::ButtonSecondary, {0.5f, 0.5f}, {0, 0}, {300, 140});
+  lb::Button* hire = Button(btns, "ButtonHire", UiSprites::ButtonPrimary, {0.5f, 0.5f}, {0, 0}, {300, 140});
   hire->onClick.AddListener(elem, &HeroUIElem::BuyHero);
   lb::Text* hireText =
       Label(&hire->Owner(), "Text", "", 34, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0}, {280, 120});
@@ -215,7 +220,7 @@ SceneObject* BuildRow(SceneObject* parent) {
   elem->textUpgrade = lb::Ref<lb::Text>(upText);
   elem->textCoinRequired = lb::Ref<lb::Text>(upCoin);
   elem->imageLock = lb::Ref<SceneObject>(lock);
-  elem->sprHideButton = {UiSprites::ButtonDisabled, UiSprites::ButtonSecondary};
+  elem->sprHideButton = {UiSprites::ButtonDisabled, UiSprites::ButtonPrimary};
   elem->btnHire = lb::Ref<SceneObject>(&hire->Owner());
   elem->btnLostMoney = lb::Ref<SceneObject>(&lost->Owner());
   elem->btnUpgrade = lb::Ref<SceneObject>(&up->Owner());
@@ -242,7 +247,7 @@ void BuildWeaponPanel(SceneObject* content, HeroUITabControl* tab) {
   panel->AddComponent<lb::LayoutElement>()->preferredHeight = 200;
   SceneObject* iconObj = Ui("WeaponIcon", panel, {0, 0.5f}, {110, 0}, {164, 164});
   auto* icon = iconObj->AddComponent<lb::RawImage>();
-  icon->texture = kDragonIcon;
+  icon->texture = DragonIcon(0);
   icon->raycastTarget = false;
   SceneObject* lightObj = Ui("LightPoint", panel, {0, 0.5f}, {110, 0}, {190, 190});
   auto* light = lightObj->AddComponent<lb::RawImage>();
@@ -270,7 +275,7 @@ void BuildWeaponPanel(SceneObject* content, HeroUITabControl* tab) {
   lb::Text* gold = Label(&up->Owner(), "TextCoin", "", 34, TextAnchor::MiddleCenter, {0.5f, 0}, {0, 40}, {280, 50});
   lb::CanvasGroup* dot = Dot(&up->Owner());
 
-  tab->weaponIconImgs = {kDragonIcon, kDragonIcon, kDragonIcon, kDragonIcon, kDragonIcon};
+  for (int form = 0; form < DragonArt::kForms; ++form) tab->weaponIconImgs.push_back(DragonIcon(form));
   tab->weaponIcon = lb::Ref<lb::RawImage>(icon);
   tab->weaponContainer = lb::Ref<SceneObject>(arrows);
   tab->weaponUpgradeBtn = lb::Ref<lb::Image>(up->Owner().GetComponent<lb::Image>());
@@ -393,7 +398,9 @@ lb::TemplatePtr ItemTemplate(const std::string& name, int typeShow, bool withRem
     lb::RectOf(stars->Owner()).Place({0.5f, 0}, {0, 24}, {170, 30});
     SceneObject* lock = Ui("LockByStage", root, {0.5f, 0.5f}, {0, 0}, {200, 250});
     AddImage(lock, UiSprites::Row, UiPalette::TextOutline.WithAlpha(0.75f));
-    lb::Text* unlock = Label(lock, "Text", "", 34, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0}, {190, 60});
+    // Over the name, below the portrait's face, so the locked kind is still
+    // known at a glance.
+    lb::Text* unlock = Label(lock, "Text", "", 30, TextAnchor::MiddleCenter, {0.5f, 0}, {0, 62}, {190, 40});
     unlock->color = UiPalette::DisabledText;
     lock->SetActive(false);
     item->gobLockByStage = lb::Ref<SceneObject>(lock);
