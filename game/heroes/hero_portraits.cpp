@@ -4,6 +4,7 @@
 
 #include "engine/core/shape.h"
 #include "engine/render/renderer.h"
+#include "game/battle/art/art_palette.h"
 #include "game/battle/art/hero_art.h"
 
 namespace HeroPortraits {
@@ -21,7 +22,7 @@ struct Look {
 // Each kind by its main colour, a second colour and the letter on its chest
 // (the same letter the fighter wears in battle, where it wears one).
 constexpr Look kLooks[] = {
-    {HeroName::ARCHER, Color::Rgb(0x3E9B4F), Color::Rgb(0x8B5A2B), "A"},
+    {HeroName::ARCHER, ArtPalette::ArcherMain, ArtPalette::ArcherDark, "A"},  // the fighter's green hood
     {HeroName::ASSASSIN, Color::Rgb(0x5B3A8C), Color::Rgb(0x2A1E40), "X"},
     {HeroName::CYBORG, Color::Rgb(0x5A7FA8), Color::Rgb(0x9FD8FF), "C"},
     {HeroName::GUNNER, Color::Rgb(0xB8612E), Color::Rgb(0x4A3A2E), "G"},
