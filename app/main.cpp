@@ -1,6 +1,7 @@
 // The desktop game: a 540 x 960 window running the game's scenes from the
 // boot scene on, with the mouse (or touch) as the pointer and Escape as the
-// back key. Preferences are flushed when the window is minimised or closed.
+// back key. When the window is minimised or closed the game writes its
+// progress record and the preferences are flushed.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
       GamePrefs::Flush();
     };
     app.onRestore = [&paused] { paused = false; };
-    app.onClose = [] {
+    app.onClose = [&lifecycle] {
+      lifecycle.NotifyQuit();
       GamePrefs::AppStop();
       return true;
     };
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
       }
       if (!app.Step()) break;
     }
+    // Also the way out of a quit the game asked for: the window never closed.
+    lifecycle.NotifyQuit();
     GamePrefs::AppStop();
     return 0;
   } catch (const std::exception& e) {

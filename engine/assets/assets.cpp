@@ -82,10 +82,14 @@ void Assets::Register(const std::string& typeName, std::type_index type, const s
   registrations_.push_back(Registration{typeName, type, path, folder, std::move(load)});
 }
 
+void Assets::DeclareReadElsewhere(const std::string& file) {
+  readElsewhere_.push_back(std::filesystem::path(file).lexically_normal());
+}
+
 void Assets::LoadAll(const std::filesystem::path& dataDir) {
   std::vector<DataProblem> problems;
   std::map<Key, std::shared_ptr<const void>> loaded;
-  std::set<std::filesystem::path> known;
+  std::set<std::filesystem::path> known(readElsewhere_.begin(), readElsewhere_.end());
   auto loadFile = [&](const Registration& r, const std::filesystem::path& relative) {
     std::string name = relative.generic_string();
     known.insert(relative.lexically_normal());

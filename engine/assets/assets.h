@@ -67,8 +67,11 @@ class Assets : public EngineService {
   void RegisterFolder(const std::string& typeName, const std::string& folder, Loader<T> loader) {
     Register(typeName, typeid(T), folder, true, Erase<T>(std::move(loader)));
   }
+  // A file of the data folder that a reader of its own reads, outside the
+  // asset types: known, so the start-up check does not warn about it.
+  void DeclareReadElsewhere(const std::string& file);
   // Reads and checks every registered asset; nothing is kept unless all
-  // are good.
+  // are good. Warns about each file nothing reads.
   void LoadAll(const std::filesystem::path& dataDir);
   void LoadAll() { LoadAll(AssetPaths::DataDir()); }
 
@@ -137,6 +140,7 @@ class Assets : public EngineService {
   Engine& engine_;
   Engine::HookId hook_;
   std::vector<Registration> registrations_;
+  std::vector<std::filesystem::path> readElsewhere_;
   std::map<Key, std::shared_ptr<const void>> assets_;
   std::map<Key, bool> resident_;
   std::vector<std::pair<Key, Pending>> pending_;  // in request order

@@ -22,6 +22,10 @@ AppLifecycle::ListenerId AppLifecycle::AddFocusListener(std::function<void(bool)
   return Add(Kind::Focus, std::move(listener));
 }
 
+AppLifecycle::ListenerId AppLifecycle::AddQuitListener(std::function<void()> listener) {
+  return Add(Kind::Quit, [fn = std::move(listener)](bool) { fn(); });
+}
+
 void AppLifecycle::RemoveListener(ListenerId id) {
   std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
@@ -34,7 +38,8 @@ void AppLifecycle::Notify(Kind kind, bool value) {
     auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const Listener& l) { return l.id == id; });
     if (it == listeners_.end()) continue;
     auto fn = it->fn;  // the listener may remove itself
-    Guarded(kind == Kind::Pause ? "pause listener" : "focus listener", "app", [&] { fn(value); });
+    const char* what = kind == Kind::Pause ? "pause listener" : kind == Kind::Focus ? "focus listener" : "quit listener";
+    Guarded(what, "app", [&] { fn(value); });
   }
 }
 
@@ -48,6 +53,12 @@ void AppLifecycle::NotifyFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;
   Notify(Kind::Focus, focused);
+}
+
+void AppLifecycle::NotifyQuit() {
+  if (quitting_) return;
+  quitting_ = true;
+  Notify(Kind::Quit, true);
 }
 
 void AppLifecycle::RequestQuit() {

@@ -1,6 +1,6 @@
 #pragma once
-// The app's lifecycle: pause (sent to the background and back) and focus
-// events with listeners, the game's requests to quit or go to the
+// The app's lifecycle: pause (sent to the background and back), focus and
+// quit events with listeners, the game's requests to quit or go to the
 // background, and the screen settings. The desktop platform reports the
 // window's events here and carries out the requests; headless, requests and
 // settings are only recorded, for tests.
@@ -21,12 +21,17 @@ class AppLifecycle : public EngineService {
 
   ListenerId AddPauseListener(std::function<void(bool paused)> listener);
   ListenerId AddFocusListener(std::function<void(bool focused)> listener);
+  // Heard once, when the app is about to end: the last moment to write what
+  // a player would miss after a restart.
+  ListenerId AddQuitListener(std::function<void()> listener);
   // Safe inside a notification: a removed listener is not called again.
   void RemoveListener(ListenerId id);
 
   // Reported by the backend (or a test); listeners hear changes only.
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);
+  // Only the first report reaches the listeners.
+  void NotifyQuit();
   bool IsPaused() const { return paused_; }
   bool HasFocus() const { return focused_; }
 
@@ -45,7 +50,7 @@ class AppLifecycle : public EngineService {
   void SetScreenSleepHandler(std::function<void(bool neverSleeps)> handler) { sleepHandler_ = std::move(handler); }
 
  private:
-  enum class Kind { Pause, Focus };
+  enum class Kind { Pause, Focus, Quit };
   struct Listener {
     ListenerId id;
     Kind kind;
@@ -59,6 +64,7 @@ class AppLifecycle : public EngineService {
   ListenerId nextId_ = 1;
   bool paused_ = false;
   bool focused_ = true;
+  bool quitting_ = false;
   int quitRequests_ = 0;
   int backgroundRequests_ = 0;
   bool neverSleeps_ = false;

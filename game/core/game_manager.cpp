@@ -73,6 +73,19 @@ void GameManager::OnCreate() {
         FormulaConfigSO::LoadFromFile((lb::AssetPaths::DataDir() / "balance.json").string()));
   }
   Formulas::GetConfigParams(*formulaConfigSO);
+  auto& lifecycle = lb::Engine::Current().Service<lb::AppLifecycle>();
+  lifecycleListeners_.push_back(lifecycle.AddPauseListener([](bool paused) {
+    if (paused) CoinSystem::SaveProgressNow();
+  }));
+  lifecycleListeners_.push_back(lifecycle.AddQuitListener(&CoinSystem::SaveProgressNow));
+}
+
+void GameManager::OnDestroy() {
+  if (lb::Engine* engine = lb::Engine::TryCurrent())
+    if (auto* lifecycle = engine->TryService<lb::AppLifecycle>())
+      for (int id : lifecycleListeners_) lifecycle->RemoveListener(id);
+  lifecycleListeners_.clear();
+  Singleton<GameManager>::OnDestroy();
 }
 
 void GameManager::OnStart() {

@@ -2,7 +2,8 @@
 // The first manager of the main scene: reads the core save records, copies
 // the balance bases into the formulas, holds the game state, switches
 // between play and the effect-camera cinematics, runs the prestige sequence
-// and camera shakes.
+// and camera shakes, and writes the progress record when the app closes or
+// goes to the background (the timed save may never come).
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,8 +77,11 @@ class GameManager : public Singleton<GameManager> {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
   void SetCameras(bool enabled);
   void FinishPendingPrestige();
+
+  std::vector<int> lifecycleListeners_;
 };

@@ -21,7 +21,7 @@ struct Look {
 // Each kind by its fighter's main colour, a second colour and the letter on
 // its chest (the same letter the fighter wears in battle, where it wears one).
 constexpr Look kLooks[] = {
-    {HeroName::ARCHER, P::ArcherMain, P::Wood, "A"},
+    {HeroName::ARCHER, P::ArcherMain, P::ArcherDark, "A"},  // the fighter's green hood
     {HeroName::ASSASSIN, P::AssassinMain, P::AssassinDark, "X"},
     {HeroName::CYBORG, P::CyborgMain, P::CyborgAccent, "C"},
     {HeroName::GUNNER, P::GunnerMain, P::GunnerDark, "G"},

@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/battle/art/dragon_art.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/core/ui/kit/shape_kit.h"
 #include "game/core/ui/kit/ui_kit.h"
@@ -26,22 +27,25 @@ using lb::TextAnchor;
 using lb::Vec2;
 
 constexpr float kRowHeight = 200;
-constexpr const char* kDragonIcon = "hero_tab_dragon";
+std::string DragonIcon(int form) { return "hero_tab_dragon_" + std::to_string(form); }
 
 void RegisterSprites() {
   UiSprites::RegisterAll();
   WidgetSprites::RegisterAll();
   HeroPortraits::RegisterAll();
-  if (lb::Sprites::Has(kDragonIcon)) return;
+  // One icon per form, in the form's own colour.
   using namespace ShapeKit;
-  lb::Sprites::Register(Sprite(
-      kDragonIcon, {1, 1},
-      {Disc({}, {1, 1}, Palette::SecondaryEdge),
-       Poly({}, {{-0.2f, 0.12f}, {-0.05f, 0.16f}, {-0.26f, 0.38f}}, Palette::Gold, Ink::None()),
-       Poly({}, {{0.08f, 0.16f}, {0.22f, 0.12f}, {0.22f, 0.4f}}, Palette::Gold, Ink::None()),
-       Oval({0.02f, -0.04f}, {0.62f, 0.5f}, Palette::DragonIconHead, {Palette::Ink, 0.04f}),
-       Disc({0.12f, 0.02f}, {0.12f, 0.12f}, Palette::PaleGold),
-       StarShape({0.3f, -0.2f}, 0.3f, 5, 0.5f, Palette::Gold, Ink::None())}));
+  for (int form = 0; form < DragonArt::kForms; ++form) {
+    if (lb::Sprites::Has(DragonIcon(form))) continue;
+    lb::Sprites::Register(Sprite(
+        DragonIcon(form), {1, 1},
+        {Disc({}, {1, 1}, Palette::SecondaryEdge),
+         Poly({}, {{-0.2f, 0.12f}, {-0.05f, 0.16f}, {-0.26f, 0.38f}}, Palette::Gold, Ink::None()),
+         Poly({}, {{0.08f, 0.16f}, {0.22f, 0.12f}, {0.22f, 0.4f}}, Palette::Gold, Ink::None()),
+         Oval({0.02f, -0.04f}, {0.62f, 0.5f}, DragonArt::MainColour(form), {Palette::Ink, 0.04f}),
+         Disc({0.12f, 0.02f}, {0.12f, 0.12f}, Palette::PaleGold),
+         StarShape({0.3f, -0.2f}, 0.3f, 5, 0.5f, Palette::Gold, Ink::None())}));
+  }
 }
 
 // ---- One row --------------------------------------------------------------
@@ -94,7 +98,7 @@ SceneObject* BuildRow(SceneObject* parent) {
 
   // The right: every button in the same place; the row state shows one.
   SceneObject* btns = UiKit::Place("Btns", row, {1, 0.5f}, {-180, 0}, {300, 150});
-  lb::Button* hire = UiKit::Button(btns, "ButtonHire", UiKit::Look::Secondary, {0.5f, 0.5f}, {0, 0}, {300, 140});
+  lb::Button* hire = UiKit::Button(btns, "ButtonHire", UiKit::Look::Primary, {0.5f, 0.5f}, {0, 0}, {300, 140});
   hire->onClick.AddListener(elem, &HeroUIElem::BuyHero);
   lb::Text* hireText =
       UiKit::Label(&hire->Owner(), "Text", "", {.size = UiKit::TypeSize::Body, .minSize = UiKit::TypeSize::Smallest},
@@ -138,7 +142,7 @@ SceneObject* BuildRow(SceneObject* parent) {
   elem->textUpgrade = lb::Ref<lb::Text>(upText);
   elem->textCoinRequired = lb::Ref<lb::Text>(upCoin);
   elem->imageLock = lb::Ref<SceneObject>(lock);
-  elem->sprHideButton = {UiSprites::ButtonDisabled, UiSprites::ButtonSecondary};
+  elem->sprHideButton = {UiSprites::ButtonDisabled, UiSprites::ButtonPrimary};
   elem->btnHire = lb::Ref<SceneObject>(&hire->Owner());
   elem->btnLostMoney = lb::Ref<SceneObject>(&lost->Owner());
   elem->btnUpgrade = lb::Ref<SceneObject>(&up->Owner());
@@ -165,7 +169,7 @@ void BuildWeaponPanel(SceneObject* content, HeroUITabControl* tab) {
   panel->AddComponent<lb::LayoutElement>()->preferredHeight = 200;
   SceneObject* iconObj = UiKit::Place("WeaponIcon", panel, {0, 0.5f}, {110, 0}, {164, 164});
   auto* icon = iconObj->AddComponent<lb::RawImage>();
-  icon->texture = kDragonIcon;
+  icon->texture = DragonIcon(0);
   icon->raycastTarget = false;
   SceneObject* lightObj = UiKit::Place("LightPoint", panel, {0, 0.5f}, {110, 0}, {190, 190});
   auto* light = lightObj->AddComponent<lb::RawImage>();
@@ -196,7 +200,7 @@ void BuildWeaponPanel(SceneObject* content, HeroUITabControl* tab) {
   lb::Text* gold = upgrade.price;
   lb::CanvasGroup* dot = UiKit::RedDot(&up->Owner(), "Noti", {-6, -6}, 40);
 
-  tab->weaponIconImgs = {kDragonIcon, kDragonIcon, kDragonIcon, kDragonIcon, kDragonIcon};
+  for (int form = 0; form < DragonArt::kForms; ++form) tab->weaponIconImgs.push_back(DragonIcon(form));
   tab->weaponIcon = lb::Ref<lb::RawImage>(icon);
   tab->weaponContainer = lb::Ref<SceneObject>(arrows);
   tab->weaponUpgradeBtn = lb::Ref<lb::Image>(up->Owner().GetComponent<lb::Image>());
@@ -325,8 +329,10 @@ lb::TemplatePtr ItemTemplate(const std::string& name, int typeShow, bool withRem
     lb::RectOf(stars->Owner()).Place({0.5f, 0}, {0, 24}, {170, 30});
     SceneObject* lock = UiKit::Place("LockByStage", root, {0.5f, 0.5f}, {0, 0}, {200, 250});
     UiKit::Row(lock, false, Palette::TextOutline.WithAlpha(0.75f));
-    lb::Text* unlock = UiKit::Label(lock, "Text", "", {.size = UiKit::TypeSize::Body, .color = Palette::DisabledText,
-        .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0.5f}, {0, 0}, {190, 60});
+    // Over the name, below the portrait's face, so the locked kind is still
+    // known at a glance.
+    lb::Text* unlock = UiKit::Label(lock, "Text", "", {.size = UiKit::TypeSize::Small, .color = Palette::DisabledText,
+        .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0}, {0, 62}, {190, 40});
     lock->SetActive(false);
     item->gobLockByStage = lb::Ref<SceneObject>(lock);
     item->tmpLevelUnlock = lb::Ref<lb::Text>(unlock);

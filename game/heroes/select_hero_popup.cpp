@@ -77,7 +77,7 @@ void PrestigeHeroItem::SetupHeroButton(const std::string& _name, const std::stri
   const int unlock = heroData ? heroData->levelUnlock : 0;
   const bool locked = StaticVariable::GetPlayerPref(StaticVariable::MAX_STAGE) < unlock;
   SetActive(gobLockByStage, locked);
-  if (locked) SetText(tmpLevelUnlock, "Stage" + std::to_string(unlock));
+  if (locked) SetText(tmpLevelUnlock, "Stage " + std::to_string(unlock));
   if (lb::Button* b = button.TryGet()) b->interactable = !locked;
 }
 

@@ -42,6 +42,10 @@ void Prepare(lb::Assets& assets) {
   WeaponDataSO::Register(assets);
   DailyQuestStatic::Register(assets);
   ArchimentDataStatic::Register(assets);
+  // Read by the formulas and by the stage loop's builder with readers of
+  // their own.
+  assets.DeclareReadElsewhere("balance.json");
+  assets.DeclareReadElsewhere("level/level.json");
   assets.LoadAll(dir);
 
   HeroBuilder::RegisterTemplates(assets, HeroAssets::LoadHeroes(dir.string()));

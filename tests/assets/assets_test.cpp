@@ -89,6 +89,23 @@ TEST_F(AssetsTest, LoadsEveryRegisteredFileAtStart) {
   EXPECT_THROW(assets.Get<Roster>("nothing"), std::out_of_range);
 }
 
+TEST_F(AssetsTest, WarnsOnlyAboutDataFilesNothingReads) {
+  std::filesystem::create_directories(dir / "level");
+  Write("balance.json", "{}");
+  Write("level/level.json", "{}");
+  Write("packs/forset.json", R"({"name": "Forest", "waves": 20})");
+  Write("heroes2.json", "{}");
+  assets.DeclareReadElsewhere("balance.json");
+  assets.DeclareReadElsewhere("level/level.json");
+  Log::Clear();
+  assets.LoadAll(dir);
+  std::vector<std::string> warned;
+  for (const LogRecord& r : Log::Records())
+    if (r.text.find("not read by any asset type") != std::string::npos) warned.push_back(r.text);
+  ASSERT_EQ(warned.size(), 1u) << "the misspelt pack is read as a pack; only heroes2.json is read by nothing";
+  EXPECT_NE(warned[0].find("heroes2.json"), std::string::npos);
+}
+
 TEST_F(AssetsTest, ErrorsNameTheFileTheFieldAndTheProblem) {
   using V = std::vector<std::string>;
   struct Case {

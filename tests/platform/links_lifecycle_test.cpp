@@ -74,12 +74,15 @@ TEST_F(PlatformTest, LifecycleListenersHearChangesOnly) {
   second = app.AddPauseListener([&](bool p) { heard.push_back("b"); });
   app.AddPauseListener([&](bool p) { throw std::runtime_error("boom"); });
   app.AddFocusListener([&](bool f) { heard.push_back(std::string("f") + (f ? "1" : "0")); });
+  app.AddQuitListener([&] { heard.push_back("q"); });
   app.NotifyPause(true);
   app.NotifyPause(true);
   app.NotifyFocus(false);
   app.RemoveListener(first);
   app.NotifyPause(false);
-  EXPECT_EQ(heard, (std::vector<std::string>{"a1", "f0"}));
+  app.NotifyQuit();
+  app.NotifyQuit();  // the close button and the loop's end both report it
+  EXPECT_EQ(heard, (std::vector<std::string>{"a1", "f0", "q"}));
   EXPECT_FALSE(app.IsPaused());
   EXPECT_TRUE(Log::Contains("boom"));
 }

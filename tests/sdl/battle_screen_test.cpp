@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -139,8 +140,8 @@ TEST_F(BattleScreenTest, TappedFightShowsBarsNumbersAndCoins) {
   ASSERT_NE(archer, nullptr);
   ASSERT_FALSE(Enemies().empty()) << "the first wave stands on the field";
 
-  // A few clicks on an enemy; the shot comes a few frames after the last
-  // hit, while its number still rises.
+  // A few clicks on the front enemy; the shot comes a few frames after the
+  // last hit, while its number still rises.
   TapEnemies(60);
   std::vector<TextDamageScript*> texts;
   ASSERT_TRUE(StepUntil(
@@ -151,6 +152,8 @@ TEST_F(BattleScreenTest, TappedFightShowsBarsNumbersAndCoins) {
       120));
   Step(4);
   texts = app->GetEngine().Scenes().FindComponents<TextDamageScript>();
+  // The enemy the last taps were aimed at.
+  Enemy* tapped = Enemies().empty() ? nullptr : Enemies().front();
   std::string fightPath = Save("fight");
   Shot fight(fightPath);
   ASSERT_TRUE(fight.s) << fightPath;
@@ -174,16 +177,23 @@ TEST_F(BattleScreenTest, TappedFightShowsBarsNumbersAndCoins) {
   }
   EXPECT_GT(enemyBars, 0) << "an enemy's red bar is drawn";
 
-  // The damage numbers: light glyphs with the dark outline where they rise.
+  // The damage numbers: light glyphs with the dark outline where they rise,
+  // over the front enemy the taps were aimed at and clear of its bar.
   ASSERT_FALSE(texts.empty());
-  int numbersSeen = 0;
+  int numbersSeen = 0, overTheFront = 0;
   for (TextDamageScript* t : texts) {
     Vec2 p = OnScreen(t->Owner().Position());
     Rect r = Around(p, 50, 24);
-    numbersSeen += CountNear(fight, r, Color::White(), 90) + CountNear(fight, r, Palette::Gold, 90) > 4 &&
-                   CountNear(fight, r, Palette::TextOutline, 40) > 4;
+    const bool drawn = CountNear(fight, r, Color::White(), 90) + CountNear(fight, r, Palette::Gold, 90) > 4 &&
+                       CountNear(fight, r, Palette::TextOutline, 40) > 4;
+    numbersSeen += drawn;
+    if (drawn && tapped && tapped->healthBarControl) {
+      Vec2 bar = OnScreen(tapped->healthBarControl->Owner().Position());
+      overTheFront += std::abs(p.x - bar.x) < 120 && p.y < bar.y - 20;
+    }
   }
   EXPECT_GT(numbersSeen, 0) << "a damage number is drawn where it rises";
+  EXPECT_GT(overTheFront, 0) << "a damage number rises over the tapped enemy, above its health bar";
 
   // Keep tapping until an enemy falls and its coins head for the gold icon.
   Coin* flying = nullptr;
@@ -237,6 +247,18 @@ TEST_F(BattleScreenTest, BossStageShowsTheCountdown) {
   // The boss stands on the field with its bar.
   std::vector<Enemy*> es = Enemies();
   ASSERT_FALSE(es.empty()) << "the boss is on the field";
+  // Its bar is as much larger than a normal enemy's as the boss is: the red
+  // runs well past a normal bar's width (0.6 world units, about 100 px).
+  auto theBoss = std::find_if(es.begin(), es.end(), [](Enemy* e) { return e->IsBoss(); });
+  ASSERT_NE(theBoss, es.end());
+  ASSERT_TRUE((*theBoss)->healthBarControl);
+  Vec2 bossBar = OnScreen((*theBoss)->healthBarControl->Owner().Position());
+  float left = 1e9f, right = -1e9f;
+  for (float x = bossBar.x - 260; x <= bossBar.x + 260; x += 2)
+    if (Shot::Distance(boss.At(x, bossBar.y), kEnemyBar) < 60) left = std::min(left, x), right = std::max(right, x);
+  EXPECT_GT(right - left, 160) << "the boss's bar at " << bossBar.x << "," << bossBar.y;
+  // The whole boss stands inside the window.
+  EXPECT_LT(OnScreen((*theBoss)->Owner().Position()).x + 120, 1080) << "the boss stands on screen";
 }
 
 }  // namespace

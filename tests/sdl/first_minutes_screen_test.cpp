@@ -417,8 +417,8 @@ TEST_F(FirstMinutesScreenTest, FromTheIntroToTheSettings) {
   ASSERT_TRUE(rows.s);
   ExpectTopBar(rows, "hero rows", kBehindBackdrop);
   ExpectMenuBar(rows, "hero rows");
-  EXPECT_GT(CountNear(rows, ScreenRectOf(archerRow.btnHire.Get()), Palette::Secondary, 50), 100)
-      << "the affordable hire button is the blue one";
+  EXPECT_GT(CountNear(rows, ScreenRectOf(archerRow.btnHire.Get()), Palette::Primary, 50), 100)
+      << "the affordable hire button is the buying green";
   ClickInList(archerRow.btnHire.Get(), "the Archer's hire button");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([&] { return heroes.GetHeroBattleByID(HeroName::ARCHER) != nullptr; }, 300))
@@ -519,6 +519,20 @@ TEST_F(FirstMinutesScreenTest, FromTheIntroToTheSettings) {
     }
   }
   EXPECT_GE(available, 4) << "a full first row of kinds to hire";
+  // The stage-locked kinds (the Monk's and Thor's gates, as their rows
+  // say): the lock's text sits below the portrait's face, inside the card.
+  int locks = 0;
+  for (size_t i = 0; i < select.availableList->ChildCount(); ++i) {
+    auto* item = select.availableList->Child(i)->GetComponent<PrestigeHeroItem>();
+    if (!item || !item->gobLockByStage->ActiveInHierarchy()) continue;
+    ++locks;
+    Rect card = ScreenRectOf(item->Owner()), text = ScreenRectOf(item->tmpLevelUnlock->Owner());
+    Rect face = ScreenRectOf(item->icon->Owner());
+    EXPECT_TRUE(Inside(card, text)) << item->tmpLevelUnlock->text << " " << Describe(text) << " in " << Describe(card);
+    EXPECT_GT(text.y, face.y + face.h / 2) << "below the face of " << item->tmpLevelUnlock->text;
+    EXPECT_GT(CountNear(selectShot, text, Palette::DisabledText, 40), 20) << item->tmpLevelUnlock->text << " is drawn";
+  }
+  EXPECT_EQ(locks, 2) << "the Monk and Thor wait for their stages; every other kind is open";
 
   // 7. The hero information card of the Archer.
   ClickOn(archerItem);

@@ -17,6 +17,8 @@
 #include "game/core/ui/tabs/tab_sprites.h"
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/ui/ui_sprites.h"
+#include "game/core/events/event_manager.h"
+#include "game/core/wallet/coin_system.h"
 #include "game/core/wallet/shop_records.h"
 #include "tests/sdl/game_window.h"
 #include "tests/sdl/sdl_play.h"
@@ -94,6 +96,16 @@ TEST_F(TabsScreenTest, MenuBarAndTheHeroPanel) {
     EXPECT_GT(CountNear(bar, lock, Color::Rgb(0xB8BDC8), 70), 10) << "padlock " << i;
   }
 
+  // No panel open: the battlefield's ground runs on behind the skill
+  // buttons down to the DPS row, no empty panel-coloured band.
+  Rect band{40, 1330, 1000, 330};
+  EXPECT_LT(CountNear(bar, band, Palette::PanelBackground, 20), Samples(band) / 5)
+      << "the band between the skill buttons and the DPS row";
+
+  // Gold enough for the Archer: its hire button (checked full screen) is
+  // the buying green.
+  CoinSystem::Instance()->gold = BigNumber(1.0, 6);
+  EventManager::CallEvent(GameEvent::CHANGE_GOLD);
   Click(ButtonCentre(0));
   Step(40);
   std::string miniPath = Save("hero_mini");
@@ -111,6 +123,15 @@ TEST_F(TabsScreenTest, MenuBarAndTheHeroPanel) {
   ASSERT_TRUE(full.s);
   Rect high{100, 300, 880, 600};
   EXPECT_GT(CountPanel(full, high), Samples(high) / 3) << "the panel full screen";
+  SceneObject* hire = app->GetEngine().Scenes().Active()->Find(
+      "Canvas/TabMenu/TabHero/Content/HeroTab/Scroll/Content/Rows/HeroRow_archer/Btns/ButtonHire");
+  ASSERT_NE(hire, nullptr);
+  ASSERT_TRUE(hire->ActiveInHierarchy());
+  Vec2 at = GameManager::Instance()->uiCam->WorldToScreen(hire->Position());
+  Rect face{at.x - 110, at.y - 45, 220, 90};
+  EXPECT_GT(CountNear(full, face, Palette::Primary, 40), Samples(face) / 3) << "the hire button at " << at.x << ","
+                                                                              << at.y << " is green";
+  EXPECT_LT(CountNear(full, face, Palette::Secondary, 40), Samples(face) / 10) << "not the secondary blue";
 }
 
 TEST_F(TabsScreenTest, UnlockedButtonsWithRedDots) {

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_id.h"
+#include "engine/platform/lifecycle.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_points.h"
 #include "engine/ui/ui_system.h"
@@ -135,6 +136,10 @@ void Driver::Back() {
   engine_->Service<Input>().QueueBack();
   engine_->RunFrame();
 }
+
+void Driver::SetBackground(bool background) { engine_->Service<AppLifecycle>().NotifyPause(background); }
+
+void Driver::Quit() { engine_->Service<AppLifecycle>().NotifyQuit(); }
 
 SceneObject* Driver::Find(std::string_view path) const {
   SceneManager& sm = engine_->Scenes();

@@ -80,6 +80,10 @@ class Driver {
   // Presses and holds for `seconds`, then releases.
   void Hold(Vec2 screen, float seconds);
   void Back();
+  // The app sent to the background (and, with false, back), and the app
+  // closing, as the desktop window reports them.
+  void SetBackground(bool background);
+  void Quit();
 
   // "Root/Child/..." in the active scene, then every loaded scene (the
   // objects that survive loads too). Null when missing.

@@ -22,7 +22,14 @@ struct Parts {
   std::vector<Shape> sky, far, ground;
 };
 
-float GroundHeight() { return kHorizon - FieldRect().y; }
+// The ground runs on below the field, behind the skill buttons, down to the
+// DPS row (reference pixel 1680), so no empty band shows while no panel is
+// open.
+float GroundBottom() {
+  float ppu = lb::Renderer::kReferenceHeight / (2 * lb::Camera::kDefaultOrthographicSize);
+  return (lb::Renderer::kReferenceHeight / 2 - 1680) / ppu;
+}
+float GroundHeight() { return kHorizon - GroundBottom(); }
 float SkyTop() { return FieldRect().y + FieldRect().h; }
 
 // Sky shapes are placed in world y; the sky sprite's pivot is the field's centre.
@@ -31,7 +38,7 @@ Shape SkyBand(Color top, Color bottom) {
   return Graded(Box({0, f.y + f.h / 2}, {kWidth, f.h}, top, 0, Ink::None()), bottom);
 }
 
-// The ground band: local y 0 is the horizon, -GroundHeight() the field's bottom.
+// The ground band: local y 0 is the horizon, -GroundHeight() its bottom at the DPS row.
 Shape GroundBand(Color top, Color bottom) {
   float h = GroundHeight();
   return Graded(Box({0, -h / 2}, {kWidth, h}, top, 0, Ink::None()), bottom);

@@ -125,13 +125,14 @@ lb::SpriteDef Fireball(int form) {
   // Each form's fire is larger and hotter; the last burns gold.
   static const Color core[] = {P::FlameCore, P::Ice, P::DragonShotViolet, P::DragonFireCore, P::Spark};
   static const Color glow[] = {P::Flame, P::DragonBlue, P::DragonViolet, P::DragonShotRed, P::Gold};
-  float r = 0.05f + 0.012f * static_cast<float>(form);
+  // Even the first form's fire reads as a fireball beside a hero's arrow.
+  float r = 0.09f + 0.015f * static_cast<float>(form);
   std::vector<Shape> s{Poly({0, 0}, {{0, r * 1.2f}, {-r * 4.5f, r * 0.4f}, {-r * 3.2f, 0}, {-r * 4.5f, -r * 0.4f}, {0, -r * 1.2f}},
                             glow[form].WithAlpha(0.55f), Ink::None()),
                        Oval({0, 0}, {r * 3.2f, r * 3.2f}, glow[form].WithAlpha(0.35f), Ink::None()),
                        Oval({0, 0}, {r * 2.2f, r * 2.2f}, glow[form], kInk), Oval({r * 0.2f, 0}, {r * 1.3f, r * 1.3f}, core[form], Ink::None())};
   if (form == 4) s.push_back(StarShape({r * 0.2f, 0}, r * 1.2f, 4, 0.35f, P::White, Ink::None()));
-  return Sprite(FireballName(form), {0.5f, 0.3f}, s);
+  return Sprite(FireballName(form), {r * 10, r * 4}, s);
 }
 
 void RegisterAll() {

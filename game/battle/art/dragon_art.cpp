@@ -36,6 +36,8 @@ Form FormOf(int form) {
 
 }  // namespace
 
+lb::Color MainColour(int form) { return FormOf(form).main; }
+
 std::shared_ptr<const lb::SkeletonData> Build(int form) {
   Form f = FormOf(form);
   SkeletonDataBuilder b("dragon_" + std::to_string(form));

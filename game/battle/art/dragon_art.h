@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/anim/skeleton_data.h"
+#include "engine/core/math.h"
 
 namespace DragonArt {
 
@@ -15,5 +16,7 @@ inline constexpr int kForms = 5;
 
 // Throws std::invalid_argument for a form outside 0..4.
 std::shared_ptr<const lb::SkeletonData> Build(int form);
+// The form's body colour (its icons wear it too); same throw.
+lb::Color MainColour(int form);
 
 }  // namespace DragonArt

@@ -92,6 +92,10 @@ float Enemy::GetPercentBlood() const {
 
 bool Enemy::IsBoss() const { return enemyData && enemyData->IsBoss(); }
 
+lb::Vec2 Enemy::GetOnHeadPos() const {
+  return enemyData ? Owner().TransformPoint(enemyData->headPoint) : Entity::GetOnHeadPos();
+}
+
 // ---- lifecycle ----
 
 void Enemy::OnCreate() {

@@ -70,6 +70,9 @@ class Enemy : public Entity, public ICalculateTimeCooldown {
   BigNumber GetHealthBase() const override { return hpBase; }
   BigNumber GetHealthCurrent() const override { return hpCurrent; }
   bool IsBoss() const override;
+  // The kind's authored point over its health bar: floating numbers start
+  // there and never hide the bar.
+  lb::Vec2 GetOnHeadPos() const override;
   void CalculateTimeCooldown() override;
 
   // The spawner's entry point.

@@ -74,6 +74,9 @@ EnemyArt::EnemyRole RoleOf(const EnemyData& k) {
   return EnemyArt::EnemyRole::MOVE;
 }
 
+// How far (times the bar's scale) the head point sits over the health bar.
+constexpr float kHeadPointOverBar = 0.4f;
+
 std::shared_ptr<EnemyData> ReadKind(const lb::DataNode& n, const std::string& packKey, PACK_NAME theme) {
   std::shared_ptr<EnemyData> kind;
   if (auto boss = n.Optional("boss")) {
@@ -108,6 +111,11 @@ std::shared_ptr<EnemyData> ReadKind(const lb::DataNode& n, const std::string& pa
     kind->healthbarPosition = DataRead::VecOr(*bar, "pos", kind->healthbarPosition);
     kind->healthbarScale = DataRead::VecOr(*bar, "scale", kind->healthbarScale);
   }
+  kind->headPoint = DataRead::Vec(n["headPoint"]);
+  // A number that starts on the bar hides it, a crit burst's half-height
+  // and all.
+  if (kind->headPoint.y < kind->healthbarPosition.y + kHeadPointOverBar * kind->healthbarScale.y)
+    n["headPoint"].Fail("must lie above the health bar, clear of a crit burst");
   kind->lookVariant = n.IntOr("variant", 0, 0, EnemyArt::kVariants - 1);
   try {
     kind->skeletonData = EnemyArt::Build(

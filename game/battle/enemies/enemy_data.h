@@ -57,6 +57,8 @@ class EnemyData {
   lb::Vec2 offsetShadow{0.6f, 0.2f};  // the shadow's local scale
   lb::Vec2 healthbarPosition{0, 1};
   lb::Vec2 healthbarScale{1, 1};
+  // Where floating numbers start, above the health bar (local, as the bar).
+  lb::Vec2 headPoint{0, 1.5f};
   // Which colour scheme of its theme and role the kind's skeleton uses.
   int lookVariant = 0;
 

@@ -28,7 +28,9 @@ class Coin : public lb::Component, public CoinPickup {
   float speed = 1.6f;
   float speedHolding = 2.0f;
   float rotateSpeedMax = 540.0f;
-  float yHoldingDefault = -1.9f;
+  // The ground in front of the fighters, clear of the skill buttons (which
+  // start at world y -1.28).
+  float yHoldingDefault = -1.05f;
 
   // World point of the top bar's gold icon; set by the bar.
   static inline lb::Vec2 coinUIPos{-1.9f, 5.2f};

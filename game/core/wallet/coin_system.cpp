@@ -37,9 +37,7 @@ PersistantLevelData& LevelRecord() {
 
 void RunProgressSave() {
   Pending() = PendingSave{};
-  lb::Ref<CoinSystem> wallet = CoinSystem::Instance();
-  if (wallet && wallet->links.savingDataProgress) wallet->links.savingDataProgress();
-  else CoinSystem::SaveGoldProgress();
+  CoinSystem::SaveProgressNow();
 }
 }  // namespace
 
@@ -82,6 +80,12 @@ void CoinSystem::ScheduleProgressSave() {
   if (p.frame == frame && p.routine.IsRunning()) return;
   p.routine = RoutineUtils::PlayRoutine(&RunProgressSave, 0);
   p.frame = frame;
+}
+
+void CoinSystem::SaveProgressNow() {
+  lb::Ref<CoinSystem> wallet = Instance();
+  if (wallet && wallet->links.savingDataProgress) wallet->links.savingDataProgress();
+  else SaveGoldProgress();
 }
 
 void CoinSystem::SaveGoldProgress() {

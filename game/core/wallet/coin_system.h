@@ -99,6 +99,9 @@ class CoinSystem : public Singleton<CoinSystem> {
   // Runs the progress save on the next frame, after every change of this
   // frame; requests in the same frame share one save.
   static void ScheduleProgressSave();
+  // Runs the progress save at once: the app is closing or going to the
+  // background, and there may be no next frame for a scheduled one.
+  static void SaveProgressNow();
   // The level record keeps its stage and time played and takes the wallet's
   // gold; nothing happens without a level record or a wallet.
   static void SaveGoldProgress();

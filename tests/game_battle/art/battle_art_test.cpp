@@ -185,6 +185,24 @@ TEST_F(BattleArtTest, DragonFormsFireFromTheMouthInFrontOfTheBody) {
   EXPECT_GT(PosedBounds(*Show(DragonArt::Build(4))).w, PosedBounds(*Show(DragonArt::Build(0))).w * 1.2f);
 }
 
+TEST_F(BattleArtTest, TheDragonsShotIsNoSmallerThanAHerosArrow) {
+  // What the eye sees of a shot: its solid shapes, not the faint glow.
+  auto solid = [](const SpriteDef& d) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Shape& s : d.shapes) {
+      if (s.fill.a < 0.5f) continue;
+      for (Vec2 c : ShapeCorners(s)) x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  const Rect arrow = solid(BulletArt::HeroBullet(HeroName::ARCHER));
+  for (int form = 0; form < DragonArt::kForms; ++form) {
+    const Rect fire = solid(BulletArt::Fireball(form));
+    EXPECT_GE(fire.w, arrow.w) << "form " << form;
+    EXPECT_GE(fire.h, arrow.h) << "form " << form;
+  }
+}
+
 TEST_F(BattleArtTest, KindsThatDoNotExistAreRejected) {
   EXPECT_THROW(HeroArt::Build(HeroName::NULL_, 0), std::invalid_argument);
   EXPECT_THROW(HeroArt::Build(99, 0), std::invalid_argument);
@@ -220,7 +238,8 @@ TEST_F(BattleArtTest, BackdropsFillTheBattlefieldFromSkyToGround) {
     Rect sky = world(layers[0]), ground = world(layers[2]);
     EXPECT_NEAR(sky.y, field.y, 1e-3f);
     EXPECT_NEAR(sky.y + sky.h, field.y + field.h, 1e-3f);
-    EXPECT_NEAR(ground.y, field.y, 1e-3f);
+    // The ground runs on behind the skill buttons down to the DPS row.
+    EXPECT_NEAR(camera->WorldToScreen({0, ground.y}).y, 1680, 0.5f);
     EXPECT_NEAR(ground.y + ground.h, BackdropArt::kHorizon, 1e-3f);
     EXPECT_LT(layers[0].order, layers[1].order);
     EXPECT_LT(layers[1].order, layers[2].order);

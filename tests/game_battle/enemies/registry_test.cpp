@@ -110,11 +110,13 @@ TEST_F(RegistryTest, PacksHoldEveryRoleAndSkeletonsInOrder) {
 
 // Wave lists name kinds by id and kinds name projectiles: a bad name must
 // stop the game at load with the file and field, not crash a later wave.
+// A head point on the health bar would let floating numbers hide the bar.
 TEST_F(RegistryTest, BadNamesInPackDataAreReportedAtLoad) {
   struct Row {
     const char* waveMove;
     const char* bullet;
     const char* boss;
+    const char* walkerHead;
     const char* expected;
   };
   const auto dir = std::filesystem::temp_directory_path() / "lb_enemy_pack_test";
@@ -122,15 +124,17 @@ TEST_F(RegistryTest, BadNamesInPackDataAreReportedAtLoad) {
   std::filesystem::create_directories(dir / "projectiles");
   std::filesystem::copy_file(std::string(LB_SOURCE_DIR) + "/assets/data/projectiles/bullets.json",
                              dir / "projectiles/bullets.json", std::filesystem::copy_options::overwrite_existing);
-  for (Row r : {Row{"ghost", "enemy_rock", "king", "no kind 'ghost'"},
-                Row{"walker", "laser", "king", "no enemy projectile 'laser'"},
-                Row{"walker", "enemy_rock", "walker", "'walker' is not a boss"}}) {
+  for (Row r : {Row{"ghost", "enemy_rock", "king", "1.5", "no kind 'ghost'"},
+                Row{"walker", "laser", "king", "1.5", "no enemy projectile 'laser'"},
+                Row{"walker", "enemy_rock", "walker", "1.5", "'walker' is not a boss"},
+                Row{"walker", "enemy_rock", "king", "1.1", "above the health bar"}}) {
     std::ofstream(dir / "enemies/packs/bad.json") << R"({"packName": "NORMAL", "backgrounds": ["level/backgrounds/normal"],
       "kinds": [
         {"id": "walker", "moveType": "MOVE", "speedMove": 1, "timeAttackCooldown": 3, "timeAttackDelay": 0.1,
-         "coinHolding": 3, "bullet": ")" << r.bullet << R"(", "collider": {"offset": [0, 0.4], "size": [0.5, 0.8]}},
+         "coinHolding": 3, "bullet": ")" << r.bullet << R"(", "collider": {"offset": [0, 0.4], "size": [0.5, 0.8]},
+         "headPoint": [0, )" << r.walkerHead << R"(]},
         {"id": "king", "moveType": "MOVE", "speedMove": 1, "timeAttackCooldown": 3, "timeAttackDelay": 0.1,
-         "coinHolding": 3, "collider": {"offset": [0, 0.8], "size": [1, 1.6]},
+         "coinHolding": 3, "collider": {"offset": [0, 0.8], "size": [1, 1.6]}, "headPoint": [0, 2],
          "boss": {"idleTarget": [1.6, -0.55], "startPos": [4, -0.55]}}],
       "enemyWave": {"fly": ["walker"], "move": [")" << r.waveMove << R"("], "idle": ["walker"], "boss": [")"
                                          << r.boss << R"("]}})";

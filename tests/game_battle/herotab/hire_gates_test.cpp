@@ -1,5 +1,6 @@
 // The hire gates of the gated kinds, on the hero rows and in the select-hero
-// popup, with the notices they show; and the add-hero area's first showing.
+// popup, with the notices they show (the authored stage gates, so both tell
+// one story); and the add-hero area's first showing.
 #include <map>
 
 #include "game/core/ui/popups/warning_popups.h"
@@ -8,7 +9,7 @@
 namespace herotab_test {
 namespace {
 
-enum class Press { BuyCard, ZeusNotice, VampireNotice, StarterPack };
+enum class Press { BuyCard, ZeusNotice, VampireNotice, StarterPack, StageLock };
 
 struct GateCase {
   const char* name;
@@ -30,11 +31,16 @@ TEST_F(HeroTabTest, HireGatesAndTheirTexts) {
       {"vampire at stage 101", HeroName::VAMPIRE, {}, 101, 0, false, Press::StarterPack},
       {"vampire after a prestige", HeroName::VAMPIRE, {}, 5, 1, false, Press::StarterPack},
       {"vampire with the pack", HeroName::VAMPIRE, {{"buy_starter_pack", 1}}, 5, 0, true, Press::BuyCard},
-      {"monk at 399", HeroName::MONK, {{"max_stage", 399}}, 5, 0, false, Press::BuyCard},
+      {"monk at 399", HeroName::MONK, {{"max_stage", 399}}, 5, 0, false, Press::StageLock},
       {"monk at 400", HeroName::MONK, {{"max_stage", 400}}, 5, 0, true, Press::BuyCard},
-      {"thor at 599", HeroName::THOR, {{"max_stage", 599}}, 5, 0, false, Press::BuyCard},
+      {"thor at 599", HeroName::THOR, {{"max_stage", 599}}, 5, 0, false, Press::StageLock},
       {"thor at 600", HeroName::THOR, {{"max_stage", 600}}, 5, 0, true, Press::BuyCard},
+      {"cyborg from the start", HeroName::CYBORG, {}, 1, 0, true, Press::BuyCard},
   };
+  // The authored gates, as the game reads them.
+  for (const auto& authored : HeroAssets::LoadHeroes(LB_SOURCE_DIR "/assets/data"))
+    for (auto& d : datas)
+      if (d->heroName == authored->heroName) d->levelUnlock = authored->levelUnlock;
   BootTab();
   OopsPopup& oops = popups.oops.Get();
   for (const GateCase& c : cases) {
@@ -61,6 +67,15 @@ TEST_F(HeroTabTest, HireGatesAndTheirTexts) {
     OpenSelectHero();
     PrestigeHeroItem* item = AvailableButton(c.kind);
     ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Shown(item->gobLockByStage), c.press == Press::StageLock);
+    if (c.press == Press::StageLock) {
+      const std::string gate = c.kind == HeroName::MONK ? "400" : "600";
+      EXPECT_EQ(item->tmpLevelUnlock->text, "Stage " + gate) << "the row's own gate";
+      EXPECT_FALSE(item->button->interactable);
+      tab.tab->StartRoutine(BackgroundPopup::HideAllPopup());
+      driver->StepSeconds(1);
+      continue;
+    }
     Click(item->Owner());
     driver->Step(2);
     HeroInfoPopup& card = tab.heroInfo.Get();
@@ -99,6 +114,7 @@ TEST_F(HeroTabTest, HireGatesAndTheirTexts) {
         EXPECT_FALSE(oops.IsOpen());
         EXPECT_FALSE(card.IsOpen());
         break;
+      case Press::StageLock: break;
     }
     tab.tab->StartRoutine(BackgroundPopup::HideAllPopup());
     driver->StepSeconds(1);
@@ -125,7 +141,7 @@ TEST_F(HeroTabTest, StageLockInTheSelectHeroPopup) {
   PrestigeHeroItem* cyborg = AvailableButton(HeroName::CYBORG);
   ASSERT_NE(cyborg, nullptr);
   EXPECT_TRUE(Shown(cyborg->gobLockByStage));
-  EXPECT_EQ(cyborg->tmpLevelUnlock->text, "Stage50");
+  EXPECT_EQ(cyborg->tmpLevelUnlock->text, "Stage 50");
   EXPECT_FALSE(cyborg->button->interactable);
   EXPECT_TRUE(AvailableButton(HeroName::ARCHER)->button->interactable);
 }

@@ -186,11 +186,11 @@ class Bot {
  public:
   explicit Bot(Session& s) : s_(s) {}
 
-  // One second of play: 60 frames, taps on frames 0, 20 and 40, the buy
-  // at the end.
+  // One second of play: 60 frames, taps on frames 0, 20 and 40 (unless the
+  // bot is idle), the buy at the end.
   void PlaySecond() {
     for (int f = 0; f < kFramesPerSecond;) {
-      Enemy* e = f % 20 == 0 ? s_.NearestEnemy() : nullptr;
+      Enemy* e = taps && f % 20 == 0 ? s_.NearestEnemy() : nullptr;
       if (e) {
         s_.TapAt(*e);  // down in this frame, up in the next
         f += 2;
@@ -204,6 +204,8 @@ class Bot {
   }
 
   std::function<void()> AfterFrame = [] {};
+  // Off: a player who leaves the team to fight alone and only buys.
+  bool taps = true;
   int purchases = 0;
   int hires = 0;
 

@@ -1,6 +1,9 @@
 // The fixed bot plays the game headless: the pacing the data is authored
 // for, and the same play twice giving the same state.
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "tests/game_battle/integration/battle_session.h"
@@ -63,6 +66,47 @@ TEST(BotPlay, PacingOfTheFirstHalfHour) {
 #else
   EXPECT_GE(bossLosses, 1) << "a boss fight is lost at least once";
   EXPECT_GT(maxStage, 20);
+#endif
+  for (const std::string& line : s.driver->LogLines(lb::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+// A player who stops tapping: the team fights alone, the bot still buys the
+// cheapest level each second. The team keeps advancing and its heroes spend
+// most of the time alive, not lying dead between revivals.
+TEST(BotPlay, AnIdleTeamKeepsAdvancing) {
+  constexpr int kIdleMinutes = kBalanceMinutes;
+  Session s(FreshDir("idle"));
+  ASSERT_TRUE(s.ready);
+  ASSERT_NE(s.HireArcher(), nullptr);
+  Bot bot(s);
+  bot.taps = false;
+  std::map<HeroName, std::pair<int, int>> aliveAndOnField;  // seconds
+  int maxStage = 0;
+  int bossLosses = 0;
+  int lastStage = s.Stage();
+  bot.AfterFrame = [&] {
+    bossLosses += s.Stage() < lastStage;
+    lastStage = s.Stage();
+  };
+  for (int second = 1; second <= kIdleMinutes * 60; ++second) {
+    bot.PlaySecond();
+    maxStage = std::max(maxStage, s.Stage());
+    for (Hero* h : s.Heroes().HeroesOnField()) {
+      auto& [alive, onField] = aliveAndOnField[h->Kind()];
+      ++onField;
+      if (!h->IsDead()) ++alive;
+    }
+    if (second == 60 || second == 600 || second == 1800)
+      std::printf("[idle] %2d min: stage %d (best %d), weapon %d, heroes %zu, boss losses %d\n", second / 60,
+                  s.Stage(), maxStage, s.Weapon().level, s.Heroes().HeroesOnField().size(), bossLosses);
+  }
+  for (const auto& [kind, counts] : aliveAndOnField) {
+    std::printf("[idle]    %s alive %d of %d s\n", HeroAssets::Key(kind), counts.first, counts.second);
+  for (Hero* h : s.Heroes().HeroesOnField()) std::printf("[idle]    %s level %d\n", HeroAssets::Key(h->Kind()), h->level);
+    EXPECT_GT(counts.first * 2, counts.second) << HeroAssets::Key(kind) << " is alive more than half its time";
+  }
+#ifndef LB_IT_SANITIZED
+  EXPECT_GT(maxStage, 15) << "the first 15 stages pass without a tap";
 #endif
   for (const std::string& line : s.driver->LogLines(lb::LogLevel::Error)) ADD_FAILURE() << line;
 }

@@ -71,6 +71,14 @@ TEST_F(BootTest, FirstStartCreatesExactlyTheCoreRecordsAndASecondStartKeepsThem)
   EXPECT_EQ(RuntimeStorage::persistantLevelData->GetStage(), 1);
 }
 
+TEST_F(BootTest, AStartWarnsAboutNoneOfTheGamesDataFiles) {
+  driver = game_test::StartGame(dir);
+  driver->Boot(GameScenes::kBoot);
+  ASSERT_TRUE(driver->StepUntil([&] { return MainSceneUp(); }, 120));
+  for (const std::string& line : driver->LogLines(lb::LogLevel::Warning))
+    EXPECT_EQ(line.find("not read by any asset type"), std::string::npos) << line;
+}
+
 TEST_F(BootTest, LoaderFillsTheBarAndStaysUntilTheSceneIsReady) {
   driver = game_test::StartGame(dir);
   driver->Boot(GameScenes::kBoot);

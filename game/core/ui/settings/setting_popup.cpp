@@ -111,8 +111,11 @@ void SettingPopup::RateEvent() {
 }
 
 std::string SettingPopup::SupportMailLink() {
-  return std::string("mailto:") + SettingsConfig::kSupportAddress + "?subject=" + SettingsConfig::kSupportSubject +
-         "&body=";
+  // Some mail clients cut a link at its first raw space.
+  std::string subject;
+  for (const char* c = SettingsConfig::kSupportSubject; *c; ++c)
+    subject += *c == ' ' ? std::string("%20") : std::string(1, *c);
+  return std::string("mailto:") + SettingsConfig::kSupportAddress + "?subject=" + subject + "&body=";
 }
 
 void SettingPopup::EmailEvent() {

@@ -93,7 +93,8 @@ class SettingPopup : public PopupUIComponent {
   void ZoomOutBtn(lb::SceneObject& btn);
   void ZoomInBtn(lb::SceneObject& btn);
 
-  // "mailto:<address>?subject=Customer Support&body=" as handed to the opener.
+  // "mailto:<address>?subject=Customer%20Support&body=" as handed to the
+  // opener.
   static std::string SupportMailLink();
 
  protected:

@@ -100,7 +100,9 @@ TEST_F(SettingsPopupsTest, SwitchingMutesStoresAtOnceAndReports) {
 
 TEST_F(SettingsPopupsTest, SupportOpensAValidMailLinkAndCloses) {
   const std::string link = SettingPopup::SupportMailLink();
-  EXPECT_EQ(link, std::string("mailto:") + SettingsConfig::kSupportAddress + "?subject=Customer Support&body=");
+  EXPECT_EQ(link, std::string("mailto:") + SettingsConfig::kSupportAddress + "?subject=Customer%20Support&body=")
+      << "no raw space for a mail client to cut the link at";
+  EXPECT_STREQ(SettingsConfig::kSupportSubject, "Customer Support");
   std::string why;
   auto checked = lb::CheckMailtoLink(link, &why);
   ASSERT_TRUE(checked) << why;
