@@ -6,7 +6,6 @@
 #include "game/scenes/battle_composition.h"
 
 #include "game/scenes/battle_binding.h"
-#include "game/scenes/battle_binding_fighters.h"
 #include "game/scenes/common_templates_builder.h"
 #include "game/scenes/game_scenes.h"
 
