@@ -14,25 +14,27 @@ namespace P = Palette;
 
 struct Look {
   HeroName kind;
-  Color main, second;
+  Color main, second;  // the body, and the hair, hat or hood over the face
   const char* emblem;
+  Color emblemColor;
 };
 
 // Each kind by its fighter's main colour, a second colour and the letter on
-// its chest (the same letter the fighter wears in battle, where it wears one).
+// its chest (the same letter, in the same colour, the fighter wears in
+// battle, where it wears one).
 constexpr Look kLooks[] = {
-    {HeroName::ARCHER, P::ArcherMain, P::ArcherDark, "A"},  // the fighter's green hood
-    {HeroName::ASSASSIN, P::AssassinMain, P::AssassinDark, "X"},
-    {HeroName::CYBORG, P::CyborgMain, P::CyborgAccent, "C"},
-    {HeroName::GUNNER, P::GunnerMain, P::GunnerDark, "G"},
-    {HeroName::MAGE, P::MageMain, P::MageAccent, "M"},
-    {HeroName::SUMMONER, P::SummonerMain, P::SummonerAccent, "\xCE\xA9"},
-    {HeroName::ZEUS, P::ZeusMain, P::ZeusAccent, "Z"},
-    {HeroName::VAMPIRE, P::VampireMain, P::VampireDark, "V"},
-    {HeroName::MONK, P::MonkMain, P::MonkDark, "O"},
-    {HeroName::THOR, P::ThorMain, P::ThorAccent, "T"},
-    {HeroName::SANTA, P::SantaMain, P::SantaAccent, "S"},
-    {HeroName::NUN, P::NunAccent, P::NunMain, "U"},
+    {HeroName::ARCHER, P::ArcherMain, P::ArcherDark, "A", P::ArcherDark},  // the fighter's green hood
+    {HeroName::ASSASSIN, P::AssassinMain, P::AssassinDark, "X", P::AssassinDark},
+    {HeroName::CYBORG, P::CyborgMain, P::CyborgAccent, "C", P::CyborgAccent},
+    {HeroName::GUNNER, P::GunnerMain, P::GunnerDark, "G", P::GunnerDark},
+    {HeroName::MAGE, P::MageMain, P::MageDark, "M", P::MageAccent},  // the fighter's blue hat
+    {HeroName::SUMMONER, P::SummonerMain, P::SummonerAccent, "\xCE\xA9", P::SummonerAccent},
+    {HeroName::ZEUS, P::ZeusMain, P::ZeusAccent, "Z", P::ZeusAccent},
+    {HeroName::VAMPIRE, P::VampireMain, P::VampireDark, "V", P::VampireDark},
+    {HeroName::MONK, P::MonkMain, P::MonkDark, "O", P::MonkDark},
+    {HeroName::THOR, P::ThorMain, P::ThorAccent, "T", P::ThorAccent},
+    {HeroName::SANTA, P::SantaMain, P::SantaAccent, "S", P::SantaAccent},
+    {HeroName::NUN, P::NunAccent, P::NunMain, "U", P::NunMain},
 };
 
 lb::SpriteDef Portrait(const Look& look, int star) {
@@ -41,7 +43,7 @@ lb::SpriteDef Portrait(const Look& look, int star) {
                 {RoundRect({}, {1, 1}, HeroArt::OutlineForStar(star), 0.16f),
                  Graded(RoundRect({}, {0.88f, 0.88f}, Lighter(look.main, 0.35f), 0.12f), Darker(look.main, 0.35f)),
                  Oval({0, -0.3f}, {0.74f, 0.5f}, look.main, ink), Oval({0, 0.1f}, {0.36f, 0.38f}, P::Skin, ink),
-                 Disc({0, 0.25f}, {0.42f, 0.22f}, look.second), Letter({0, -0.3f}, 0.2f, look.emblem, look.second,
+                 Disc({0, 0.25f}, {0.42f, 0.22f}, look.second), Letter({0, -0.3f}, 0.2f, look.emblem, look.emblemColor,
                      Ink::None())});
 }
 }  // namespace
