@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/storage/json.h"
 
 namespace lb {
@@ -38,10 +39,6 @@ class DataError : public std::runtime_error {
  private:
   std::vector<DataProblem> problems_;
 };
-
-// Names of an enumeration's values as written in data.
-template <class E>
-using EnumNames = std::vector<std::pair<std::string_view, E>>;
 
 class DataNode {
  public:
@@ -67,11 +64,11 @@ class DataNode {
   float AsFloat(float min = kNoMin, float max = kNoMax) const;
   bool AsBool() const;
   std::vector<DataNode> AsArray(size_t minSize = 0, size_t maxSize = std::numeric_limits<size_t>::max()) const;
-  template <class E>
-  E AsEnum(const EnumNames<E>& names) const {
+  // By a name of the table (engine/core/enum_names.h), letter for letter.
+  template <class E, size_t N>
+  E AsEnum(const EnumNames<E, N>& names) const {
     std::string name = AsString();
-    for (const auto& [n, v] : names)
-      if (n == name) return v;
+    if (std::optional<E> v = names.Parse(name)) return *v;
     Fail("unknown value '" + name + "' (expected one of " + JoinNames(names) + ")");
   }
 
@@ -90,8 +87,8 @@ class DataNode {
                               size_t maxSize = std::numeric_limits<size_t>::max()) const {
     return (*this)[key].AsArray(minSize, maxSize);
   }
-  template <class E>
-  E Enum(std::string_view key, const EnumNames<E>& names) const {
+  template <class E, size_t N>
+  E Enum(std::string_view key, const EnumNames<E, N>& names) const {
     return (*this)[key].AsEnum(names);
   }
 
@@ -105,8 +102,8 @@ class DataNode {
   [[noreturn]] void Fail(const std::string& problem) const;
 
  private:
-  template <class E>
-  static std::string JoinNames(const EnumNames<E>& names) {
+  template <class E, size_t N>
+  static std::string JoinNames(const EnumNames<E, N>& names) {
     std::string s;
     for (const auto& [n, v] : names) s += (s.empty() ? "" : ", ") + std::string(n);
     return s;

@@ -11,10 +11,22 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/object.h"
+
+// Checks of the engine's own rules (below): on in debug builds and wherever
+// the build defines LB_ENGINE_CHECKS=1 (the default preset, for its tests).
+// A broken rule ends the program with the type's name.
+#ifndef LB_ENGINE_CHECKS
+#ifdef NDEBUG
+#define LB_ENGINE_CHECKS 0
+#else
+#define LB_ENGINE_CHECKS 1
+#endif
+#endif
 
 namespace lb {
 
@@ -79,6 +91,9 @@ class Component : public Object {
   void RunStart();
   void RunDestroy();
   [[noreturn]] static void ThrowDetached();
+  // Called when this component's type first reaches a default step: fails
+  // when the type has its own step, one that called the default.
+  void CheckReachedDefaultStep(uint8_t noStepBit) const;
 
   // Per-frame steps, in the engine's step lists (fixed, update, late).
   static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
@@ -95,6 +110,15 @@ class Component : public Object {
   size_t slots_[3] = {0, 0, 0};
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
+
+// A component type that Component is a base of, and not a virtual one.
+template <class T>
+concept NonVirtualComponent = std::is_base_of_v<Component, T> && requires(Component* c) { static_cast<T*>(c); };
+
+// Ends the program with the broken rule (engine rule checks).
+[[noreturn]] void EngineRuleBroken(const std::string& what);
+// Fails when the type has a virtual base anywhere in its class tree.
+void CheckNoVirtualBases(const std::type_info& type);
 
 // dynamic_cast<T*> of a component, remembered per concrete type. Lookups by
 // type run for every drawable and layout node each frame, and a failing
@@ -114,6 +138,9 @@ T* ComponentCast(Component* c) {
   const std::type_info* type = &typeid(*c);
   Entry& e = table[(reinterpret_cast<uintptr_t>(type) >> 4) % kSlots];
   if (e.type != type) {
+#if LB_ENGINE_CHECKS
+    CheckNoVirtualBases(*type);
+#endif
     T* t = dynamic_cast<T*>(c);
     e.type = type;
     e.is = t != nullptr;

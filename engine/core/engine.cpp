@@ -171,6 +171,9 @@ void Engine::ForEachUpdatable(StepList which, uint8_t noStepBit, F&& f) {
         needsCompact_ = true;
         uint8_t& known = noStepTypes_[std::type_index(typeid(*c))];
         if (!(known & noStepBit)) {
+#if LB_ENGINE_CHECKS
+          c->CheckReachedDefaultStep(noStepBit);
+#endif
           known |= noStepBit;
           purgeNoSteps_ = true;
         }

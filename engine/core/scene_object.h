@@ -93,6 +93,7 @@ class SceneObject final : public Object {
   // Components.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
+    static_assert(NonVirtualComponent<T>, "component lookups assume Component is not a virtual base");
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     Attach(std::move(c));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/data_node.h"
+#include "engine/core/enum_names.h"
 #include "engine/storage/nrbf.h"
 #include "game/core/wallet/currency.h"
 
@@ -41,11 +42,37 @@ enum class ArchimentLevel : int32_t { first = 0, second = 1, max = 2, all = 3 };
 constexpr lb::NrbfInfo NrbfInfoOf(ArchimentLevel) { return {.name = "ArchimentLevel"}; }
 inline constexpr int kArchimentTierCount = 3;  // first, second, max
 
+inline constexpr auto kArchimentTypeNames = lb::MakeEnumNames<ArchimentType>({
+    {"NONE", ArchimentType::NONE},
+    {"HERO_UP_LEVEL", ArchimentType::HERO_UP_LEVEL},
+    {"HERO_EVOLVE", ArchimentType::HERO_EVOLVE},
+    {"HERO_ITEM", ArchimentType::HERO_ITEM},
+    {"PASS_LEVEL", ArchimentType::PASS_LEVEL},
+    {"DEFEAT_ENEMIES", ArchimentType::DEFEAT_ENEMIES},
+    {"WEAPON_LEVEL_UP", ArchimentType::WEAPON_LEVEL_UP},
+    {"WEAPON_SKILLS", ArchimentType::WEAPON_SKILLS},
+    {"WEAPON_TAP_TAP", ArchimentType::WEAPON_TAP_TAP},
+    {"ARTIFACT_UNLOCK", ArchimentType::ARTIFACT_UNLOCK},
+    {"ARTIFACT_LEVEL_UP", ArchimentType::ARTIFACT_LEVEL_UP},
+    {"ARTIFACT_COLLECTION", ArchimentType::ARTIFACT_COLLECTION},
+    {"MERCHANT_ITEM", ArchimentType::MERCHANT_ITEM},
+});
+static_assert(kArchimentTypeNames.NamesEachOnce(ArchimentType::NONE, ArchimentType::MERCHANT_ITEM));
+inline constexpr auto kArchimentLevelNames = lb::MakeEnumNames<ArchimentLevel>({
+    {"first", ArchimentLevel::first},
+    {"second", ArchimentLevel::second},
+    {"max", ArchimentLevel::max},
+    {"all", ArchimentLevel::all},
+});
+static_assert(kArchimentLevelNames.NamesEachOnce(ArchimentLevel::first, ArchimentLevel::all));
+// What a data row may name: the kinds 1..12 and the tiers first, second, max.
+inline constexpr auto kArchimentKindNames = kArchimentTypeNames.Without<ArchimentType::NONE>();
+inline constexpr auto kArchimentTierNames = kArchimentLevelNames.Without<ArchimentLevel::all>();
+static_assert(kArchimentKindNames.size() == kArchimentTypeCount && kArchimentTierNames.size() == kArchimentTierCount);
+
 // The names as spelled in the enums ("PASS_LEVEL", "second"); "" outside them.
-std::string_view ToString(ArchimentType type);
-std::string_view ToString(ArchimentLevel level);
-extern const lb::EnumNames<ArchimentType> kArchimentTypeNames;    // 1..12
-extern const lb::EnumNames<ArchimentLevel> kArchimentLevelNames;  // first, second, max
+inline std::string_view ToString(ArchimentType type) { return kArchimentTypeNames.Name(type); }
+inline std::string_view ToString(ArchimentLevel level) { return kArchimentLevelNames.Name(level); }
 
 // The key of one tier.
 struct ArchimentTypeAndLevel {

@@ -15,8 +15,9 @@ class Assets;
 }
 
 // "PRESTIGE_1", ...; "" outside the enum.
-std::string_view ToString(QuestId id);
-extern const lb::EnumNames<QuestId> kQuestIdNames;  // the kinds 1..7
+inline std::string_view ToString(QuestId id) { return kQuestIdNames.Name(id); }
+// The kinds a data row may name: 1..7, not None.
+inline constexpr auto kQuestKindNames = kQuestIdNames.Without<QuestId::None>();
 
 struct DailyQuestData {
   QuestId id = QuestId::None;

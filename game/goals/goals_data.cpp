@@ -13,14 +13,6 @@
 
 namespace {
 
-const lb::EnumNames<Currency> kCurrencyNames = {
-    {"GOLD", Currency::GOLD},         {"CRYSTAL", Currency::CRYSTAL},     {"GEM", Currency::GEM},
-    {"VIDEO", Currency::VIDEO},       {"NONE", Currency::NONE},           {"IAP", Currency::IAP},
-    {"ENERGY", Currency::ENERGY},     {"CHESTWOOD", Currency::CHESTWOOD}, {"CHESTIRON", Currency::CHESTIRON},
-    {"CHESTGOLD", Currency::CHESTGOLD}, {"MERCHANT_GOLD_DROP", Currency::MERCHANT_GOLD_DROP},
-    {"FREE", Currency::FREE},
-};
-
 lb::Json ReadJsonFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw lb::DataError({{path, "", "cannot read the file"}});
@@ -39,23 +31,6 @@ std::shared_ptr<const T> FindAsset(const char* key) {
 }  // namespace
 
 // --- Daily quests ------------------------------------------------------------
-
-const lb::EnumNames<QuestId> kQuestIdNames = {
-    {"PRESTIGE_1", QuestId::PRESTIGE_1},
-    {"WATCH_2_VIDEO", QuestId::WATCH_2_VIDEO},
-    {"HERO_LEVELUP_5_TIME", QuestId::HERO_LEVELUP_5_TIME},
-    {"UPGRADE_ARTIFACT_1_TIME", QuestId::UPGRADE_ARTIFACT_1_TIME},
-    {"SPIN_8_TIME", QuestId::SPIN_8_TIME},
-    {"UPGRADE_4_MILESTONE", QuestId::UPGRADE_4_MILESTONE},
-    {"KILL_5_BOSS", QuestId::KILL_5_BOSS},
-};
-
-std::string_view ToString(QuestId id) {
-  if (id == QuestId::None) return "None";
-  for (const auto& [name, v] : kQuestIdNames)
-    if (v == id) return name;
-  return "";
-}
 
 int DailyQuestData::RewardSpriteIndex() const {
   // By the icons' order in the texts, not by the currency's number: a
@@ -86,7 +61,7 @@ DailyQuestStatic DailyQuestStatic::Load(const lb::DataNode& root) {
     const lb::DataNode& n = rows[i];
     DailyQuestData d;
     lb::DataNode id = n["id"];
-    d.id = id.AsEnum(kQuestIdNames);
+    d.id = id.AsEnum(kQuestKindNames);
     // The first seven rows become the day's list: one of each kind.
     if (i < kDailyQuestCount && !seen.insert(d.id).second) id.Fail("the kind is already among the first seven rows");
     d.title = n.String("title");
@@ -111,41 +86,6 @@ std::shared_ptr<const DailyQuestStatic> DailyQuestStatic::Find() { return FindAs
 
 // --- Achievements ------------------------------------------------------------
 
-const lb::EnumNames<ArchimentType> kArchimentTypeNames = {
-    {"HERO_UP_LEVEL", ArchimentType::HERO_UP_LEVEL},
-    {"HERO_EVOLVE", ArchimentType::HERO_EVOLVE},
-    {"HERO_ITEM", ArchimentType::HERO_ITEM},
-    {"PASS_LEVEL", ArchimentType::PASS_LEVEL},
-    {"DEFEAT_ENEMIES", ArchimentType::DEFEAT_ENEMIES},
-    {"WEAPON_LEVEL_UP", ArchimentType::WEAPON_LEVEL_UP},
-    {"WEAPON_SKILLS", ArchimentType::WEAPON_SKILLS},
-    {"WEAPON_TAP_TAP", ArchimentType::WEAPON_TAP_TAP},
-    {"ARTIFACT_UNLOCK", ArchimentType::ARTIFACT_UNLOCK},
-    {"ARTIFACT_LEVEL_UP", ArchimentType::ARTIFACT_LEVEL_UP},
-    {"ARTIFACT_COLLECTION", ArchimentType::ARTIFACT_COLLECTION},
-    {"MERCHANT_ITEM", ArchimentType::MERCHANT_ITEM},
-};
-
-const lb::EnumNames<ArchimentLevel> kArchimentLevelNames = {
-    {"first", ArchimentLevel::first},
-    {"second", ArchimentLevel::second},
-    {"max", ArchimentLevel::max},
-};
-
-std::string_view ToString(ArchimentType type) {
-  if (type == ArchimentType::NONE) return "NONE";
-  for (const auto& [name, v] : kArchimentTypeNames)
-    if (v == type) return name;
-  return "";
-}
-
-std::string_view ToString(ArchimentLevel level) {
-  if (level == ArchimentLevel::all) return "all";
-  for (const auto& [name, v] : kArchimentLevelNames)
-    if (v == level) return name;
-  return "";
-}
-
 const ArchimentData* ArchimentDataStatic::GetByType(const ArchimentTypeAndLevel& key) const {
   for (const ArchimentData& d : listArchimentData)
     if (d.archimentType == key.archimentType && d.archimentLevel == key.archimentLevel) return &d;
@@ -160,9 +100,9 @@ ArchimentDataStatic ArchimentDataStatic::Load(const lb::DataNode& root) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const lb::DataNode& n = rows[i];
     ArchimentData d;
-    d.archimentType = n.Enum("archimentType", kArchimentTypeNames);
+    d.archimentType = n.Enum("archimentType", kArchimentKindNames);
     lb::DataNode level = n["archimentLevel"];
-    d.archimentLevel = level.AsEnum(kArchimentLevelNames);
+    d.archimentLevel = level.AsEnum(kArchimentTierNames);
     // The first 36 rows seed the record: every kind and tier exactly once.
     if (i < kSeeded && !seen.insert({d.archimentType, d.archimentLevel}).second)
       level.Fail("this kind and tier is already among the first 36 rows");

@@ -23,8 +23,7 @@ constexpr int kThorStage = 600;
 constexpr lb::Color kWarningRed{1, 0, 0, 1};
 
 std::string KindName(HeroName kind) {
-  for (const auto& [name, value] : HeroAssets::HeroNames())
-    if (value == kind) return std::string(name);
+  if (kHeroNames.Has(kind)) return std::string(kHeroNames.Name(kind));
   return std::to_string(static_cast<int>(kind));
 }
 

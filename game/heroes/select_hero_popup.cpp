@@ -24,8 +24,7 @@ constexpr const char* kDailyLoginDay = "dailylogin_Day";
 constexpr int kVampireOfferStage = 100;
 
 std::string KindName(HeroName kind) {
-  for (const auto& [n, value] : HeroAssets::HeroNames())
-    if (value == kind) return std::string(n);
+  if (kHeroNames.Has(kind)) return std::string(kHeroNames.Name(kind));
   return std::to_string(static_cast<int>(kind));
 }
 

@@ -17,8 +17,7 @@
 namespace IntroTemplates {
 namespace {
 std::string KindName(HeroName kind) {
-  for (const auto& [name, value] : HeroAssets::HeroNames())
-    if (value == kind) return std::string(name);
+  if (kHeroNames.Has(kind)) return std::string(kHeroNames.Name(kind));
   return "UNKNOWN";
 }
 

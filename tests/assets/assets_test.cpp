@@ -12,7 +12,7 @@ namespace lb {
 namespace {
 
 enum class Kind { Melee, Ranged };
-const EnumNames<Kind> kKinds = {{"MELEE", Kind::Melee}, {"RANGED", Kind::Ranged}};
+constexpr auto kKinds = MakeEnumNames<Kind>({{"MELEE", Kind::Melee}, {"RANGED", Kind::Ranged}});
 
 struct Hero {
   std::string id;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
@@ -15,6 +16,15 @@
 #include "tests/sdl/sdl_shot.h"
 
 namespace lb {
+
+// Set (LB_SHORT_WINDOW_PLAY=1) by the sanitizer test preset, where the
+// software renderer makes every frame slow: window tests that play minutes
+// of the game play the same steps with fewer frames between them (fewer
+// taps, gold topped up). The default run plays them in full.
+inline bool ShortWindowPlay() {
+  const char* v = std::getenv("LB_SHORT_WINDOW_PLAY");
+  return v && *v && std::string_view(v) != "0";
+}
 
 // The test's folder under the temp folder ("<name>_<pid>"), with an empty
 // data folder and a shots folder, and the app's environment pointed at it.

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
+
 // NULL_ is the kind the game names NULL; its text form stays "NULL".
 enum class EffectAttach : int {
   NULL_ = 0,
@@ -19,8 +21,20 @@ enum class EffectAttach : int {
 
 inline constexpr int kEffectAttachCount = 8;
 
+inline constexpr auto kEffectAttachNames = lb::MakeEnumNames<EffectAttach>({
+    {"NULL", EffectAttach::NULL_},
+    {"BURN", EffectAttach::BURN},
+    {"POISONED", EffectAttach::POISONED},
+    {"LIGHTING_SHOCK", EffectAttach::LIGHTING_SHOCK},
+    {"SLOW", EffectAttach::SLOW},
+    {"FREEZE", EffectAttach::FREEZE},
+    {"STUN", EffectAttach::STUN},
+    {"ADD_DAMAGE_BY_HEALTH", EffectAttach::ADD_DAMAGE_BY_HEALTH},
+});
+static_assert(kEffectAttachNames.NamesEachOnce(EffectAttach{0}, EffectAttach{kEffectAttachCount - 1}));
+
 // "BURN", "NULL"; "" for a number outside the enum.
-std::string_view ToString(EffectAttach eff);
+inline std::string_view ToString(EffectAttach eff) { return kEffectAttachNames.Name(eff); }
 
 // One payload: what it does, its share of the base damage (or the slow
 // ratio), how long it lasts and its chance per hit (0 to 1).

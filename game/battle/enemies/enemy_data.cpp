@@ -6,46 +6,6 @@
 #include "game/battle/art/enemy_art.h"
 #include "game/battle/level/background_so.h"
 
-std::string_view ToString(EnemyMoveType type) {
-  switch (type) {
-    case EnemyMoveType::IDLE: return "IDLE";
-    case EnemyMoveType::FLY: return "FLY";
-    case EnemyMoveType::MOVE: return "MOVE";
-  }
-  return "";
-}
-
-std::string_view ToString(PACK_NAME name) {
-  switch (name) {
-    case PACK_NAME::NULL_: return "NULL";
-    case PACK_NAME::NORMAL: return "NORMAL";
-    case PACK_NAME::EGYPT: return "EGYPT";
-    case PACK_NAME::PIRATE: return "PIRATE";
-    case PACK_NAME::CHESS: return "CHESS";
-    case PACK_NAME::MARVAL: return "MARVAL";
-    case PACK_NAME::PREHISTORIC: return "PREHISTORIC";
-    case PACK_NAME::ALIEN: return "ALIEN";
-    case PACK_NAME::POOL_PARTY: return "POOL_PARTY";
-  }
-  return "";
-}
-
-const lb::EnumNames<EnemyMoveType>& EnemyMoveTypeNames() {
-  static const lb::EnumNames<EnemyMoveType> names{
-      {"IDLE", EnemyMoveType::IDLE}, {"FLY", EnemyMoveType::FLY}, {"MOVE", EnemyMoveType::MOVE}};
-  return names;
-}
-
-const lb::EnumNames<PACK_NAME>& PackNameNames() {
-  static const lb::EnumNames<PACK_NAME> names = [] {
-    lb::EnumNames<PACK_NAME> n;
-    for (int i = 0; i <= static_cast<int>(PACK_NAME::POOL_PARTY); ++i)
-      n.emplace_back(ToString(static_cast<PACK_NAME>(i)), static_cast<PACK_NAME>(i));
-    return n;
-  }();
-  return names;
-}
-
 void EnemyData::SetShape(std::shared_ptr<const lb::SkeletonData> skeleton, lb::Vec2 offsetColl, lb::Vec2 sizeColl,
                          lb::Vec2 offShadow, lb::Vec2 sShadow) {
   skeletonData = std::move(skeleton);
@@ -88,7 +48,7 @@ std::shared_ptr<EnemyData> ReadKind(const lb::DataNode& n, const std::string& pa
     kind = std::make_shared<EnemyData>();
   }
   kind->key = packKey + "/" + n.String("id");
-  kind->enemyMoveType = n.Enum("moveType", EnemyMoveTypeNames());
+  kind->enemyMoveType = n.Enum("moveType", kEnemyMoveTypeNames);
   kind->speedMove = n.Float("speedMove", 0.01f, 20);
   kind->timeAttackCooldown = n.Float("timeAttackCooldown", 0.1f, 60);
   kind->timeAttackDelay = n.Float("timeAttackDelay", 0, 10);
@@ -132,7 +92,7 @@ EnemyPackSO EnemyPackSO::Load(const lb::DataNode& root) {
   std::string file = root.File();
   if (file.size() > 5 && file.ends_with(".json")) file.resize(file.size() - 5);
   pack.key = file;
-  pack.packName = root.Enum("packName", PackNameNames());
+  pack.packName = root.Enum("packName", kPackNameNames);
   if (pack.packName == PACK_NAME::NULL_) root["packName"].Fail("a pack needs a theme");
   for (const lb::DataNode& b : root.Array("backgrounds", 1))
     pack.backgrounds.emplace_back(b.AsString());

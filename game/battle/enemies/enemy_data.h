@@ -33,10 +33,27 @@ enum class PACK_NAME : int {
   POOL_PARTY = 8,
 };
 
-std::string_view ToString(EnemyMoveType type);
-std::string_view ToString(PACK_NAME name);
-const lb::EnumNames<EnemyMoveType>& EnemyMoveTypeNames();
-const lb::EnumNames<PACK_NAME>& PackNameNames();
+inline constexpr auto kEnemyMoveTypeNames = lb::MakeEnumNames<EnemyMoveType>({
+    {"IDLE", EnemyMoveType::IDLE},
+    {"FLY", EnemyMoveType::FLY},
+    {"MOVE", EnemyMoveType::MOVE},
+});
+static_assert(kEnemyMoveTypeNames.NamesEachOnce(EnemyMoveType::IDLE, EnemyMoveType::MOVE));
+inline constexpr auto kPackNameNames = lb::MakeEnumNames<PACK_NAME>({
+    {"NULL", PACK_NAME::NULL_},
+    {"NORMAL", PACK_NAME::NORMAL},
+    {"EGYPT", PACK_NAME::EGYPT},
+    {"PIRATE", PACK_NAME::PIRATE},
+    {"CHESS", PACK_NAME::CHESS},
+    {"MARVAL", PACK_NAME::MARVAL},
+    {"PREHISTORIC", PACK_NAME::PREHISTORIC},
+    {"ALIEN", PACK_NAME::ALIEN},
+    {"POOL_PARTY", PACK_NAME::POOL_PARTY},
+});
+static_assert(kPackNameNames.NamesEachOnce(PACK_NAME::NULL_, PACK_NAME::POOL_PARTY));
+
+inline std::string_view ToString(EnemyMoveType type) { return kEnemyMoveTypeNames.Name(type); }
+inline std::string_view ToString(PACK_NAME name) { return kPackNameNames.Name(name); }
 
 class EnemyData {
  public:

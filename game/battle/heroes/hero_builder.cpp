@@ -16,9 +16,7 @@ namespace HeroBuilder {
 std::shared_ptr<const lb::SkeletonData> ArtSkeleton(HeroName kind, int star) { return HeroArt::Build(kind, star); }
 
 std::string TemplateName(HeroName kind) {
-  for (const auto& [name, value] : HeroAssets::HeroNames())
-    if (value == kind) return "Hero_" + std::string(name);
-  return "Hero_";
+  return "Hero_" + std::string(kHeroNames.Name(kind));
 }
 
 SkillTree* AddSkillTree(lb::SceneObject& object, HeroName kind, const lb::Assets* assets) {

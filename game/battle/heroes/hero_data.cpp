@@ -37,7 +37,7 @@ HeroData HeroData::FromData(const lb::DataNode& root) {
   HeroData d;
   d.levelUnlock = root.Int("levelUnlock", 0);
   for (const auto& icon : root.Array("icons", 5, 6)) d.icons.push_back(icon.AsString());
-  d.heroName = root.Enum("heroName", HeroAssets::HeroNames());
+  d.heroName = root.Enum("heroName", kHeroNames);
   if (d.heroName == HeroName::NULL_) root["heroName"].Fail("NULL is the empty slot, not a hero kind");
   d.quote = root.String("quote");
   d.hpBase = root.Int("hpBase", 1);
@@ -45,13 +45,9 @@ HeroData HeroData::FromData(const lb::DataNode& root) {
   d.timeAttackCooldown = root.Float("timeAttackCooldown", 0.05f, 60);
   d.timeAttackBaseDelayAnimation = root.Float("timeAttackBaseDelayAnimation", 0, 10);
   const std::string weapon = root.String("attackBaseWeapon");
-  bool found = false;
-  for (int i = 0; i < kPoolNameCount && !found; ++i)
-    if (ToString(static_cast<PoolName>(i)) == weapon) {
-      d.attackBaseWeapon = static_cast<PoolName>(i);
-      found = true;
-    }
-  if (!found || d.attackBaseWeapon == PoolName::NULL_) root["attackBaseWeapon"].Fail("unknown pool '" + weapon + "'");
+  const std::optional<PoolName> pool = kPoolNameNames.Parse(weapon);
+  if (!pool || *pool == PoolName::NULL_) root["attackBaseWeapon"].Fail("unknown pool '" + weapon + "'");
+  d.attackBaseWeapon = *pool;
   d.skillUISprite = root.StringOr("skillUISprite", "");
   return d;
 }
@@ -62,16 +58,6 @@ float ItemEffectData::GetDataItemByLevel(int level) const {
 }
 
 namespace HeroAssets {
-
-const lb::EnumNames<HeroName>& HeroNames() {
-  static const lb::EnumNames<HeroName> names{
-      {"ARCHER", HeroName::ARCHER}, {"ASSASSIN", HeroName::ASSASSIN}, {"CYBORG", HeroName::CYBORG},
-      {"GUNNER", HeroName::GUNNER}, {"MAGE", HeroName::MAGE},         {"SUMMONER", HeroName::SUMMONER},
-      {"ZEUS", HeroName::ZEUS},     {"VAMPIRE", HeroName::VAMPIRE},   {"MONK", HeroName::MONK},
-      {"THOR", HeroName::THOR},     {"SANTA", HeroName::SANTA},       {"NULL", HeroName::NULL_},
-      {"NUN", HeroName::NUN}};
-  return names;
-}
 
 const char* Key(HeroName hero) {
   // The art's kind names are the data files' names too; no kind, no file.

@@ -65,5 +65,4 @@ inline constexpr HeroName kRosterOrder[] = {HeroName::ARCHER,  HeroName::ASSASSI
                                             HeroName::SANTA,   HeroName::VAMPIRE,  HeroName::SUMMONER, HeroName::ZEUS,
                                             HeroName::CYBORG,  HeroName::MONK,     HeroName::THOR,  HeroName::NUN};
 const char* Key(HeroName hero);  // "archer", ... the asset's file name
-const lb::EnumNames<HeroName>& HeroNames();
 }  // namespace HeroAssets

@@ -2,24 +2,6 @@
 
 #include "engine/core/engine.h"
 
-const lb::EnumNames<BallisticType>& BallisticTypeNames() {
-  static const lb::EnumNames<BallisticType> names{{"LINE", BallisticType::LINE},
-                                                  {"BEZIER_2", BallisticType::BEZIER_2},
-                                                  {"BEZIER_3", BallisticType::BEZIER_3},
-                                                  {"SPIRAL", BallisticType::SPIRAL},
-                                                  {"TWISTED", BallisticType::TWISTED}};
-  return names;
-}
-
-const lb::EnumNames<PoolName>& PoolNameNames() {
-  static const lb::EnumNames<PoolName> names = [] {
-    lb::EnumNames<PoolName> n;
-    for (int i = 0; i < kPoolNameCount; ++i) n.emplace_back(ToString(static_cast<PoolName>(i)), static_cast<PoolName>(i));
-    return n;
-  }();
-  return names;
-}
-
 void BulletEnemySO::SavingBulletEnemyData(lb::Vec2 offsetColl, float radius, std::string sprite, lb::Vec2 scale) {
   offsetCollider = offsetColl;
   radiusCollider = radius;
@@ -46,9 +28,9 @@ BulletCatalog& Published() {
 
 void ReadCommon(const lb::DataNode& n, BulletDataAsset& b) {
   b.key = n.String("name");
-  b.bulletName = n.Enum("pool", PoolNameNames());
+  b.bulletName = n.Enum("pool", kPoolNameNames);
   if (b.bulletName == PoolName::NULL_) n["pool"].Fail("a projectile needs a pool");
-  b.ballistic = n.Enum("ballistic", BallisticTypeNames());
+  b.ballistic = n.Enum("ballistic", kBallisticTypeNames);
   b.hDiff = n.Float("hDiff", 0.01f);
   b.speed = n.Float("speed", 0.01f);
   b.timelife = n.Float("timelife", 0.01f);

@@ -14,9 +14,14 @@
 
 enum class BallisticType : int { LINE = 0, BEZIER_2 = 1, BEZIER_3 = 2, SPIRAL = 3, TWISTED = 4 };
 
-const lb::EnumNames<BallisticType>& BallisticTypeNames();
-// Every PoolName by its text form, for reading data.
-const lb::EnumNames<PoolName>& PoolNameNames();
+inline constexpr auto kBallisticTypeNames = lb::MakeEnumNames<BallisticType>({
+    {"LINE", BallisticType::LINE},
+    {"BEZIER_2", BallisticType::BEZIER_2},
+    {"BEZIER_3", BallisticType::BEZIER_3},
+    {"SPIRAL", BallisticType::SPIRAL},
+    {"TWISTED", BallisticType::TWISTED},
+});
+static_assert(kBallisticTypeNames.NamesEachOnce(BallisticType::LINE, BallisticType::TWISTED));
 
 struct ColliderCircle {
   lb::Vec2 offset{};

@@ -7,17 +7,6 @@
 #include "game/core/balance/default_value.h"
 #include "game/core/routines/wait_for_second_cache.h"
 
-std::string_view ToString(TypyTextDamage style) {
-  switch (style) {
-    case TypyTextDamage::SMALL: return "SMALL";
-    case TypyTextDamage::NORMAL: return "NORMAL";
-    case TypyTextDamage::HUGE: return "HUGE";
-    case TypyTextDamage::RESTORE: return "RESTORE";
-    case TypyTextDamage::NULL_: return "NULL";
-  }
-  return "";
-}
-
 // ---- WorldText ----
 
 void WorldText::Submit(lb::DrawList& list) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/renderer.h"
@@ -24,8 +25,17 @@ enum class TypyTextDamage : int {
   NULL_ = 4,
 };
 
+inline constexpr auto kTypyTextDamageNames = lb::MakeEnumNames<TypyTextDamage>({
+    {"SMALL", TypyTextDamage::SMALL},
+    {"NORMAL", TypyTextDamage::NORMAL},
+    {"HUGE", TypyTextDamage::HUGE},
+    {"RESTORE", TypyTextDamage::RESTORE},
+    {"NULL", TypyTextDamage::NULL_},
+});
+static_assert(kTypyTextDamageNames.NamesEachOnce(TypyTextDamage::SMALL, TypyTextDamage::NULL_));
+
 // "SMALL", ..., "NULL"; "" for a number outside the enum.
-std::string_view ToString(TypyTextDamage style);
+inline std::string_view ToString(TypyTextDamage style) { return kTypyTextDamageNames.Name(style); }
 
 // One line of text drawn in the world, centred on its object, scaled with
 // it. Sizes are reference pixels per em, as everywhere else.

@@ -3,6 +3,8 @@
 // vocabulary: keep them.
 #include <string_view>
 
+#include "engine/core/enum_names.h"
+
 enum class Sound : int {
   ARCHER_ARROW_IMPACT = 0,
   ARCHER_ATTACK = 1,
@@ -58,12 +60,73 @@ enum class Sound : int {
 
 inline constexpr int kSoundCount = 50;
 
+// The names, as the sound data file keys its clips.
+inline constexpr auto kSoundNames = lb::MakeEnumNames<Sound>({
+    {"ARCHER_ARROW_IMPACT", Sound::ARCHER_ARROW_IMPACT},
+    {"ARCHER_ATTACK", Sound::ARCHER_ATTACK},
+    {"ARCHER_UNTILL_FIRST", Sound::ARCHER_UNTILL_FIRST},
+    {"ARCHER_UNTILL_MID", Sound::ARCHER_UNTILL_MID},
+    {"ASSASIN_ATTACK", Sound::ASSASIN_ATTACK},
+    {"ASSASIN_UNTILL", Sound::ASSASIN_UNTILL},
+    {"CHEST_DROP", Sound::CHEST_DROP},
+    {"CHEST_OPEN_FIRST", Sound::CHEST_OPEN_FIRST},
+    {"CLAIM_REWARD", Sound::CLAIM_REWARD},
+    {"COIN_DROP", Sound::COIN_DROP},
+    {"CYBORG_ATTACK", Sound::CYBORG_ATTACK},
+    {"CYBORG_UNTILL", Sound::CYBORG_UNTILL},
+    {"DRAGON_FIRE_TYPE", Sound::DRAGON_FIRE_TYPE},
+    {"ENEMY_SHOOT", Sound::ENEMY_SHOOT},
+    {"ENEMY_THROW", Sound::ENEMY_THROW},
+    {"ENEMY_ZOMBIE_DEATH", Sound::ENEMY_ZOMBIE_DEATH},
+    {"ENEMY_ZOMBIE_NOISE", Sound::ENEMY_ZOMBIE_NOISE},
+    {"GEM_CLAIM", Sound::GEM_CLAIM},
+    {"GUNNER_ATTACK", Sound::GUNNER_ATTACK},
+    {"GUNNER_UNTILL", Sound::GUNNER_UNTILL},
+    {"HERO_DEAD", Sound::HERO_DEAD},
+    {"HERO_UNTIL_START", Sound::HERO_UNTIL_START},
+    {"IMPACT", Sound::IMPACT},
+    {"MAGE_ATTACK", Sound::MAGE_ATTACK},
+    {"MAGE_UNTIL", Sound::MAGE_UNTIL},
+    {"POPUP_CLOSE", Sound::POPUP_CLOSE},
+    {"POPUP_OPEN", Sound::POPUP_OPEN},
+    {"PRESTIGE", Sound::PRESTIGE},
+    {"REWARDBOX_OPEN", Sound::REWARDBOX_OPEN},
+    {"REWARDBOX_OPEN_GEM", Sound::REWARDBOX_OPEN_GEM},
+    {"SPIN_END", Sound::SPIN_END},
+    {"SPIN_LOOP", Sound::SPIN_LOOP},
+    {"SPIN_START", Sound::SPIN_START},
+    {"SUMMONER_ATTACK", Sound::SUMMONER_ATTACK},
+    {"SUMMONER_UNTIL", Sound::SUMMONER_UNTIL},
+    {"TAB_CLICK", Sound::TAB_CLICK},
+    {"UPGRADE", Sound::UPGRADE},
+    {"BUTTON_CLICK", Sound::BUTTON_CLICK},
+    {"AIRPLANE", Sound::AIRPLANE},
+    {"EVOLVE_HERO", Sound::EVOLVE_HERO},
+    {"EVOLVE_ARTIFACT", Sound::EVOLVE_ARTIFACT},
+    {"EVOLVE_WEAPON", Sound::EVOLVE_WEAPON},
+    {"UNLOCK_ARTIFACT", Sound::UNLOCK_ARTIFACT},
+    {"GIFT_PARACHUTE", Sound::GIFT_PARACHUTE},
+    {"CHEST_OPEN_SECOND", Sound::CHEST_OPEN_SECOND},
+    {"SANTA_SHOOT_NORMAL", Sound::SANTA_SHOOT_NORMAL},
+    {"SANTAN_SHOOT_SKILL", Sound::SANTAN_SHOOT_SKILL},
+    {"SANTAN_GIFT_BUM", Sound::SANTAN_GIFT_BUM},
+    {"NUN_ACTIVE_STEP1", Sound::NUN_ACTIVE_STEP1},
+    {"NUN_ACTIVE_STEP2", Sound::NUN_ACTIVE_STEP2},
+});
+static_assert(kSoundNames.NamesEachOnce(Sound{0}, Sound{kSoundCount - 1}));
+
 // The value's name ("COIN_DROP"); "" for a number outside the enum.
-std::string_view ToString(Sound s);
+inline std::string_view ToString(Sound s) { return kSoundNames.Name(s); }
 
 // The background tracks.
 enum class SoundBG : int { MAIN = 0, SLOTMACHINE = 1 };
 
 inline constexpr int kSoundBGCount = 2;
 
-std::string_view ToString(SoundBG s);
+inline constexpr auto kSoundBGNames = lb::MakeEnumNames<SoundBG>({
+    {"MAIN", SoundBG::MAIN},
+    {"SLOTMACHINE", SoundBG::SLOTMACHINE},
+});
+static_assert(kSoundBGNames.NamesEachOnce(SoundBG{0}, SoundBG{kSoundBGCount - 1}));
+
+inline std::string_view ToString(SoundBG s) { return kSoundBGNames.Name(s); }

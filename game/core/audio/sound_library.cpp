@@ -31,12 +31,13 @@ float ReadPitch(const lb::DataNode& node) {
 }
 
 lb::Waveform ReadWaveform(const lb::DataNode& node) {
-  static const lb::EnumNames<lb::Waveform> names = {{"sine", lb::Waveform::Sine},
-                                                    {"square", lb::Waveform::Square},
-                                                    {"saw", lb::Waveform::Saw},
-                                                    {"triangle", lb::Waveform::Triangle},
-                                                    {"noise", lb::Waveform::Noise}};
-  return node.AsEnum(names);
+  static constexpr auto kNames = lb::MakeEnumNames<lb::Waveform>({{"sine", lb::Waveform::Sine},
+                                                                  {"square", lb::Waveform::Square},
+                                                                  {"saw", lb::Waveform::Saw},
+                                                                  {"triangle", lb::Waveform::Triangle},
+                                                                  {"noise", lb::Waveform::Noise}});
+  static_assert(kNames.NamesEachOnce(lb::Waveform::Sine, lb::Waveform::Noise));
+  return node.AsEnum(kNames);
 }
 
 lb::Note ReadNote(const lb::DataNode& node) {
@@ -49,10 +50,9 @@ lb::Note ReadNote(const lb::DataNode& node) {
   return n;
 }
 
-template <class E>
-E IndexOf(const lb::DataNode& at, std::string_view (*name)(E), int count, const std::string& key) {
-  for (int i = 0; i < count; ++i)
-    if (name(static_cast<E>(i)) == key) return static_cast<E>(i);
+template <class E, size_t N>
+E IndexOf(const lb::DataNode& at, const lb::EnumNames<E, N>& names, const std::string& key) {
+  if (std::optional<E> v = names.Parse(key)) return *v;
   at.Fail("unknown name '" + key + "'");
 }
 
@@ -98,7 +98,7 @@ SoundLibrary SoundLibrary::Load(const lb::DataNode& root) {
   lb::DataNode effects = root["effects"];
   if (!effects.Value().is_object()) effects.Fail("must be an object");
   for (const auto& [key, value] : effects.Value().items()) {
-    Sound s = IndexOf<Sound>(effects[key], &ToString, kSoundCount, key);
+    Sound s = IndexOf(effects[key], kSoundNames, key);
     lib.effects[static_cast<size_t>(s)] = lb::Synthesize(ReadClip(effects[key], key));
   }
   for (int i = 0; i < kSoundCount; ++i)
@@ -107,7 +107,7 @@ SoundLibrary SoundLibrary::Load(const lb::DataNode& root) {
   lb::DataNode music = root["music"];
   if (!music.Value().is_object()) music.Fail("must be an object");
   for (const auto& [key, value] : music.Value().items()) {
-    SoundBG t = IndexOf<SoundBG>(music[key], &ToString, kSoundBGCount, key);
+    SoundBG t = IndexOf(music[key], kSoundBGNames, key);
     lib.music[static_cast<size_t>(t)] = lb::Synthesize(ReadClip(music[key], key));
   }
   for (int i = 0; i < kSoundBGCount; ++i)

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/template.h"
 
 enum class TemplateName : int {
@@ -13,7 +14,15 @@ enum class TemplateName : int {
   PRESTIGE_HERO_EFF = 3,
 };
 
-std::string_view ToString(TemplateName name);
+inline constexpr auto kTemplateNameNames = lb::MakeEnumNames<TemplateName>({
+    {"ICEBERG", TemplateName::ICEBERG},
+    {"SLOW_ICON", TemplateName::SLOW_ICON},
+    {"CRYSTAL_EFF", TemplateName::CRYSTAL_EFF},
+    {"PRESTIGE_HERO_EFF", TemplateName::PRESTIGE_HERO_EFF},
+});
+static_assert(kTemplateNameNames.NamesEachOnce(TemplateName::ICEBERG, TemplateName::PRESTIGE_HERO_EFF));
+
+inline std::string_view ToString(TemplateName name) { return kTemplateNameNames.Name(name); }
 
 struct CommonTemplates {
   struct Entry {

@@ -3,6 +3,8 @@
 // game names NULL (the C macro takes the plain spelling); its text is "NULL".
 #include <string_view>
 
+#include "engine/core/enum_names.h"
+
 enum class PoolName : int {
   NULL_ = 0,
   ENEMY_ARCHETYPE = 1,
@@ -67,5 +69,69 @@ enum class PoolName : int {
 
 inline constexpr int kPoolNameCount = 59;
 
+// The names, as the projectile data names a bullet's pool.
+inline constexpr auto kPoolNameNames = lb::MakeEnumNames<PoolName>({
+    {"NULL", PoolName::NULL_},
+    {"ENEMY_ARCHETYPE", PoolName::ENEMY_ARCHETYPE},
+    {"ENEMY_BULLET_ARCHETYPE", PoolName::ENEMY_BULLET_ARCHETYPE},
+    {"ENEMY_BULLET_DEFAULT", PoolName::ENEMY_BULLET_DEFAULT},
+    {"BULLET_ARCHER", PoolName::BULLET_ARCHER},
+    {"BULLET_GUNNER", PoolName::BULLET_GUNNER},
+    {"BULLET_MAGE", PoolName::BULLET_MAGE},
+    {"BULLET_ASSASIN", PoolName::BULLET_ASSASIN},
+    {"BULLET_CYBORG", PoolName::BULLET_CYBORG},
+    {"BULLET_SUMMONER", PoolName::BULLET_SUMMONER},
+    {"HIT_BULLET_ARCHER", PoolName::HIT_BULLET_ARCHER},
+    {"HIT_BULLET_GUNNER", PoolName::HIT_BULLET_GUNNER},
+    {"HIT_BULLET_MAGE", PoolName::HIT_BULLET_MAGE},
+    {"HIT_BULLET_ASSASSIN", PoolName::HIT_BULLET_ASSASSIN},
+    {"HIT_BULLET_CYBORG", PoolName::HIT_BULLET_CYBORG},
+    {"HIT_BULLET_SUMMONER", PoolName::HIT_BULLET_SUMMONER},
+    {"BULLET_WEAPON1", PoolName::BULLET_WEAPON1},
+    {"BULLET_WEAPON2", PoolName::BULLET_WEAPON2},
+    {"BULLET_WEAPON3", PoolName::BULLET_WEAPON3},
+    {"BULLET_WEAPON4", PoolName::BULLET_WEAPON4},
+    {"BULLET_WEAPON5", PoolName::BULLET_WEAPON5},
+    {"HIT_WEAPON_1", PoolName::HIT_WEAPON_1},
+    {"HIT_WEAPON_2", PoolName::HIT_WEAPON_2},
+    {"HIT_WEAPON_3", PoolName::HIT_WEAPON_3},
+    {"HIT_WEAPON_4", PoolName::HIT_WEAPON_4},
+    {"HIT_WEAPON_5", PoolName::HIT_WEAPON_5},
+    {"COIN", PoolName::COIN},
+    {"EXPLOSE_EFF", PoolName::EXPLOSE_EFF},
+    {"DIE_EFFECT", PoolName::DIE_EFFECT},
+    {"TEXT_DAMAGE", PoolName::TEXT_DAMAGE},
+    {"TAP_TAP_EFF", PoolName::TAP_TAP_EFF},
+    {"BURN_EFFECT", PoolName::BURN_EFFECT},
+    {"POISON_EFFECT", PoolName::POISON_EFFECT},
+    {"LIGHTNING_SHOCK_EFFECT", PoolName::LIGHTNING_SHOCK_EFFECT},
+    {"LIGHTNING_SHOCK_EXP", PoolName::LIGHTNING_SHOCK_EXP},
+    {"ICON_SKILL_EFF", PoolName::ICON_SKILL_EFF},
+    {"STUN_EFFECT", PoolName::STUN_EFFECT},
+    {"LEVEL_UP_EFFECT", PoolName::LEVEL_UP_EFFECT},
+    {"CRYSTAL", PoolName::CRYSTAL},
+    {"LEVEL_UP_EFF_UI", PoolName::LEVEL_UP_EFF_UI},
+    {"WEAPON_LEVELUP_EFF", PoolName::WEAPON_LEVELUP_EFF},
+    {"SLOW_EFF", PoolName::SLOW_EFF},
+    {"GEM_FLY", PoolName::GEM_FLY},
+    {"GOLD_FLY", PoolName::GOLD_FLY},
+    {"STEAL_EFF", PoolName::STEAL_EFF},
+    {"ENEMY_BULLET_ANIM", PoolName::ENEMY_BULLET_ANIM},
+    {"BULLET_ZEUS", PoolName::BULLET_ZEUS},
+    {"BULLET_VAMPIRE", PoolName::BULLET_VAMPIRE},
+    {"TEXT_IMMUNE", PoolName::TEXT_IMMUNE},
+    {"BULLET_MONK", PoolName::BULLET_MONK},
+    {"MONK_LINKLINE", PoolName::MONK_LINKLINE},
+    {"BULLET_THOR", PoolName::BULLET_THOR},
+    {"FX_LIGHTNING_THOR", PoolName::FX_LIGHTNING_THOR},
+    {"FX_EXPLOISE_LIGHTNING_THOR", PoolName::FX_EXPLOISE_LIGHTNING_THOR},
+    {"BULLET_SANTA", PoolName::BULLET_SANTA},
+    {"BULLET_SKILL_SANTA", PoolName::BULLET_SKILL_SANTA},
+    {"BULLET_EXPLOISE_SANTA", PoolName::BULLET_EXPLOISE_SANTA},
+    {"BULLET_NUN", PoolName::BULLET_NUN},
+    {"NUN_ANGEL", PoolName::NUN_ANGEL},
+});
+static_assert(kPoolNameNames.NamesEachOnce(PoolName{0}, PoolName{kPoolNameCount - 1}));
+
 // The value's name ("BULLET_ARCHER", "NULL"); "" for a number outside the enum.
-std::string_view ToString(PoolName name);
+inline std::string_view ToString(PoolName name) { return kPoolNameNames.Name(name); }

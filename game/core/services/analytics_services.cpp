@@ -15,85 +15,15 @@ lb::Analytics* Service() {
   return engine ? &engine->Service<lb::Analytics>() : nullptr;
 }
 
-lb::AnalyticsParam Text(const char* name, std::string v) { return {name, std::move(v)}; }
+lb::AnalyticsParam Text(const char* name, std::string_view v) { return {name, std::string(v)}; }
 lb::AnalyticsParam Int(const char* name, int v) { return {name, int64_t{v}}; }
 lb::AnalyticsParam Float(const char* name, float v) { return {name, double{v}}; }
 }  // namespace
 
 // --- Enumeration names ----------------------------------------------------------
 
-const char* ToString(UserProperty v) {
-  switch (v) {
-    case UserProperty::maxStage: return "maxStage";
-    case UserProperty::blueGems: return "blueGems";
-    case UserProperty::greenGems: return "greenGems";
-    case UserProperty::slotEnergy: return "slotEnergy";
-    case UserProperty::gold: return "gold";
-    case UserProperty::prestigecount: return "prestigecount";
-    case UserProperty::currentStage: return "currentStage";
-    case UserProperty::playDay: return "playDay";
-    case UserProperty::adsCount: return "adsCount";
-    case UserProperty::sessionCount: return "sessionCount";
-  }
-  return "";
-}
-
-const char* ToString(TypeUsed v) { return v == TypeUsed::Earn ? "Earn" : "Spend"; }
-
-const char* ToString(OfferType v) { return v == OfferType::RewardVideo ? "RewardVideo" : "IAP"; }
-
-const char* ToString(OfferResult v) {
-  switch (v) {
-    case OfferResult::Declined: return "Declined";
-    case OfferResult::Accepted: return "Accepted";
-    case OfferResult::Ignored: return "Ignored";
-    case OfferResult::Timeout: return "Timeout";
-  }
-  return "";
-}
-
-const char* ToString(AdsResult v) {
-  switch (v) {
-    case AdsResult::Completed: return "Completed";
-    case AdsResult::Cancel: return "Cancel";
-    case AdsResult::Error: return "Error";
-  }
-  return "";
-}
-
-const char* ToString(GamePlayedResult v) { return v == GamePlayedResult::Win ? "Win" : "Lose"; }
-
-const char* ToString(SCREENID v) {
-  switch (v) {
-    case SCREENID::GAMEPLAY: return "GAMEPLAY";
-    case SCREENID::HERO_TAB: return "HERO_TAB";
-    case SCREENID::QUEST_TAB: return "QUEST_TAB";
-    case SCREENID::MERCHANT_TAB: return "MERCHANT_TAB";
-    case SCREENID::ARTIFACT_TAB: return "ARTIFACT_TAB";
-    case SCREENID::SHOP_TAB: return "SHOP_TAB";
-    case SCREENID::HERO_DETAIL_TAB: return "HERO_DETAIL_TAB";
-    case SCREENID::SETTING_POPUP: return "SETTING_POPUP";
-  }
-  return "";
-}
-
 std::string CurrencyEventName(Currency c) {
-  const char* name = "";
-  switch (c) {
-    case Currency::GOLD: name = "GOLD"; break;
-    case Currency::CRYSTAL: name = "CRYSTAL"; break;
-    case Currency::GEM: name = "GEM"; break;
-    case Currency::VIDEO: name = "VIDEO"; break;
-    case Currency::NONE: name = "NONE"; break;
-    case Currency::IAP: name = "IAP"; break;
-    case Currency::ENERGY: name = "ENERGY"; break;
-    case Currency::CHESTWOOD: name = "CHESTWOOD"; break;
-    case Currency::CHESTIRON: name = "CHESTIRON"; break;
-    case Currency::CHESTGOLD: name = "CHESTGOLD"; break;
-    case Currency::MERCHANT_GOLD_DROP: name = "MERCHANT_GOLD_DROP"; break;
-    case Currency::FREE: name = "FREE"; break;
-  }
-  std::string s(name);
+  std::string s(kCurrencyNames.Name(c));
   for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return s;
 }
@@ -222,7 +152,7 @@ void AnalyticsServices::SendParamsOneTime(const std::string& eventName, Params p
 }
 
 void AnalyticsServices::SetUserProperty(UserProperty key, const std::string& v) {
-  if (lb::Analytics* a = Service()) a->SetUserProperty(ToString(key), v);
+  if (lb::Analytics* a = Service()) a->SetUserProperty(std::string(ToString(key)), v);
 }
 
 void AnalyticsServices::SetUserProperty(UserProperty key, int v) { SetUserProperty(key, std::to_string(v)); }

@@ -10,8 +10,10 @@
 // Events go to the engine's analytics service (engine/platform/analytics.h).
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/platform/analytics.h"
 #include "engine/routine/routine.h"
 #include "game/core/events/singleton.h"
@@ -47,13 +49,59 @@ enum class SCREENID : int {
 
 // Enumeration values as the events write them: the value's name exactly,
 // and a currency's name in lower case ("gold", "gem", "crystal" ...).
-const char* ToString(UserProperty v);
-const char* ToString(TypeUsed v);
-const char* ToString(OfferType v);
-const char* ToString(OfferResult v);
-const char* ToString(AdsResult v);
-const char* ToString(GamePlayedResult v);
-const char* ToString(SCREENID v);
+inline constexpr auto kUserPropertyNames = lb::MakeEnumNames<UserProperty>({
+    {"maxStage", UserProperty::maxStage},
+    {"blueGems", UserProperty::blueGems},
+    {"greenGems", UserProperty::greenGems},
+    {"slotEnergy", UserProperty::slotEnergy},
+    {"gold", UserProperty::gold},
+    {"prestigecount", UserProperty::prestigecount},
+    {"currentStage", UserProperty::currentStage},
+    {"playDay", UserProperty::playDay},
+    {"adsCount", UserProperty::adsCount},
+    {"sessionCount", UserProperty::sessionCount},
+});
+static_assert(kUserPropertyNames.NamesEachOnce(UserProperty::maxStage, UserProperty::sessionCount));
+inline constexpr auto kTypeUsedNames = lb::MakeEnumNames<TypeUsed>({{"Earn", TypeUsed::Earn}, {"Spend", TypeUsed::Spend}});
+static_assert(kTypeUsedNames.NamesEachOnce(TypeUsed::Earn, TypeUsed::Spend));
+inline constexpr auto kOfferTypeNames =
+    lb::MakeEnumNames<OfferType>({{"RewardVideo", OfferType::RewardVideo}, {"IAP", OfferType::IAP}});
+static_assert(kOfferTypeNames.NamesEachOnce(OfferType::RewardVideo, OfferType::IAP));
+inline constexpr auto kOfferResultNames = lb::MakeEnumNames<OfferResult>({
+    {"Declined", OfferResult::Declined},
+    {"Accepted", OfferResult::Accepted},
+    {"Ignored", OfferResult::Ignored},
+    {"Timeout", OfferResult::Timeout},
+});
+static_assert(kOfferResultNames.NamesEachOnce(OfferResult::Declined, OfferResult::Timeout));
+inline constexpr auto kAdsResultNames = lb::MakeEnumNames<AdsResult>({
+    {"Completed", AdsResult::Completed},
+    {"Cancel", AdsResult::Cancel},
+    {"Error", AdsResult::Error},
+});
+static_assert(kAdsResultNames.NamesEachOnce(AdsResult::Completed, AdsResult::Error));
+inline constexpr auto kGamePlayedResultNames =
+    lb::MakeEnumNames<GamePlayedResult>({{"Win", GamePlayedResult::Win}, {"Lose", GamePlayedResult::Lose}});
+static_assert(kGamePlayedResultNames.NamesEachOnce(GamePlayedResult::Win, GamePlayedResult::Lose));
+inline constexpr auto kScreenIdNames = lb::MakeEnumNames<SCREENID>({
+    {"GAMEPLAY", SCREENID::GAMEPLAY},
+    {"HERO_TAB", SCREENID::HERO_TAB},
+    {"QUEST_TAB", SCREENID::QUEST_TAB},
+    {"MERCHANT_TAB", SCREENID::MERCHANT_TAB},
+    {"ARTIFACT_TAB", SCREENID::ARTIFACT_TAB},
+    {"SHOP_TAB", SCREENID::SHOP_TAB},
+    {"HERO_DETAIL_TAB", SCREENID::HERO_DETAIL_TAB},
+    {"SETTING_POPUP", SCREENID::SETTING_POPUP},
+});
+static_assert(kScreenIdNames.NamesEachOnce(SCREENID::GAMEPLAY, SCREENID::SETTING_POPUP));
+
+inline std::string_view ToString(UserProperty v) { return kUserPropertyNames.Name(v); }
+inline std::string_view ToString(TypeUsed v) { return kTypeUsedNames.Name(v); }
+inline std::string_view ToString(OfferType v) { return kOfferTypeNames.Name(v); }
+inline std::string_view ToString(OfferResult v) { return kOfferResultNames.Name(v); }
+inline std::string_view ToString(AdsResult v) { return kAdsResultNames.Name(v); }
+inline std::string_view ToString(GamePlayedResult v) { return kGamePlayedResultNames.Name(v); }
+inline std::string_view ToString(SCREENID v) { return kScreenIdNames.Name(v); }
 std::string CurrencyEventName(Currency c);
 
 class AnalyticsServices : public Singleton<AnalyticsServices> {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_id.h"
@@ -13,26 +14,28 @@
 
 namespace {
 
-// By DataPersistantType value.
-constexpr std::array<std::string_view, RuntimeStorage::kTypeCount> kLogicalNames = {
-    "EquipmentPersistantData.data",
-    "HeroPersistantData.data",
-    "HeroCardPersistantData.data",
-    "PrestigePersistantData.data",
-    "/QuestPersistantData.data",
-    "ConfigPersistantData.data",
-    "LevelPersistantData.data",
-    "ArtifactPersistantData.data",
-    "ArchimentPersistantData.data",
-    "MerchantPersistantData.data",
-    "ShopSpinPersistantData.data",
-    "ShopChestPersistantData.data",
-    "ShopGoldPersistantData.data",
-    "ShopGemPersistantData.data",
-    "mileStonePersistantData.data",
-    "mileStoneRegisterPersistantData.data",
-    "otherData.data",
-};
+// The logical name of each kind's file, hashed with the device id into the
+// file name: a name never changes, or the saves are lost.
+constexpr auto kLogicalNames = lb::MakeEnumNames<DataPersistantType>({
+    {"EquipmentPersistantData.data", DataPersistantType::EQUIPMENT_DATA},
+    {"HeroPersistantData.data", DataPersistantType::HERO_DATA},
+    {"HeroCardPersistantData.data", DataPersistantType::HERO_CARD_DATA},
+    {"PrestigePersistantData.data", DataPersistantType::PRESTIGE_DATA},
+    {"/QuestPersistantData.data", DataPersistantType::QUEST_DATA},
+    {"ConfigPersistantData.data", DataPersistantType::CONFIG_DATA},
+    {"LevelPersistantData.data", DataPersistantType::LEVEL_DATA},
+    {"ArtifactPersistantData.data", DataPersistantType::ARTIFACT_DATA},
+    {"ArchimentPersistantData.data", DataPersistantType::ARCHIMENT_DATA},
+    {"MerchantPersistantData.data", DataPersistantType::MERCHANT_DATA},
+    {"ShopSpinPersistantData.data", DataPersistantType::SHOP_SPIN_DATA},
+    {"ShopChestPersistantData.data", DataPersistantType::SHOP_CHEST_DATA},
+    {"ShopGoldPersistantData.data", DataPersistantType::SHOP_GOLD_DATA},
+    {"ShopGemPersistantData.data", DataPersistantType::SHOP_GEM_DATA},
+    {"mileStonePersistantData.data", DataPersistantType::MILE_STONE_DATA},
+    {"mileStoneRegisterPersistantData.data", DataPersistantType::MILE_STONE_REGISTER_DATA},
+    {"otherData.data", DataPersistantType::OTHER_DATA},
+});
+static_assert(kLogicalNames.NamesEachOnce(DataPersistantType{0}, DataPersistantType{RuntimeStorage::kTypeCount - 1}));
 
 std::optional<std::array<std::string, RuntimeStorage::kTypeCount>>& Paths() {
   static std::optional<std::array<std::string, RuntimeStorage::kTypeCount>> paths;
@@ -42,8 +45,7 @@ std::optional<std::array<std::string, RuntimeStorage::kTypeCount>>& Paths() {
 }  // namespace
 
 std::string_view RuntimeStorage::LogicalName(DataPersistantType type) {
-  auto i = static_cast<int32_t>(type);
-  return i >= 0 && i < kTypeCount ? kLogicalNames[static_cast<size_t>(i)] : std::string_view();
+  return kLogicalNames.Name(type);
 }
 
 std::string RuntimeStorage::FileName(std::string_view deviceId, std::string_view logicalName) {
@@ -61,7 +63,8 @@ std::string RuntimeStorage::GetPath(DataPersistantType type) {
     std::filesystem::path folder = lb::DataFolder::Path();
     std::string id = lb::DeviceId::Get();
     paths.emplace();
-    for (size_t i = 0; i < kLogicalNames.size(); ++i) (*paths)[i] = (folder / FileName(id, kLogicalNames[i])).string();
+    for (const auto& [name, kind] : kLogicalNames)
+      (*paths)[static_cast<size_t>(kind)] = (folder / FileName(id, name)).string();
   }
   return (*paths)[static_cast<size_t>(type)];
 }

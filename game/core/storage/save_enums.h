@@ -3,6 +3,7 @@
 // so a value never changes its number.
 #include <cstdint>
 
+#include "engine/core/enum_names.h"
 #include "engine/storage/nrbf.h"
 
 // The hero kinds. NULL_ is the empty slot, the value the game calls NULL
@@ -23,6 +24,23 @@ enum class HeroName : int32_t {
   NUN = 12,
 };
 constexpr lb::NrbfInfo NrbfInfoOf(HeroName) { return {.name = "HeroName"}; }
+// The names, as the hero data files and the templates name a kind.
+inline constexpr auto kHeroNames = lb::MakeEnumNames<HeroName>({
+    {"ARCHER", HeroName::ARCHER},
+    {"ASSASSIN", HeroName::ASSASSIN},
+    {"CYBORG", HeroName::CYBORG},
+    {"GUNNER", HeroName::GUNNER},
+    {"MAGE", HeroName::MAGE},
+    {"SUMMONER", HeroName::SUMMONER},
+    {"ZEUS", HeroName::ZEUS},
+    {"VAMPIRE", HeroName::VAMPIRE},
+    {"MONK", HeroName::MONK},
+    {"THOR", HeroName::THOR},
+    {"SANTA", HeroName::SANTA},
+    {"NULL", HeroName::NULL_},
+    {"NUN", HeroName::NUN},
+});
+static_assert(kHeroNames.NamesEachOnce(HeroName::ARCHER, HeroName::NUN));
 
 // Whether a hero wears an owned item.
 enum class ItemState : int32_t { EQUIPED = 0, UNEQUIP = 1 };
@@ -74,3 +92,14 @@ enum class QuestId : int32_t {
   KILL_5_BOSS = 7,
 };
 constexpr lb::NrbfInfo NrbfInfoOf(QuestId) { return {.name = "QuestId"}; }
+inline constexpr auto kQuestIdNames = lb::MakeEnumNames<QuestId>({
+    {"None", QuestId::None},
+    {"PRESTIGE_1", QuestId::PRESTIGE_1},
+    {"WATCH_2_VIDEO", QuestId::WATCH_2_VIDEO},
+    {"HERO_LEVELUP_5_TIME", QuestId::HERO_LEVELUP_5_TIME},
+    {"UPGRADE_ARTIFACT_1_TIME", QuestId::UPGRADE_ARTIFACT_1_TIME},
+    {"SPIN_8_TIME", QuestId::SPIN_8_TIME},
+    {"UPGRADE_4_MILESTONE", QuestId::UPGRADE_4_MILESTONE},
+    {"KILL_5_BOSS", QuestId::KILL_5_BOSS},
+});
+static_assert(kQuestIdNames.NamesEachOnce(QuestId::None, QuestId::KILL_5_BOSS));

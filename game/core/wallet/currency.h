@@ -1,6 +1,7 @@
 #pragma once
 // What an amount is paid in or credited to, and where gold comes from and
 // goes to (for the per-stage analytics sums). The numbers are kept.
+#include "engine/core/enum_names.h"
 
 enum class Currency : int {
   GOLD = 0,
@@ -16,6 +17,23 @@ enum class Currency : int {
   MERCHANT_GOLD_DROP = 10,
   FREE = 11,
 };
+
+// The names, as data files give a reward's currency.
+inline constexpr auto kCurrencyNames = lb::MakeEnumNames<Currency>({
+    {"GOLD", Currency::GOLD},
+    {"CRYSTAL", Currency::CRYSTAL},
+    {"GEM", Currency::GEM},
+    {"VIDEO", Currency::VIDEO},
+    {"NONE", Currency::NONE},
+    {"IAP", Currency::IAP},
+    {"ENERGY", Currency::ENERGY},
+    {"CHESTWOOD", Currency::CHESTWOOD},
+    {"CHESTIRON", Currency::CHESTIRON},
+    {"CHESTGOLD", Currency::CHESTGOLD},
+    {"MERCHANT_GOLD_DROP", Currency::MERCHANT_GOLD_DROP},
+    {"FREE", Currency::FREE},
+});
+static_assert(kCurrencyNames.NamesEachOnce(Currency::GOLD, Currency::FREE));
 
 enum class SOURCE_GOLD_EARN : int {
   FROM_ENEMY = 0,

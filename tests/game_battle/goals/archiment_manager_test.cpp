@@ -54,8 +54,8 @@ class ArchimentTest : public GoalsTest {
 
 TEST_F(ArchimentTest, TheAuthoredDataHasEveryKindAndTierWithTargetsAndGemRewards) {
   ASSERT_GE(data->listArchimentData.size(), 36u);
-  for (const auto& [name, type] : kArchimentTypeNames)
-    for (const auto& [tierName, tier] : kArchimentLevelNames) {
+  for (const auto& [name, type] : kArchimentKindNames)
+    for (const auto& [tierName, tier] : kArchimentTierNames) {
       SCOPED_TRACE(std::string(name) + " " + std::string(tierName));
       const ArchimentData* row = data->GetByType({type, tier});
       ASSERT_NE(row, nullptr);

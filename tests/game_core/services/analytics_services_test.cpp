@@ -80,9 +80,9 @@ TEST_F(AnalyticsServicesTest, EventsCarryTheirNamesParametersAndTypes) {
 TEST_F(AnalyticsServicesTest, EnumerationsAreWrittenByTheirNames) {
   EXPECT_EQ(CurrencyEventName(Currency::MERCHANT_GOLD_DROP), "merchant_gold_drop");
   EXPECT_EQ(CurrencyEventName(Currency::CHESTWOOD), "chestwood");
-  EXPECT_STREQ(ToString(SCREENID::SETTING_POPUP), "SETTING_POPUP");
-  EXPECT_STREQ(ToString(OfferResult::Ignored), "Ignored");
-  EXPECT_STREQ(ToString(AdsResult::Completed), "Completed");
+  EXPECT_EQ(ToString(SCREENID::SETTING_POPUP), "SETTING_POPUP");
+  EXPECT_EQ(ToString(OfferResult::Ignored), "Ignored");
+  EXPECT_EQ(ToString(AdsResult::Completed), "Completed");
 
   wrapper().SetUserProperty(UserProperty::maxStage, 12);
   wrapper().SetUserProperty(UserProperty::gold, std::string("1.50K"));
