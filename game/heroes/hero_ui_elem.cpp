@@ -10,6 +10,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/prefs/static_variable.h"
 #include "game/core/storage/runtime_storage.h"
+#include "game/core/ui/kit/palette.h"
 #include "game/core/wallet/coin_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_tween.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr const char* kDailyLoginDay = "dailylogin_Day";
 constexpr int kMonkStage = 400;
 constexpr int kThorStage = 600;
-constexpr lb::Color kWarningRed{1, 0, 0, 1};
-
 std::string KindName(HeroName kind) {
   if (kHeroNames.Has(kind)) return std::string(kHeroNames.Name(kind));
   return std::to_string(static_cast<int>(kind));
@@ -368,13 +367,13 @@ void HeroHireTexts::ShowZeusNotice(const HeroTabLinks& links) {
     if (!warning) return;
     if (warning->text.empty()) warning->SetText(kZeusWarning);
     lb::Tween::KillTarget(warning);
-    warning->color = kWarningRed;
+    warning->color = Palette::OopsWarningText;
     warning->Owner().SetActive(true);
     lb::Ref<lb::Text> label(warning);
     lb::UiTween::Fade(warning, 0, 0.6f).OnComplete([label] {
       if (lb::Text* t = label.TryGet()) {
         t->Owner().SetActive(false);
-        t->color = kWarningRed;
+        t->color = Palette::OopsWarningText;
       }
     });
   });

@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/prefs/static_variable.h"
 #include "game/core/services/services_builder.h"
+#include "game/core/ui/kit/palette.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/popups/popup_canvas.h"
 #include "game/core/ui/settings/setting_popup.h"
@@ -46,7 +47,7 @@ void BuildMainScene(lb::Scene& scene) {
   mainCamObj->tag = "MainCamera";
   auto* mainCam = mainCamObj->AddComponent<Camera>();
   mainCam->depth = 0;
-  mainCam->clearColor = Color::Rgb(0x10182A);
+  mainCam->clearColor = Palette::SceneClear;
 
   SceneObject* uiCamObj = scene.CreateObject("UI Camera");
   auto* uiCam = uiCamObj->AddComponent<Camera>();

@@ -12,6 +12,7 @@ namespace BackdropArt {
 namespace {
 using namespace ShapeKit;
 namespace P = Palette;
+namespace K = Palette::Pack;
 using BattleArt::PackTheme;
 using lb::SpriteDef;
 
@@ -72,94 +73,94 @@ void Stars(std::vector<Shape>& sky, int count, float yFrom, Color c) {
 
 Parts Normal() {
   Parts p;
-  p.sky.push_back(SkyBand(Color::Rgb(0x6FC2F2), Color::Rgb(0xD2EEFF)));
-  p.sky.push_back(Oval({2.2f, 3.7f}, {0.9f, 0.9f}, Color::Rgb(0xFFF3B0, 0.5f), Ink::None()));
-  p.sky.push_back(Oval({2.2f, 3.7f}, {0.62f, 0.62f}, Color::Rgb(0xFFE066), Ink::None()));
-  Append(p.sky, Cloud({-1.8f, 3.9f}, 1.2f, Color::Rgb(0xFFFFFF, 0.95f)));
-  Append(p.sky, Cloud({0.6f, 2.9f}, 0.9f, Color::Rgb(0xFFFFFF, 0.85f)));
-  Append(p.sky, Cloud({-0.6f, 1.9f}, 0.7f, Color::Rgb(0xFFFFFF, 0.7f)));
-  p.far = {Oval({-2.0f, 0.0f}, {4.4f, 1.7f}, Color::Rgb(0xA5DDA0), Ink::None()),
-           Oval({2.1f, 0.0f}, {4.6f, 1.4f}, Color::Rgb(0x9AD694), Ink::None()),
-           Oval({0.2f, -0.05f}, {4.0f, 1.0f}, Color::Rgb(0x86C97E), Ink::None())};
+  p.sky.push_back(SkyBand(K::Normal::SkyTop, K::Normal::SkyBottom));
+  p.sky.push_back(Oval({2.2f, 3.7f}, {0.9f, 0.9f}, K::Normal::SunGlow, Ink::None()));
+  p.sky.push_back(Oval({2.2f, 3.7f}, {0.62f, 0.62f}, K::Normal::Sun, Ink::None()));
+  Append(p.sky, Cloud({-1.8f, 3.9f}, 1.2f, K::Normal::CloudNear));
+  Append(p.sky, Cloud({0.6f, 2.9f}, 0.9f, K::Normal::CloudMiddle));
+  Append(p.sky, Cloud({-0.6f, 1.9f}, 0.7f, K::Normal::CloudFar));
+  p.far = {Oval({-2.0f, 0.0f}, {4.4f, 1.7f}, K::Normal::HillBack, Ink::None()),
+           Oval({2.1f, 0.0f}, {4.6f, 1.4f}, K::Normal::HillMiddle, Ink::None()),
+           Oval({0.2f, -0.05f}, {4.0f, 1.0f}, K::Normal::HillFront, Ink::None())};
   for (int i = 0; i < 5; ++i) {
     float x = -2.8f + i * 1.4f + 0.3f * Hash(i, 7), h = 0.35f + 0.2f * Hash(i, 8);
-    p.far.push_back(Box({x, h / 2}, {0.07f, h}, Color::Rgb(0x6B8A4A), 0.02f, Ink::None()));
-    p.far.push_back(Oval({x, h + 0.08f}, {0.36f, 0.34f}, Color::Rgb(0x5FAE5A), Ink::None()));
+    p.far.push_back(Box({x, h / 2}, {0.07f, h}, K::Normal::TreeTrunk, 0.02f, Ink::None()));
+    p.far.push_back(Oval({x, h + 0.08f}, {0.36f, 0.34f}, K::Normal::TreeCrown, Ink::None()));
   }
-  p.ground.push_back(GroundBand(Color::Rgb(0x72C44E), Color::Rgb(0x3F8E35)));
-  p.ground.push_back(Box({0, -0.03f}, {kWidth, 0.06f}, Color::Rgb(0x5CAE44), 0, Ink::None()));
+  p.ground.push_back(GroundBand(K::Normal::GroundTop, K::Normal::GroundBottom));
+  p.ground.push_back(Box({0, -0.03f}, {kWidth, 0.06f}, K::Normal::GrassEdge, 0, Ink::None()));
   for (int i = 0; i < 40; ++i) {
     float x = -3.1f + 6.2f * Hash(i, 11), y = -0.15f - (GroundHeight() - 0.2f) * Hash(i, 12);
-    Color c = Color::Rgb(0x4E9E3A);
+    Color c = K::Normal::GrassTuft;
     p.ground.push_back(Poly({x, y}, {{-0.05f, 0}, {-0.03f, 0.07f}, {0, 0.02f}, {0.02f, 0.09f}, {0.04f, 0.01f}, {0.06f, 0}}, c, Ink::None()));
-    if (i % 4 == 0) p.ground.push_back(Oval({x + 0.12f, y + 0.02f}, {0.05f, 0.05f}, i % 8 ? Color::Rgb(0xFFF59A) : P::White, Ink::None()));
+    if (i % 4 == 0) p.ground.push_back(Oval({x + 0.12f, y + 0.02f}, {0.05f, 0.05f}, i % 8 ? K::Normal::Flower : P::White, Ink::None()));
   }
   return p;
 }
 
 Parts Egypt() {
   Parts p;
-  p.sky.push_back(SkyBand(Color::Rgb(0x7EC3E8), Color::Rgb(0xFFE2A8)));
-  p.sky.push_back(Oval({-1.9f, 3.6f}, {1.2f, 1.2f}, Color::Rgb(0xFFF3C0, 0.45f), Ink::None()));
-  p.sky.push_back(Oval({-1.9f, 3.6f}, {0.8f, 0.8f}, Color::Rgb(0xFFF0B0), Ink::None()));
+  p.sky.push_back(SkyBand(K::Egypt::SkyTop, K::Egypt::SkyBottom));
+  p.sky.push_back(Oval({-1.9f, 3.6f}, {1.2f, 1.2f}, K::Egypt::SunGlow, Ink::None()));
+  p.sky.push_back(Oval({-1.9f, 3.6f}, {0.8f, 0.8f}, K::Egypt::Sun, Ink::None()));
   auto pyramid = [&](float x, float w, float h) {
-    p.far.push_back(Poly({x, 0}, {{-w / 2, 0}, {w / 2, 0}, {0, h}}, Color::Rgb(0xE6B266), Ink::None()));
-    p.far.push_back(Poly({x, 0}, {{0.08f * w, 0}, {w / 2, 0}, {0, h}}, Color::Rgb(0xC8924A), Ink::None()));
+    p.far.push_back(Poly({x, 0}, {{-w / 2, 0}, {w / 2, 0}, {0, h}}, K::Egypt::PyramidLit, Ink::None()));
+    p.far.push_back(Poly({x, 0}, {{0.08f * w, 0}, {w / 2, 0}, {0, h}}, K::Egypt::PyramidShade, Ink::None()));
   };
   pyramid(-1.6f, 2.4f, 1.6f);
   pyramid(0.4f, 1.6f, 1.05f);
   pyramid(2.3f, 2.0f, 1.35f);
-  p.far.push_back(Oval({-0.6f, -0.05f}, {3.6f, 0.5f}, Color::Rgb(0xF0C880), Ink::None()));
-  p.far.push_back(Oval({2.4f, -0.05f}, {3.2f, 0.4f}, Color::Rgb(0xEDC27A), Ink::None()));
-  p.ground.push_back(GroundBand(Color::Rgb(0xF2CE84), Color::Rgb(0xD9A24E)));
+  p.far.push_back(Oval({-0.6f, -0.05f}, {3.6f, 0.5f}, K::Egypt::DuneBack, Ink::None()));
+  p.far.push_back(Oval({2.4f, -0.05f}, {3.2f, 0.4f}, K::Egypt::DuneFront, Ink::None()));
+  p.ground.push_back(GroundBand(K::Egypt::GroundTop, K::Egypt::GroundBottom));
   for (int i = 0; i < 5; ++i) {  // ripples down to the field's bottom edge
     float y = -0.2f - i * 0.22f, x = -2.4f + 1.7f * Hash(i, 5);
-    p.ground.push_back(Stroke(Arc({x, y - 0.4f}, {1.6f, 0.42f}, 60, 120, 8), 0.025f, Color::Rgb(0xE0B060), Ink::None()));
-    p.ground.push_back(Stroke(Arc({x + 3.0f, y - 0.5f}, {1.3f, 0.5f}, 65, 115, 8), 0.025f, Color::Rgb(0xE0B060), Ink::None()));
+    p.ground.push_back(Stroke(Arc({x, y - 0.4f}, {1.6f, 0.42f}, 60, 120, 8), 0.025f, K::Egypt::DuneRipple, Ink::None()));
+    p.ground.push_back(Stroke(Arc({x + 3.0f, y - 0.5f}, {1.3f, 0.5f}, 65, 115, 8), 0.025f, K::Egypt::DuneRipple, Ink::None()));
   }
   for (int i = 0; i < 10; ++i)
-    p.ground.push_back(Oval({-3.0f + 6.0f * Hash(i, 21), -0.2f - 1.6f * Hash(i, 22)}, {0.12f, 0.06f}, Color::Rgb(0xB98848), Ink::None()));
+    p.ground.push_back(Oval({-3.0f + 6.0f * Hash(i, 21), -0.2f - 1.6f * Hash(i, 22)}, {0.12f, 0.06f}, K::Egypt::Pebble, Ink::None()));
   return p;
 }
 
 Parts Pirate() {
   Parts p;
-  p.sky.push_back(SkyBand(Color::Rgb(0x4DB8EC), Color::Rgb(0xCFF2FF)));
-  p.sky.push_back(Oval({2.3f, 3.9f}, {0.6f, 0.6f}, Color::Rgb(0xFFF0A0), Ink::None()));
-  Append(p.sky, Cloud({-1.5f, 3.4f}, 1.0f, Color::Rgb(0xFFFFFF, 0.9f)));
-  Append(p.sky, Cloud({1.1f, 2.4f}, 0.7f, Color::Rgb(0xFFFFFF, 0.8f)));
+  p.sky.push_back(SkyBand(K::Pirate::SkyTop, K::Pirate::SkyBottom));
+  p.sky.push_back(Oval({2.3f, 3.9f}, {0.6f, 0.6f}, K::Pirate::Sun, Ink::None()));
+  Append(p.sky, Cloud({-1.5f, 3.4f}, 1.0f, K::Pirate::CloudNear));
+  Append(p.sky, Cloud({1.1f, 2.4f}, 0.7f, K::Pirate::CloudFar));
   // The sea to the horizon, an island with a palm, a ship under sail.
-  p.far.push_back(Graded(Box({0, 0.25f}, {kWidth, 0.5f}, Color::Rgb(0x2E8ED0), 0, Ink::None()), Color::Rgb(0x3FB0E0)));
-  p.far.push_back(Oval({-1.9f, 0.46f}, {1.3f, 0.3f}, Color::Rgb(0xE8CF8A), Ink::None()));
-  p.far.push_back(Stroke({{-1.9f, 0.5f}, {-1.8f, 0.9f}, {-1.85f, 1.2f}}, 0.06f, Color::Rgb(0x8B6A3A), Ink::None()));
+  p.far.push_back(Graded(Box({0, 0.25f}, {kWidth, 0.5f}, K::Pirate::Sea, 0, Ink::None()), K::Pirate::SeaLit));
+  p.far.push_back(Oval({-1.9f, 0.46f}, {1.3f, 0.3f}, K::Pirate::IslandSand, Ink::None()));
+  p.far.push_back(Stroke({{-1.9f, 0.5f}, {-1.8f, 0.9f}, {-1.85f, 1.2f}}, 0.06f, K::Pirate::PalmTrunk, Ink::None()));
   for (float a : {20.0f, 70.0f, 110.0f, 160.0f})
     p.far.push_back(Pill(Vec2{-1.85f, 1.2f} + Vec2{std::cos(a * lb::kDeg2Rad), std::sin(a * lb::kDeg2Rad) - 0.6f} * 0.22f,
-                         {0.5f, 0.1f}, Color::Rgb(0x3F9A4A), Ink::None(), a > 90 ? a - 200 : a - 20));
+                         {0.5f, 0.1f}, K::Pirate::PalmLeaf, Ink::None(), a > 90 ? a - 200 : a - 20));
   Vec2 ship{1.4f, 0.48f};
-  p.far.push_back(Poly(ship, {{-0.6f, 0.12f}, {0.6f, 0.12f}, {0.45f, -0.1f}, {-0.45f, -0.1f}}, Color::Rgb(0x6B4226), Ink::None()));
-  p.far.push_back(Box(ship + Vec2{0, 0.55f}, {0.04f, 0.9f}, Color::Rgb(0x4A2E1A), 0, Ink::None()));
-  p.far.push_back(Poly(ship, {{0.04f, 0.25f}, {0.42f, 0.28f}, {0.04f, 0.85f}}, Color::Rgb(0xF4EEDC), Ink::None()));
-  p.far.push_back(Poly(ship, {{-0.04f, 0.3f}, {-0.4f, 0.32f}, {-0.04f, 0.78f}}, Color::Rgb(0xE8E0C8), Ink::None()));
-  p.far.push_back(Poly(ship, {{0.02f, 0.98f}, {0.22f, 0.93f}, {0.02f, 0.88f}}, Color::Rgb(0x1A1A22), Ink::None()));
-  p.ground.push_back(GroundBand(Color::Rgb(0xF6E0A6), Color::Rgb(0xE2B872)));
+  p.far.push_back(Poly(ship, {{-0.6f, 0.12f}, {0.6f, 0.12f}, {0.45f, -0.1f}, {-0.45f, -0.1f}}, K::Pirate::ShipHull, Ink::None()));
+  p.far.push_back(Box(ship + Vec2{0, 0.55f}, {0.04f, 0.9f}, K::Pirate::ShipMast, 0, Ink::None()));
+  p.far.push_back(Poly(ship, {{0.04f, 0.25f}, {0.42f, 0.28f}, {0.04f, 0.85f}}, K::Pirate::SailFront, Ink::None()));
+  p.far.push_back(Poly(ship, {{-0.04f, 0.3f}, {-0.4f, 0.32f}, {-0.04f, 0.78f}}, K::Pirate::SailBack, Ink::None()));
+  p.far.push_back(Poly(ship, {{0.02f, 0.98f}, {0.22f, 0.93f}, {0.02f, 0.88f}}, K::Pirate::ShipFlag, Ink::None()));
+  p.ground.push_back(GroundBand(K::Pirate::GroundTop, K::Pirate::GroundBottom));
   std::vector<Vec2> foam;
   for (int i = 0; i <= 32; ++i) foam.push_back({-3.2f + i * 0.2f, -0.04f + 0.03f * std::sin(i * 1.7f)});
-  p.ground.push_back(Stroke(foam, 0.08f, Color::Rgb(0xFFFFFF, 0.9f), Ink::None()));
-  p.ground.push_back(Box({0, -0.14f}, {kWidth, 0.06f}, Color::Rgb(0xE0C590), 0, Ink::None()));
+  p.ground.push_back(Stroke(foam, 0.08f, K::Pirate::Foam, Ink::None()));
+  p.ground.push_back(Box({0, -0.14f}, {kWidth, 0.06f}, K::Pirate::WetSand, 0, Ink::None()));
   for (int i = 0; i < 9; ++i) {
     Vec2 at{-3.0f + 6.0f * Hash(i, 31), -0.35f - 1.5f * Hash(i, 32)};
-    p.ground.push_back(i % 2 ? StarShape(at, 0.12f, 5, 0.45f, Color::Rgb(0xFF9A7A), Ink::None())
-                             : Oval(at, {0.1f, 0.07f}, Color::Rgb(0xFFF4E0), Ink::None()));
+    p.ground.push_back(i % 2 ? StarShape(at, 0.12f, 5, 0.45f, K::Pirate::Starfish, Ink::None())
+                             : Oval(at, {0.1f, 0.07f}, K::Pirate::Seashell, Ink::None()));
   }
   return p;
 }
 
 Parts Chess() {
   Parts p;
-  p.sky.push_back(SkyBand(Color::Rgb(0x7D6BB8), Color::Rgb(0xDCD2F2)));
-  p.sky.push_back(Oval({-2.1f, 3.9f}, {0.7f, 0.7f}, Color::Rgb(0xFFF4D8), Ink::None()));
-  Stars(p.sky, 14, 2.6f, Color::Rgb(0xFFFFFF, 0.7f));
-  Color s1 = Color::Rgb(0x5E4E92), s2 = Color::Rgb(0x6E5EA4);
+  p.sky.push_back(SkyBand(K::Chess::SkyTop, K::Chess::SkyBottom));
+  p.sky.push_back(Oval({-2.1f, 3.9f}, {0.7f, 0.7f}, K::Chess::Moon, Ink::None()));
+  Stars(p.sky, 14, 2.6f, K::Chess::Stars);
+  Color s1 = K::Chess::GiantPiece, s2 = K::Chess::GiantPieceLit;
   // Giant pieces on the horizon: a castle tower, a bishop, a knight.
   auto rook = [&](float x, float w, float h, Color c) {
     p.far.push_back(Box({x, h / 2}, {w, h}, c, 0, Ink::None()));
@@ -173,7 +174,7 @@ Parts Chess() {
   p.far.push_back(Poly({1.2f, 0}, {{-0.4f, 0}, {0.4f, 0}, {0.25f, 0.5f}, {0.4f, 0.7f}, {0.35f, 0.85f}, {0.05f, 1.2f}, {-0.2f, 1.1f}, {-0.3f, 0.6f}}, s1, Ink::None()));
   // The board: rows of squares, wider towards the viewer.
   float h = GroundHeight();
-  p.ground.push_back(GroundBand(Color::Rgb(0x3E3266), Color::Rgb(0x2E2450)));
+  p.ground.push_back(GroundBand(K::Chess::GroundTop, K::Chess::GroundBottom));
   int rows = 5;
   float y = 0;
   for (int r = 0; r < rows; ++r) {
@@ -184,24 +185,24 @@ Parts Chess() {
     for (int c = 0; c < cols; ++c) {
       bool light = (r + c) % 2 == 0;
       float x0 = -kWidth / 2 + c * sq, y0 = y;
-      p.ground.push_back(Box({x0 + sq / 2, y0 - rowH / 2}, {sq, rowH}, light ? Color::Rgb(0xEEE6D2) : Color::Rgb(0x4A3C78), 0, Ink::None()));
+      p.ground.push_back(Box({x0 + sq / 2, y0 - rowH / 2}, {sq, rowH}, light ? K::Chess::SquareLight : K::Chess::SquareDark, 0, Ink::None()));
     }
     y -= rowH;
   }
-  p.ground.push_back(Box({0, -0.03f}, {kWidth, 0.06f}, Color::Rgb(0x8A6A3A), 0, Ink::None()));
+  p.ground.push_back(Box({0, -0.03f}, {kWidth, 0.06f}, K::Chess::BoardEdge, 0, Ink::None()));
   return p;
 }
 
 Parts Marval() {
   Parts p;
-  p.sky.push_back(SkyBand(Color::Rgb(0x0C1434), Color::Rgb(0x33407E)));
-  Stars(p.sky, 30, 1.6f, Color::Rgb(0xFFFFFF, 0.8f));
-  p.sky.push_back(Oval({2.0f, 3.8f}, {0.8f, 0.8f}, Color::Rgb(0xFFF6D0, 0.25f), Ink::None()));
-  p.sky.push_back(Oval({2.0f, 3.8f}, {0.56f, 0.56f}, Color::Rgb(0xFFF2C0), Ink::None()));
-  p.sky.push_back(Oval({2.1f, 3.87f}, {0.46f, 0.46f}, Color::Rgb(0x1A2450), Ink::None()));
+  p.sky.push_back(SkyBand(K::Marval::SkyTop, K::Marval::SkyBottom));
+  Stars(p.sky, 30, 1.6f, K::Marval::Stars);
+  p.sky.push_back(Oval({2.0f, 3.8f}, {0.8f, 0.8f}, K::Marval::MoonGlow, Ink::None()));
+  p.sky.push_back(Oval({2.0f, 3.8f}, {0.56f, 0.56f}, K::Marval::Moon, Ink::None()));
+  p.sky.push_back(Oval({2.1f, 3.87f}, {0.46f, 0.46f}, K::Marval::MoonShadow, Ink::None()));
   // The skyline, two depths, with lit windows.
   for (int layer = 0; layer < 2; ++layer) {
-    Color c = layer == 0 ? Color::Rgb(0x222C5A) : Color::Rgb(0x161C3C);
+    Color c = layer == 0 ? K::Marval::SkylineBack : K::Marval::SkylineFront;
     for (int i = 0; i < 9; ++i) {
       float w = 0.45f + 0.35f * Hash(i, 40 + layer), hgt = (layer == 0 ? 1.2f : 0.6f) + 1.0f * Hash(i, 50 + layer);
       float x = -3.2f + i * 0.78f + layer * 0.35f;
@@ -211,105 +212,105 @@ Parts Marval() {
         for (int wx = 0; wx < 3; ++wx)
           if (Hash(i * 31 + wy * 7 + wx, 60 + layer) > 0.55f)
             p.far.push_back(Box({x - w / 3 + wx * w / 3, 0.15f + wy * 0.2f}, {0.06f, 0.08f},
-                                layer == 0 ? Color::Rgb(0xFFD870, 0.55f) : Color::Rgb(0xFFE38A), 0, Ink::None()));
+                                layer == 0 ? K::Marval::WindowBack : K::Marval::WindowFront, 0, Ink::None()));
     }
   }
   // The rooftop: a ledge along the horizon, vents and a water tank.
-  p.ground.push_back(GroundBand(Color::Rgb(0x474E6A), Color::Rgb(0x2C3146)));
-  p.ground.push_back(Box({0, -0.05f}, {kWidth, 0.1f}, Color::Rgb(0x6A728E), 0, Ink::None()));
-  p.ground.push_back(Box({0, -0.12f}, {kWidth, 0.04f}, Color::Rgb(0x2A2E40), 0, Ink::None()));
-  for (int i = 0; i < 7; ++i) p.ground.push_back(Stroke({{-3.2f + i * 1.0f, -0.14f}, {-3.6f + i * 1.1f, -GroundHeight()}}, 0.02f, Color::Rgb(0x3C4259), Ink::None()));
-  p.ground.push_back(Box({2.6f, -0.28f}, {0.36f, 0.22f}, Color::Rgb(0x5A627E), 0.03f, Ink::None()));
-  p.ground.push_back(Oval({2.6f, -0.24f}, {0.16f, 0.16f}, Color::Rgb(0x3A4058), Ink::None()));
+  p.ground.push_back(GroundBand(K::Marval::GroundTop, K::Marval::GroundBottom));
+  p.ground.push_back(Box({0, -0.05f}, {kWidth, 0.1f}, K::Marval::Kerb, 0, Ink::None()));
+  p.ground.push_back(Box({0, -0.12f}, {kWidth, 0.04f}, K::Marval::Gutter, 0, Ink::None()));
+  for (int i = 0; i < 7; ++i) p.ground.push_back(Stroke({{-3.2f + i * 1.0f, -0.14f}, {-3.6f + i * 1.1f, -GroundHeight()}}, 0.02f, K::Marval::PavingJoint, Ink::None()));
+  p.ground.push_back(Box({2.6f, -0.28f}, {0.36f, 0.22f}, K::Marval::DrainFrame, 0.03f, Ink::None()));
+  p.ground.push_back(Oval({2.6f, -0.24f}, {0.16f, 0.16f}, K::Marval::DrainHole, Ink::None()));
   return p;
 }
 
 Parts Prehistoric() {
   Parts p;
-  p.sky.push_back(SkyBand(Color::Rgb(0x8A3A4A), Color::Rgb(0xFFA868)));
-  p.sky.push_back(Oval({-2.2f, 3.2f}, {0.7f, 0.7f}, Color::Rgb(0xFFE0A0, 0.9f), Ink::None()));
-  Append(p.sky, Cloud({1.0f, 3.9f}, 1.3f, Color::Rgb(0x5A3040, 0.55f)));
-  Append(p.sky, Cloud({1.7f, 3.2f}, 0.9f, Color::Rgb(0x5A3040, 0.45f)));
+  p.sky.push_back(SkyBand(K::Prehistoric::SkyTop, K::Prehistoric::SkyBottom));
+  p.sky.push_back(Oval({-2.2f, 3.2f}, {0.7f, 0.7f}, K::Prehistoric::Sun, Ink::None()));
+  Append(p.sky, Cloud({1.0f, 3.9f}, 1.3f, K::Prehistoric::AshCloudNear));
+  Append(p.sky, Cloud({1.7f, 3.2f}, 0.9f, K::Prehistoric::AshCloudFar));
   // A volcano with a glowing crater and lava runs, jungle in front.
-  p.far.push_back(Poly({1.2f, 0}, {{-1.8f, 0}, {1.8f, 0}, {0.4f, 1.9f}, {-0.35f, 1.9f}}, Color::Rgb(0x4A2A34), Ink::None()));
-  p.far.push_back(Oval({1.22f, 1.9f}, {0.78f, 0.16f}, Color::Rgb(0xFF7A2A), Ink::None()));
-  p.far.push_back(Stroke({{1.4f, 1.88f}, {1.55f, 1.3f}, {1.5f, 0.9f}, {1.7f, 0.4f}}, 0.07f, Color::Rgb(0xFF8A2A), Ink::None()));
-  p.far.push_back(Stroke({{1.0f, 1.88f}, {0.9f, 1.4f}, {0.7f, 0.8f}}, 0.05f, Color::Rgb(0xFF6A2A), Ink::None()));
-  p.far.push_back(Oval({-1.6f, 0.1f}, {3.6f, 1.0f}, Color::Rgb(0x2E4A2E), Ink::None()));
+  p.far.push_back(Poly({1.2f, 0}, {{-1.8f, 0}, {1.8f, 0}, {0.4f, 1.9f}, {-0.35f, 1.9f}}, K::Prehistoric::Volcano, Ink::None()));
+  p.far.push_back(Oval({1.22f, 1.9f}, {0.78f, 0.16f}, K::Prehistoric::Crater, Ink::None()));
+  p.far.push_back(Stroke({{1.4f, 1.88f}, {1.55f, 1.3f}, {1.5f, 0.9f}, {1.7f, 0.4f}}, 0.07f, K::Prehistoric::LavaFlow, Ink::None()));
+  p.far.push_back(Stroke({{1.0f, 1.88f}, {0.9f, 1.4f}, {0.7f, 0.8f}}, 0.05f, K::Prehistoric::LavaFlowThin, Ink::None()));
+  p.far.push_back(Oval({-1.6f, 0.1f}, {3.6f, 1.0f}, K::Prehistoric::JungleHill, Ink::None()));
   for (int i = 0; i < 6; ++i) {
     float x = -3.0f + i * 1.15f, hgt = 0.7f + 0.5f * Hash(i, 70);
-    p.far.push_back(Stroke({{x, 0}, {x + 0.1f, hgt * 0.6f}, {x + 0.05f, hgt}}, 0.06f, Color::Rgb(0x3A2A20), Ink::None()));
+    p.far.push_back(Stroke({{x, 0}, {x + 0.1f, hgt * 0.6f}, {x + 0.05f, hgt}}, 0.06f, K::Prehistoric::PalmTrunk, Ink::None()));
     for (float a : {10.0f, 60.0f, 120.0f, 170.0f})
       p.far.push_back(Pill(Vec2{x + 0.05f, hgt} + Vec2{std::cos(a * lb::kDeg2Rad), std::sin(a * lb::kDeg2Rad) - 0.5f} * 0.2f,
-                           {0.5f, 0.11f}, Color::Rgb(0x24502A), Ink::None(), a > 90 ? a - 200 : a - 20));
+                           {0.5f, 0.11f}, K::Prehistoric::PalmLeaf, Ink::None(), a > 90 ? a - 200 : a - 20));
   }
-  p.ground.push_back(GroundBand(Color::Rgb(0x5E8A3A), Color::Rgb(0x34502A)));
+  p.ground.push_back(GroundBand(K::Prehistoric::GroundTop, K::Prehistoric::GroundBottom));
   for (int i = 0; i < 14; ++i) {
     Vec2 at{-3.0f + 6.0f * Hash(i, 81), -0.2f - 1.6f * Hash(i, 82)};
-    p.ground.push_back(Poly(at, {{-0.14f, 0}, {-0.08f, 0.1f}, {0, 0.02f}, {0.06f, 0.12f}, {0.14f, 0}}, Color::Rgb(0x2E5A2A), Ink::None()));
+    p.ground.push_back(Poly(at, {{-0.14f, 0}, {-0.08f, 0.1f}, {0, 0.02f}, {0.06f, 0.12f}, {0.14f, 0}}, K::Prehistoric::GrassTuft, Ink::None()));
   }
-  p.ground.push_back(Pill({-2.0f, -1.0f}, {0.3f, 0.06f}, Color::Rgb(0xF0E6D0), Ink::None(), 10));
-  p.ground.push_back(Oval({-2.16f, -1.03f}, {0.08f, 0.08f}, Color::Rgb(0xF0E6D0), Ink::None()));
-  p.ground.push_back(Oval({-1.84f, -0.97f}, {0.08f, 0.08f}, Color::Rgb(0xF0E6D0), Ink::None()));
+  p.ground.push_back(Pill({-2.0f, -1.0f}, {0.3f, 0.06f}, K::Prehistoric::Bone, Ink::None(), 10));
+  p.ground.push_back(Oval({-2.16f, -1.03f}, {0.08f, 0.08f}, K::Prehistoric::Bone, Ink::None()));
+  p.ground.push_back(Oval({-1.84f, -0.97f}, {0.08f, 0.08f}, K::Prehistoric::Bone, Ink::None()));
   return p;
 }
 
 Parts Alien() {
   Parts p;
-  p.sky.push_back(SkyBand(Color::Rgb(0x1E0E3E), Color::Rgb(0x8A4AB8)));
-  Stars(p.sky, 34, 1.5f, Color::Rgb(0xFFFFFF, 0.85f));
-  p.sky.push_back(Oval({-1.7f, 3.5f}, {1.1f, 1.1f}, Color::Rgb(0xFF9AD0), Ink::None()));
-  p.sky.push_back(Oval({-1.85f, 3.62f}, {0.5f, 0.3f}, Color::Rgb(0xFFC0E0), Ink::None()));
-  p.sky.push_back(Rotated(RingShape({-1.7f, 3.5f}, {1.9f, 0.42f}, 0.07f, Color::Rgb(0xFFD6F0, 0.8f), Ink::None()), -15));
-  p.sky.push_back(Oval({2.2f, 2.7f}, {0.34f, 0.34f}, Color::Rgb(0x7FE3FF), Ink::None()));
+  p.sky.push_back(SkyBand(K::Alien::SkyTop, K::Alien::SkyBottom));
+  Stars(p.sky, 34, 1.5f, K::Alien::Stars);
+  p.sky.push_back(Oval({-1.7f, 3.5f}, {1.1f, 1.1f}, K::Alien::Planet, Ink::None()));
+  p.sky.push_back(Oval({-1.85f, 3.62f}, {0.5f, 0.3f}, K::Alien::PlanetShine, Ink::None()));
+  p.sky.push_back(Rotated(RingShape({-1.7f, 3.5f}, {1.9f, 0.42f}, 0.07f, K::Alien::PlanetRing, Ink::None()), -15));
+  p.sky.push_back(Oval({2.2f, 2.7f}, {0.34f, 0.34f}, K::Alien::Moon, Ink::None()));
   // Rock spires and crystals.
   for (int i = 0; i < 7; ++i) {
     float x = -3.0f + i * 1.0f + 0.3f * Hash(i, 90), hgt = 0.5f + 1.0f * Hash(i, 91), w = 0.4f + 0.3f * Hash(i, 92);
-    p.far.push_back(Poly({x, 0}, {{-w / 2, 0}, {w / 2, 0}, {w * 0.15f, hgt}, {-w * 0.1f, hgt * 0.9f}}, Color::Rgb(0x4A2470), Ink::None()));
+    p.far.push_back(Poly({x, 0}, {{-w / 2, 0}, {w / 2, 0}, {w * 0.15f, hgt}, {-w * 0.1f, hgt * 0.9f}}, K::Alien::Spire, Ink::None()));
   }
-  p.far.push_back(Oval({0.5f, 0.0f}, {5.0f, 0.6f}, Color::Rgb(0x5A2E82), Ink::None()));
-  p.ground.push_back(GroundBand(Color::Rgb(0x8A56B4), Color::Rgb(0x4E2A72)));
+  p.far.push_back(Oval({0.5f, 0.0f}, {5.0f, 0.6f}, K::Alien::Ridge, Ink::None()));
+  p.ground.push_back(GroundBand(K::Alien::GroundTop, K::Alien::GroundBottom));
   for (int i = 0; i < 7; ++i) {
     Vec2 at{-2.9f + 5.8f * Hash(i, 101), -0.3f - 1.4f * Hash(i, 102)};
     float s = 0.25f + 0.25f * Hash(i, 103);
-    p.ground.push_back(Oval(at, {s, s * 0.35f}, Color::Rgb(0x6A3E92), Ink::None()));
-    p.ground.push_back(Oval(at + Vec2{0, 0.015f}, {s * 0.75f, s * 0.22f}, Color::Rgb(0x5A3080), Ink::None()));
+    p.ground.push_back(Oval(at, {s, s * 0.35f}, K::Alien::Crater, Ink::None()));
+    p.ground.push_back(Oval(at + Vec2{0, 0.015f}, {s * 0.75f, s * 0.22f}, K::Alien::CraterInside, Ink::None()));
   }
   for (int i = 0; i < 5; ++i) {
     Vec2 at{-2.8f + 5.6f * Hash(i, 111), -0.25f - 1.5f * Hash(i, 112)};
-    p.ground.push_back(Poly(at, {{-0.05f, 0}, {0.05f, 0}, {0.03f, 0.16f}, {0, 0.22f}, {-0.03f, 0.16f}}, Color::Rgb(0x5AF0FF), Ink::None()));
-    p.ground.push_back(Poly(at + Vec2{0.08f, 0}, {{-0.03f, 0}, {0.03f, 0}, {0.02f, 0.1f}, {0, 0.14f}, {-0.02f, 0.1f}}, Color::Rgb(0x3DC8FF), Ink::None()));
+    p.ground.push_back(Poly(at, {{-0.05f, 0}, {0.05f, 0}, {0.03f, 0.16f}, {0, 0.22f}, {-0.03f, 0.16f}}, K::Alien::Crystal, Ink::None()));
+    p.ground.push_back(Poly(at + Vec2{0.08f, 0}, {{-0.03f, 0}, {0.03f, 0}, {0.02f, 0.1f}, {0, 0.14f}, {-0.02f, 0.1f}}, K::Alien::CrystalSmall, Ink::None()));
   }
   return p;
 }
 
 Parts PoolParty() {
   Parts p;
-  p.sky.push_back(SkyBand(Color::Rgb(0x3FB4F0), Color::Rgb(0xC4EEFF)));
-  p.sky.push_back(Oval({2.2f, 3.8f}, {1.0f, 1.0f}, Color::Rgb(0xFFF3A0, 0.45f), Ink::None()));
-  p.sky.push_back(Oval({2.2f, 3.8f}, {0.66f, 0.66f}, Color::Rgb(0xFFE24D), Ink::None()));
-  Append(p.sky, Cloud({-1.6f, 3.6f}, 1.0f, Color::Rgb(0xFFFFFF, 0.9f)));
+  p.sky.push_back(SkyBand(K::PoolParty::SkyTop, K::PoolParty::SkyBottom));
+  p.sky.push_back(Oval({2.2f, 3.8f}, {1.0f, 1.0f}, K::PoolParty::SunGlow, Ink::None()));
+  p.sky.push_back(Oval({2.2f, 3.8f}, {0.66f, 0.66f}, K::PoolParty::Sun, Ink::None()));
+  Append(p.sky, Cloud({-1.6f, 3.6f}, 1.0f, K::PoolParty::Cloud));
   // A hedge with palms and a striped umbrella behind the pool.
-  p.far.push_back(Box({0, 0.2f}, {kWidth, 0.4f}, Color::Rgb(0x4FB05A), 0.0f, Ink::None()));
-  for (int i = 0; i < 9; ++i) p.far.push_back(Oval({-3.2f + i * 0.8f, 0.4f}, {0.9f, 0.35f}, Color::Rgb(0x4FB05A), Ink::None()));
+  p.far.push_back(Box({0, 0.2f}, {kWidth, 0.4f}, K::PoolParty::Hedge, 0.0f, Ink::None()));
+  for (int i = 0; i < 9; ++i) p.far.push_back(Oval({-3.2f + i * 0.8f, 0.4f}, {0.9f, 0.35f}, K::PoolParty::Hedge, Ink::None()));
   for (float x : {-2.4f, 0.3f, 2.6f}) {
-    p.far.push_back(Stroke({{x, 0.3f}, {x + 0.15f, 1.0f}, {x + 0.1f, 1.5f}}, 0.07f, Color::Rgb(0xA07A4A), Ink::None()));
+    p.far.push_back(Stroke({{x, 0.3f}, {x + 0.15f, 1.0f}, {x + 0.1f, 1.5f}}, 0.07f, K::PoolParty::PalmTrunk, Ink::None()));
     for (float a : {15.0f, 60.0f, 120.0f, 165.0f})
       p.far.push_back(Pill(Vec2{x + 0.1f, 1.5f} + Vec2{std::cos(a * lb::kDeg2Rad), std::sin(a * lb::kDeg2Rad) - 0.6f} * 0.25f,
-                           {0.6f, 0.12f}, Color::Rgb(0x2E9A48), Ink::None(), a > 90 ? a - 200 : a - 20));
+                           {0.6f, 0.12f}, K::PoolParty::PalmLeaf, Ink::None(), a > 90 ? a - 200 : a - 20));
   }
   Vec2 u{-1.1f, 0.3f};
   p.far.push_back(Box(u + Vec2{0, 0.35f}, {0.04f, 0.7f}, P::White, 0, Ink::None()));
-  p.far.push_back(Poly(u + Vec2{0, 0.7f}, Arc({0, 0}, {0.55f, 0.3f}, 0, 180, 12), Color::Rgb(0xFF5A5A), Ink::None()));
+  p.far.push_back(Poly(u + Vec2{0, 0.7f}, Arc({0, 0}, {0.55f, 0.3f}, 0, 180, 12), K::PoolParty::Umbrella, Ink::None()));
   p.far.push_back(Poly(u + Vec2{0, 0.7f}, {{-0.18f, 0}, {0.18f, 0}, {0.08f, 0.29f}, {-0.08f, 0.29f}}, P::White, Ink::None()));
   // The water strip at the back, the tiled deck in front.
   float h = GroundHeight();
-  p.ground.push_back(GroundBand(Color::Rgb(0xEAF6FA), Color::Rgb(0xCDE6EE)));
-  p.ground.push_back(Graded(Box({0, -0.22f}, {kWidth, 0.44f}, Color::Rgb(0x29B0F0), 0, Ink::None()), Color::Rgb(0x4FD0FF)));
-  for (int i = 0; i < 6; ++i) p.ground.push_back(Stroke({{-2.8f + i * 1.1f, -0.15f}, {-2.5f + i * 1.1f, -0.15f}}, 0.03f, Color::Rgb(0xB8F0FF), Ink::None()));
-  p.ground.push_back(Box({0, -0.46f}, {kWidth, 0.06f}, Color::Rgb(0x7A9AAA), 0, Ink::None()));
-  for (int r = 0; r < 6; ++r) p.ground.push_back(Box({0, -0.5f - r * (h - 0.5f) / 6}, {kWidth, 0.015f}, Color::Rgb(0xB8D4DE), 0, Ink::None()));
-  for (int c = 0; c < 12; ++c) p.ground.push_back(Box({-3.2f + c * 0.55f, -0.5f - (h - 0.5f) / 2}, {0.015f, h - 0.5f}, Color::Rgb(0xB8D4DE), 0, Ink::None()));
+  p.ground.push_back(GroundBand(K::PoolParty::GroundTop, K::PoolParty::GroundBottom));
+  p.ground.push_back(Graded(Box({0, -0.22f}, {kWidth, 0.44f}, K::PoolParty::Water, 0, Ink::None()), K::PoolParty::WaterLit));
+  for (int i = 0; i < 6; ++i) p.ground.push_back(Stroke({{-2.8f + i * 1.1f, -0.15f}, {-2.5f + i * 1.1f, -0.15f}}, 0.03f, K::PoolParty::Ripple, Ink::None()));
+  p.ground.push_back(Box({0, -0.46f}, {kWidth, 0.06f}, K::PoolParty::PoolEdge, 0, Ink::None()));
+  for (int r = 0; r < 6; ++r) p.ground.push_back(Box({0, -0.5f - r * (h - 0.5f) / 6}, {kWidth, 0.015f}, K::PoolParty::TileJoint, 0, Ink::None()));
+  for (int c = 0; c < 12; ++c) p.ground.push_back(Box({-3.2f + c * 0.55f, -0.5f - (h - 0.5f) / 2}, {0.015f, h - 0.5f}, K::PoolParty::TileJoint, 0, Ink::None()));
   return p;
 }
 

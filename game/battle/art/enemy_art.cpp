@@ -12,6 +12,7 @@ namespace EnemyArt {
 namespace {
 using namespace ShapeKit;
 namespace P = Palette;
+namespace E = Palette::Enemy;
 using BattleArt::PackTheme;
 using lb::Curve;
 using lb::SkeletonDataBuilder;
@@ -40,8 +41,8 @@ struct Kit {
   void Add(const std::string& bone, std::vector<Shape> shapes, int order, std::string name = {}) {
     b.Part(bone, std::move(shapes), {.name = name.empty() ? bone : std::move(name), .order = order});
   }
-  // One of three colours by the kind's variant.
-  Color Pick(Color a, Color b2, Color c) const { return variant == 1 ? b2 : variant == 2 ? c : a; }
+  // The kind's look for this variant.
+  Color Pick(const Palette::Variants& looks) const { return looks[variant == 1 || variant == 2 ? variant : 0]; }
 };
 
 enum Order : int { kBack = -8, kWingB = -7, kArmB = -6, kLegB = -5, kTail = -4, kLegF = -3, kBody = 0, kBodyTop = 1,
@@ -115,10 +116,10 @@ Motion Mushroom(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.1f, 0.22f};
   Rig(k, j, 1);
-  Color cap = k.Pick(Color::Rgb(0xE53935), Color::Rgb(0xFF7A1A), Color::Rgb(0xC04DE0));
-  k.Add("legF", {Oval({0.03f, -0.19f}, {0.12f, 0.06f}, Color::Rgb(0x8B5A2B), k.ink)}, kLegF, "footF");
-  k.Add("legB", {Oval({-0.02f, -0.19f}, {0.11f, 0.055f}, Color::Rgb(0x6B4420), k.ink)}, kLegB, "footB");
-  k.Add("body", {Graded(Box({0, -0.03f}, {0.24f, 0.3f}, Color::Rgb(0xFFF3DC), 0.1f, k.ink), Color::Rgb(0xE8D2AE))}, kBody, "stem");
+  Color cap = k.Pick(E::MushroomCap);
+  k.Add("legF", {Oval({0.03f, -0.19f}, {0.12f, 0.06f}, E::MushroomFoot, k.ink)}, kLegF, "footF");
+  k.Add("legB", {Oval({-0.02f, -0.19f}, {0.11f, 0.055f}, E::MushroomFootBack, k.ink)}, kLegB, "footB");
+  k.Add("body", {Graded(Box({0, -0.03f}, {0.24f, 0.3f}, E::MushroomStem, 0.1f, k.ink), E::MushroomStemShade)}, kBody, "stem");
   k.Add("body", Eyes({0.03f, 0.0f}, 0.05f, P::White, P::Ink, true, k.fine), kFace, "face");
   k.Add("head",
         {Graded(Poly({0, 0}, Arc({0, 0.02f}, {0.27f, 0.28f}, 0, 180, 18), cap, k.ink), Darker(cap, 0.25f)),
@@ -135,7 +136,7 @@ Motion Slime(Kit& k, Joints& j, bool king) {
   j.muzzleBone = "body";
   j.muzzle = {0.22f, 0.15f};
   Rig(k, j, king ? kBossScale : 1);
-  Color c = k.Pick(Color::Rgb(0xA64DE0), Color::Rgb(0x3DA5FF), Color::Rgb(0xFF5FA2));
+  Color c = k.Pick(E::SlimeBody);
   k.Add("body",
         {Graded(Poly({0, 0}, {{-0.3f, 0.0f}, {0.3f, 0.0f}, {0.28f, 0.1f}, {0.2f, 0.26f}, {0.06f, 0.36f}, {-0.08f, 0.37f},
                               {-0.22f, 0.28f}, {-0.3f, 0.12f}},
@@ -165,8 +166,8 @@ Motion Bee(Kit& k, Joints& j) {
   j.muzzleBone = "body";
   j.muzzle = {-0.04f, -0.16f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0xFFC21A), Color::Rgb(0xFF8A1A), Color::Rgb(0x7CE04D));
-  Shape wing = Oval({-0.08f, 0.14f}, {0.14f, 0.26f}, Color::Rgb(0xE8F7FF, 0.85f), k.ink);
+  Color c = k.Pick(E::BeeBody);
+  Shape wing = Oval({-0.08f, 0.14f}, {0.14f, 0.26f}, E::BeeWing, k.ink);
   wing.rotation = 25;
   k.Add("wingB", {Rotated(wing, 15)}, kWingB);
   k.Add("wingF", {wing}, kWingF);
@@ -177,11 +178,11 @@ Motion Bee(Kit& k, Joints& j) {
          Rotated(Box({0.03f, 0}, {0.045f, 0.26f}, P::Ink, 0.02f, Ink::None()), -10)},
         kBody, "abdomen");
   k.Add("head",
-        {Oval({0, 0}, {0.2f, 0.19f}, Color::Rgb(0x2A2A3A), k.ink),
+        {Oval({0, 0}, {0.2f, 0.19f}, E::BeeHead, k.ink),
          Stroke({{0.02f, 0.08f}, {0.06f, 0.17f}}, 0.012f, P::Ink, Ink::None()),
          Oval({0.065f, 0.175f}, {0.03f, 0.03f}, P::Ink, Ink::None())},
         kHead);
-  k.Add("head", Eyes({0.02f, 0.02f}, 0.05f, P::White, Color::Rgb(0xE53935), true, k.fine), kFace, "eyes");
+  k.Add("head", Eyes({0.02f, 0.02f}, 0.05f, P::White, E::BeePupil, true, k.fine), kFace, "eyes");
   return Motion::Fly;
 }
 
@@ -191,9 +192,9 @@ Motion Mummy(Kit& k, Joints& j) {
   j.armFRest = 85;
   j.armBRest = 75;
   Rig(k, j, 1);
-  Color wrap = Color::Rgb(0xEDE3C8), shade = Color::Rgb(0xC9BC98);
-  Color glow = k.Pick(Color::Rgb(0x3DF2FF), Color::Rgb(0x7CFF4D), Color::Rgb(0xFF4DDB));
-  Biped(k, {wrap, shade, wrap, wrap, shade, Color::Rgb(0xB3A57E)});
+  Color wrap = E::MummyWrap, shade = E::MummyWrapShade;
+  Color glow = k.Pick(E::MummyGlow);
+  Biped(k, {wrap, shade, wrap, wrap, shade, E::MummyFeet});
   std::vector<Shape> bands;
   for (int i = 0; i < 4; ++i)
     bands.push_back(Rotated(Box({0, 0.03f + i * 0.06f}, {0.26f, 0.014f}, shade, 0, Ink::None()), i % 2 ? 8 : -8));
@@ -202,7 +203,7 @@ Motion Mummy(Kit& k, Joints& j) {
         {Graded(Box({0.01f, 0.14f}, {0.3f, 0.3f}, wrap, 0.12f, k.ink), shade),
          Rotated(Box({0.01f, 0.23f}, {0.28f, 0.016f}, shade, 0, Ink::None()), 6),
          Rotated(Box({0.01f, 0.06f}, {0.28f, 0.016f}, shade, 0, Ink::None()), -6),
-         Box({0.05f, 0.15f}, {0.22f, 0.07f}, Color::Rgb(0x2A2438), 0.03f, Ink::None()),
+         Box({0.05f, 0.15f}, {0.22f, 0.07f}, E::MummyEyeSlit, 0.03f, Ink::None()),
          Oval({0.03f, 0.15f}, {0.05f, 0.04f}, glow, Ink::None()), Oval({0.11f, 0.15f}, {0.045f, 0.037f}, glow, Ink::None()),
          Poly({0, 0}, {{-0.14f, 0.2f}, {-0.24f, 0.12f}, {-0.22f, 0.2f}}, wrap, k.fine)},
         kHead);
@@ -217,10 +218,10 @@ Motion Scarab(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.12f, 0.02f};
   Rig(k, j, 1);
-  Color shell = k.Pick(Color::Rgb(0x1FB5A8), Color::Rgb(0x2F6BFF), Color::Rgb(0x2FCF4F));
+  Color shell = k.Pick(E::ScarabShell);
   for (const char* leg : {"legB", "legF"}) {
     bool back = leg[3] == 'B';
-    Color c = back ? Color::Rgb(0x1A1A28) : Color::Rgb(0x2A2A3A);
+    Color c = back ? E::ScarabLegBack : E::ScarabLeg;
     k.Add(leg,
           {Stroke({{0, 0}, {0.06f, -0.06f}, {0.1f, -0.11f}}, 0.028f, c, k.ink),
            Stroke({{0, 0}, {-0.06f, -0.06f}, {-0.08f, -0.12f}}, 0.028f, c, k.ink)},
@@ -233,9 +234,9 @@ Motion Scarab(Kit& k, Joints& j) {
          Oval({-0.1f, 0.12f}, {0.07f, 0.04f}, Lighter(shell, 0.6f), Ink::None())},
         kBody, "shell");
   k.Add("head",
-        {Oval({0, 0}, {0.14f, 0.12f}, Color::Rgb(0x2A2A3A), k.ink),
+        {Oval({0, 0}, {0.14f, 0.12f}, E::ScarabHead, k.ink),
          Poly({0.05f, 0.03f}, {{0, 0}, {0.1f, 0.08f}, {0.03f, -0.01f}}, P::Gold, k.fine),
-         Oval({0.03f, 0.02f}, {0.035f, 0.035f}, Color::Rgb(0xFF4D4D), Ink::None())},
+         Oval({0.03f, 0.02f}, {0.035f, 0.035f}, E::ScarabEye, Ink::None())},
         kHead);
   return Motion::Walk;
 }
@@ -246,7 +247,7 @@ Motion Vulture(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.12f, -0.02f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0x6A3FA0), Color::Rgb(0x3F4A8A), Color::Rgb(0x8A3F5E));
+  Color c = k.Pick(E::VultureBody);
   Wings(k, kFeatherWing, c, Darker(c, 0.35f));
   k.Add("body",
         {Poly({-0.17f, -0.02f}, {{0, 0.04f}, {-0.12f, -0.02f}, {-0.1f, -0.07f}, {0, -0.04f}}, Darker(c, 0.3f), k.ink),
@@ -254,7 +255,7 @@ Motion Vulture(Kit& k, Joints& j) {
          Oval({0.1f, 0.07f}, {0.14f, 0.08f}, P::White, k.fine)},
         kBody, "torso");
   k.Add("head",
-        {Oval({0, 0}, {0.14f, 0.13f}, Color::Rgb(0xF08FA0), k.ink),
+        {Oval({0, 0}, {0.14f, 0.13f}, E::VultureHead, k.ink),
          Poly({0.06f, -0.01f}, {{0, 0.03f}, {0.09f, -0.01f}, {0.05f, -0.05f}, {0, -0.03f}}, P::Gold, k.fine),
          Oval({0.02f, 0.02f}, {0.035f, 0.035f}, P::Ink, Ink::None())},
         kHead);
@@ -264,8 +265,8 @@ Motion Vulture(Kit& k, Joints& j) {
 Motion Pharaoh(Kit& k, Joints& j) {
   j.armFRest = 40;
   Rig(k, j, kBossScale);
-  Color stripe = k.Pick(Color::Rgb(0x2F55D4), Color::Rgb(0x1FA39A), Color::Rgb(0xB3122E));
-  Biped(k, {Color::Rgb(0xF4F1E6), Color::Rgb(0xD8D0B8), P::Skin, P::Skin, Color::Rgb(0xF4F1E6), P::Gold});
+  Color stripe = k.Pick(E::PharaohStripe);
+  Biped(k, {E::PharaohRobe, E::PharaohRobeShade, P::Skin, P::Skin, E::PharaohRobe, P::Gold});
   k.Add("body",
         {Poly({0, 0}, Arc({0, 0.25f}, {0.16f, 0.09f}, 180, 360, 10), P::Gold, k.fine),
          Box({0, 0.04f}, {0.28f, 0.04f}, stripe, 0.01f, k.fine)},
@@ -309,13 +310,13 @@ void PirateFace(Kit& k, Color beard, bool beardFull) {
 Motion Pirate(Kit& k, Joints& j) {
   j.armFRest = 85;
   Rig(k, j, 1);
-  Color band = k.Pick(Color::Rgb(0xE53935), Color::Rgb(0x2F55D4), Color::Rgb(0x7A2FD4));
-  Biped(k, {P::White, Color::Rgb(0xD6DCEA), Color::Rgb(0xE8ECF4), P::Skin, Color::Rgb(0x3A3A4A), P::Boot});
+  Color band = k.Pick(E::PirateBandana);
+  Biped(k, {P::White, E::PirateShirtShade, E::PirateSleeve, P::Skin, E::PirateTrousers, P::Boot});
   k.Add("body",
-        {Box({0, 0.04f}, {0.27f, 0.03f}, Color::Rgb(0x2B4A8A), 0, Ink::None()), Box({0, 0.11f}, {0.27f, 0.03f}, Color::Rgb(0x2B4A8A), 0, Ink::None()),
-         Box({0, 0.18f}, {0.27f, 0.03f}, Color::Rgb(0x2B4A8A), 0, Ink::None()), Box({0, 0.005f}, {0.28f, 0.04f}, P::Boot, 0.01f, k.fine)},
+        {Box({0, 0.04f}, {0.27f, 0.03f}, E::PirateShirtStripe, 0, Ink::None()), Box({0, 0.11f}, {0.27f, 0.03f}, E::PirateShirtStripe, 0, Ink::None()),
+         Box({0, 0.18f}, {0.27f, 0.03f}, E::PirateShirtStripe, 0, Ink::None()), Box({0, 0.005f}, {0.28f, 0.04f}, P::Boot, 0.01f, k.fine)},
         kBodyTop, "stripes");
-  PirateFace(k, Color::Rgb(0x4A2A1A), false);
+  PirateFace(k, E::PirateBeard, false);
   k.Add("head",
         {Graded(Poly({0, 0}, Arc({0.015f, 0.17f}, {0.16f, 0.13f}, 0, 180, 12), band, k.ink), Darker(band, 0.2f)),
          Poly({0, 0}, {{-0.14f, 0.2f}, {-0.27f, 0.14f}, {-0.22f, 0.24f}}, band, k.ink),
@@ -323,7 +324,7 @@ Motion Pirate(Kit& k, Joints& j) {
         kHat, "bandana");
   k.Add("armF",
         {Box({0.02f, -0.2f}, {0.06f, 0.05f}, P::Wood, 0.015f, k.ink),
-         Box({0.0f, -0.27f}, {0.035f, 0.14f}, Color::Rgb(0x5A606E), 0.01f, k.ink)},
+         Box({0.0f, -0.27f}, {0.035f, 0.14f}, E::PiratePistolBarrel, 0.01f, k.ink)},
         kWeapon, "pistol");
   j.muzzle = {0, -0.34f};
   return Motion::Walk;
@@ -340,7 +341,7 @@ Motion Crab(Kit& k, Joints& j) {
   j.legB = {-0.1f, -0.05f};
   j.muzzle = {0.02f, 0.2f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0xFF5A36), Color::Rgb(0xFF9A1F), Color::Rgb(0xE0307A));
+  Color c = k.Pick(E::CrabShell);
   for (const char* leg : {"legB", "legF"}) {
     bool back = leg[3] == 'B';
     Color lc = back ? Darker(c, 0.35f) : Darker(c, 0.15f);
@@ -378,13 +379,13 @@ Motion Parrot(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.13f, -0.01f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0x2FCF4F), Color::Rgb(0x2F8FFF), Color::Rgb(0xFFB01F));
-  Color headC = k.Pick(Color::Rgb(0xE53935), Color::Rgb(0xFFD34D), Color::Rgb(0xE53935));
+  Color c = k.Pick(E::ParrotBody);
+  Color headC = k.Pick(E::ParrotHead);
   Wings(k, kFeatherWing, c, Darker(c, 0.35f));
-  k.Add("wingF", {Poly({0, 0}, {{-0.2f, 0.26f}, {-0.26f, 0.2f}, {-0.3f, 0.14f}, {-0.22f, 0.17f}}, Color::Rgb(0x2F55D4), Ink::None())},
+  k.Add("wingF", {Poly({0, 0}, {{-0.2f, 0.26f}, {-0.26f, 0.2f}, {-0.3f, 0.14f}, {-0.22f, 0.17f}}, E::ParrotWing, Ink::None())},
         kWingF, "tips");
   k.Add("body",
-        {Poly({-0.13f, -0.05f}, {{0, 0.04f}, {-0.2f, -0.12f}, {-0.16f, -0.15f}, {0.02f, -0.04f}}, Color::Rgb(0x2F55D4), k.ink),
+        {Poly({-0.13f, -0.05f}, {{0, 0.04f}, {-0.2f, -0.12f}, {-0.16f, -0.15f}, {0.02f, -0.04f}}, E::ParrotWing, k.ink),
          Graded(Oval({0, 0}, {0.28f, 0.2f}, c, k.ink), Darker(c, 0.25f))},
         kBody, "torso");
   k.Add("head",
@@ -398,20 +399,20 @@ Motion Parrot(Kit& k, Joints& j) {
 Motion Captain(Kit& k, Joints& j) {
   j.armFRest = 60;
   Rig(k, j, kBossScale);
-  Color coat = k.Pick(Color::Rgb(0xC62828), Color::Rgb(0x1F3794), Color::Rgb(0x2E7D32));
-  Biped(k, {coat, Darker(coat, 0.3f), coat, P::Skin, Color::Rgb(0x2A2A36), P::Boot});
+  Color coat = k.Pick(E::CaptainCoat);
+  Biped(k, {coat, Darker(coat, 0.3f), coat, P::Skin, E::CaptainTrousers, P::Boot});
   k.Add("body",
         {Box({0, 0.005f}, {0.28f, 0.045f}, P::Boot, 0.01f, k.fine), Box({0.04f, 0.005f}, {0.05f, 0.04f}, P::Gold, 0.01f, k.fine),
          Box({0.07f, 0.13f}, {0.02f, 0.22f}, P::Gold, 0, Ink::None())},
         kBodyTop, "belt");
-  PirateFace(k, Color::Rgb(0x1A1A22), true);
+  PirateFace(k, E::CaptainBeard, true);
   k.Add("head", {Box({0.09f, 0.15f}, {0.07f, 0.05f}, P::Ink, 0.02f, Ink::None()),
                  Rotated(Box({0.05f, 0.19f}, {0.3f, 0.012f}, P::Ink, 0, Ink::None()), 20)},
         kFace + 1, "eyepatch");
   k.Add("head",
         {Poly({0, 0}, {{-0.24f, 0.22f}, {0.26f, 0.22f}, {0.2f, 0.3f}, {0.1f, 0.27f}, {0.02f, 0.42f}, {-0.08f, 0.27f},
                        {-0.2f, 0.3f}},
-              Color::Rgb(0x1A1A22), k.ink),
+              E::CaptainHat, k.ink),
          Box({0.01f, 0.235f}, {0.44f, 0.025f}, P::Gold, 0.01f, Ink::None()),
          Oval({0.02f, 0.31f}, {0.07f, 0.06f}, P::White, k.fine),
          Oval({0.005f, 0.315f}, {0.018f, 0.02f}, P::Ink, Ink::None()), Oval({0.035f, 0.315f}, {0.018f, 0.02f}, P::Ink, Ink::None())},
@@ -442,8 +443,8 @@ Motion Pawn(Kit& k, Joints& j, bool king) {
   j.muzzleBone = "head";
   j.muzzle = {0.12f, 0.02f};
   Rig(k, j, king ? kBossScale : 1);
-  Color c = king ? k.Pick(Color::Rgb(0xE02B2B), Color::Rgb(0x7A2FD4), Color::Rgb(0xFF8A1A))
-                 : k.Pick(Color::Rgb(0xE53935), Color::Rgb(0x3A7BD5), Color::Rgb(0x2FB84F));
+  Color c = king ? k.Pick(E::KingPiece)
+                 : k.Pick(E::PawnPiece);
   PieceBase(k, c, king ? 0.36f : 0.32f);
   if (king) {
     k.Add("head",
@@ -469,7 +470,7 @@ Motion Knight(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.2f, 0.08f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0xFF9A1F), Color::Rgb(0xE05CFF), Color::Rgb(0x1FB5A8));
+  Color c = k.Pick(E::KnightPiece);
   PieceBase(k, c, 0.34f);
   k.Add("head",
         {Graded(Poly({0, 0}, {{-0.12f, 0.0f}, {0.1f, 0.0f}, {0.06f, 0.1f}, {0.2f, 0.1f}, {0.22f, 0.17f}, {0.08f, 0.3f},
@@ -491,10 +492,10 @@ Motion Bishop(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.12f, 0.06f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0x1FB5A8), Color::Rgb(0xE05CFF), Color::Rgb(0xFFC21A));
+  Color c = k.Pick(E::BishopPiece);
   // Both wings behind the piece, so its shape stays whole.
-  k.Add("wingB", {Poly({0, 0}, kBatWing, Color::Rgb(0x241A3A), k.ink)}, kWingB);
-  k.Add("wingF", {Poly({0, 0}, kBatWing, Color::Rgb(0x4A3A70), k.ink)}, kWingB + 1);
+  k.Add("wingB", {Poly({0, 0}, kBatWing, E::BishopWingBack, k.ink)}, kWingB);
+  k.Add("wingF", {Poly({0, 0}, kBatWing, E::BishopWing, k.ink)}, kWingB + 1);
   k.Add("body",
         {Graded(Poly({0, 0}, {{-0.13f, 0.0f}, {0.13f, 0.0f}, {0.08f, 0.22f}, {-0.08f, 0.22f}}, c, k.ink), Darker(c, 0.3f)),
          Box({0, 0.0f}, {0.3f, 0.05f}, Darker(c, 0.2f), 0.02f, k.ink)},
@@ -513,35 +514,35 @@ Motion Bishop(Kit& k, Joints& j) {
 Motion Robot(Kit& k, Joints& j, bool mech) {
   j.armFRest = 88;
   Rig(k, j, mech ? kBossScale : 1);
-  Color c = mech ? k.Pick(Color::Rgb(0xFFC21A), Color::Rgb(0xFF5A36), Color::Rgb(0x3DE08A))
-                 : k.Pick(Color::Rgb(0x7CFF4D), Color::Rgb(0xFF5FA2), Color::Rgb(0x3DC8FF));
-  Color metal = Color::Rgb(0x5A6478);
-  Biped(k, {c, Darker(c, 0.3f), metal, Color::Rgb(0x8C97AB), metal, Darker(metal, 0.3f)}, {0.3f, 0.27f});
+  Color c = mech ? k.Pick(E::MechBody)
+                 : k.Pick(E::RobotBody);
+  Color metal = E::RobotMetal;
+  Biped(k, {c, Darker(c, 0.3f), metal, E::RobotHand, metal, Darker(metal, 0.3f)}, {0.3f, 0.27f});
   k.Add("body",
-        {Box({0, 0.14f}, {0.14f, 0.09f}, Color::Rgb(0x1A2236), 0.02f, k.fine),
+        {Box({0, 0.14f}, {0.14f, 0.09f}, E::RobotPanel, 0.02f, k.fine),
          Oval({-0.03f, 0.14f}, {0.03f, 0.03f}, P::Warning, Ink::None()), Oval({0.03f, 0.14f}, {0.03f, 0.03f}, P::Gold, Ink::None())},
         kBodyTop, "panel");
   if (mech) {
     k.Add("head",
           {Graded(Box({0.02f, 0.1f}, {0.36f, 0.22f}, c, 0.05f, k.ink), Darker(c, 0.3f)),
-           Box({0.08f, 0.12f}, {0.22f, 0.12f}, Color::Rgb(0x7FE3FF), 0.04f, k.ink),
+           Box({0.08f, 0.12f}, {0.22f, 0.12f}, E::MechCockpit, 0.04f, k.ink),
            Oval({0.06f, 0.12f}, {0.09f, 0.09f}, P::Skin, k.fine),
            Oval({0.09f, 0.13f}, {0.02f, 0.025f}, P::Ink, Ink::None()),
-           Box({0.13f, 0.15f}, {0.06f, 0.03f}, Color::Rgb(0xDFF7FF, 0.8f), 0.01f, Ink::None())},
+           Box({0.13f, 0.15f}, {0.06f, 0.03f}, E::MechCockpitShine, 0.01f, Ink::None())},
           kHead);
     k.Add("armF",
           {Graded(Box({0, -0.22f}, {0.14f, 0.16f}, metal, 0.03f, k.ink), Darker(metal, 0.3f)),
-           Box({0, -0.33f}, {0.08f, 0.1f}, Color::Rgb(0x3A3F4A), 0.015f, k.ink), Oval({0, -0.38f}, {0.06f, 0.03f}, P::Warning, Ink::None())},
+           Box({0, -0.33f}, {0.08f, 0.1f}, E::RobotGunBarrel, 0.015f, k.ink), Oval({0, -0.38f}, {0.06f, 0.03f}, P::Warning, Ink::None())},
           kWeapon, "cannon");
     j.muzzle = {0, -0.4f};
   } else {
     k.Add("head",
           {Stroke({{-0.02f, 0.25f}, {-0.04f, 0.34f}}, 0.014f, metal, k.fine), Oval({-0.04f, 0.35f}, {0.04f, 0.04f}, P::Warning, k.fine),
-           Graded(Box({0.01f, 0.13f}, {0.28f, 0.24f}, Color::Rgb(0xB8C2D6), 0.05f, k.ink), Color::Rgb(0x8C97AB)),
-           Box({0.06f, 0.14f}, {0.18f, 0.08f}, Color::Rgb(0x1A2236), 0.03f, k.fine),
+           Graded(Box({0.01f, 0.13f}, {0.28f, 0.24f}, E::RobotHead, 0.05f, k.ink), E::RobotHeadShade),
+           Box({0.06f, 0.14f}, {0.18f, 0.08f}, E::RobotVisor, 0.03f, k.fine),
            Oval({0.03f, 0.14f}, {0.04f, 0.04f}, c, Ink::None()), Oval({0.1f, 0.14f}, {0.04f, 0.04f}, c, Ink::None())},
           kHead);
-    k.Add("armF", {Box({0, -0.22f}, {0.07f, 0.12f}, Color::Rgb(0x3A3F4A), 0.015f, k.ink),
+    k.Add("armF", {Box({0, -0.22f}, {0.07f, 0.12f}, E::RobotGunBarrel, 0.015f, k.ink),
                    Oval({0, -0.28f}, {0.05f, 0.025f}, c, Ink::None())},
           kWeapon, "blaster");
     j.muzzle = {0, -0.3f};
@@ -552,8 +553,8 @@ Motion Robot(Kit& k, Joints& j, bool mech) {
 Motion Thug(Kit& k, Joints& j) {
   j.armFRest = 120;
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0xFF7A1A), Color::Rgb(0xE05CFF), Color::Rgb(0xFFD34D));
-  Biped(k, {c, Darker(c, 0.3f), c, P::Skin, Color::Rgb(0x2F3A5A), Color::Rgb(0xE8ECF4)});
+  Color c = k.Pick(E::ThugShirt);
+  Biped(k, {c, Darker(c, 0.3f), c, P::Skin, E::ThugTrousers, E::ThugShoes});
   k.Add("head", {Oval({-0.01f, 0.15f}, {0.35f, 0.33f}, Darker(c, 0.15f), k.ink)}, kHead - 1, "hood");
   k.Add("head", {Oval({0.04f, 0.13f}, {0.24f, 0.24f}, P::Skin, k.ink),
                  Box({0.06f, 0.16f}, {0.2f, 0.06f}, P::Ink, 0.03f, Ink::None()),
@@ -575,17 +576,17 @@ Motion Drone(Kit& k, Joints& j) {
   j.muzzleBone = "body";
   j.muzzle = {0.05f, -0.14f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0xF4F6FB), Color::Rgb(0xFFC21A), Color::Rgb(0x7CFF4D));
+  Color c = k.Pick(E::DroneBody);
   for (const char* w : {"wingB", "wingF"})
-    k.Add(w, {Oval({0, 0.03f}, {0.2f, 0.03f}, Color::Rgb(0xB8C2D6, 0.8f), k.fine),
-              Box({0, 0.0f}, {0.03f, 0.05f}, Color::Rgb(0x3A3F4A), 0.01f, k.fine)},
+    k.Add(w, {Oval({0, 0.03f}, {0.2f, 0.03f}, E::DroneRotor, k.fine),
+              Box({0, 0.0f}, {0.03f, 0.05f}, E::DroneMetal, 0.01f, k.fine)},
           w[4] == 'B' ? kWingB : kWingF);
   k.Add("body",
-        {Stroke({{-0.17f, 0.08f}, {0.17f, 0.08f}}, 0.025f, Color::Rgb(0x3A3F4A), k.ink),
+        {Stroke({{-0.17f, 0.08f}, {0.17f, 0.08f}}, 0.025f, E::DroneMetal, k.ink),
          Graded(Box({0, 0}, {0.32f, 0.14f}, c, 0.06f, k.ink), Darker(c, 0.25f)),
-         Box({0.05f, -0.09f}, {0.08f, 0.06f}, Color::Rgb(0x3A3F4A), 0.02f, k.fine)},
+         Box({0.05f, -0.09f}, {0.08f, 0.06f}, E::DroneMetal, 0.02f, k.fine)},
         kBody, "hull");
-  k.Add("head", {Oval({0.05f, 0}, {0.1f, 0.1f}, Color::Rgb(0x1A2236), k.fine), Oval({0.06f, 0}, {0.05f, 0.05f}, P::Warning, Ink::None()),
+  k.Add("head", {Oval({0.05f, 0}, {0.1f, 0.1f}, E::DroneLens, k.fine), Oval({0.06f, 0}, {0.05f, 0.05f}, P::Warning, Ink::None()),
                  Oval({-0.13f, 0.02f}, {0.03f, 0.03f}, P::Warning, Ink::None())},
         kFace, "eye");
   return Motion::Fly;
@@ -596,19 +597,19 @@ Motion Drone(Kit& k, Joints& j) {
 Motion Caveman(Kit& k, Joints& j) {
   j.armFRest = 130;
   Rig(k, j, 1);
-  Color fur = k.Pick(Color::Rgb(0xFF9A1F), Color::Rgb(0xE0E0E0), Color::Rgb(0xFF5FA2));
-  Biped(k, {fur, Darker(fur, 0.25f), Color::Rgb(0xE0A070), Color::Rgb(0xE0A070), Color::Rgb(0xE0A070), Color::Rgb(0x8B5A2B)});
-  k.Add("body", {Oval({-0.05f, 0.15f}, {0.05f, 0.04f}, Color::Rgb(0x5E3A1A), Ink::None()), Oval({0.05f, 0.08f}, {0.05f, 0.035f}, Color::Rgb(0x5E3A1A), Ink::None()),
-                 Oval({0.02f, 0.2f}, {0.04f, 0.035f}, Color::Rgb(0x5E3A1A), Ink::None())},
+  Color fur = k.Pick(E::CavemanFur);
+  Biped(k, {fur, Darker(fur, 0.25f), E::CavemanSkin, E::CavemanSkin, E::CavemanSkin, E::CavemanFeet});
+  k.Add("body", {Oval({-0.05f, 0.15f}, {0.05f, 0.04f}, E::CavemanFurSpots, Ink::None()), Oval({0.05f, 0.08f}, {0.05f, 0.035f}, E::CavemanFurSpots, Ink::None()),
+                 Oval({0.02f, 0.2f}, {0.04f, 0.035f}, E::CavemanFurSpots, Ink::None())},
         kBodyTop, "spots");
-  k.Add("head", {Oval({-0.01f, 0.16f}, {0.34f, 0.32f}, Color::Rgb(0x5E3A1A), k.ink)}, kHead - 1, "hair");
-  k.Add("head", {Oval({0.04f, 0.12f}, {0.26f, 0.25f}, Color::Rgb(0xE0A070), k.ink),
-                 Box({0.06f, 0.19f}, {0.2f, 0.04f}, Color::Rgb(0x5E3A1A), 0.02f, Ink::None())},
+  k.Add("head", {Oval({-0.01f, 0.16f}, {0.34f, 0.32f}, E::CavemanHair, k.ink)}, kHead - 1, "hair");
+  k.Add("head", {Oval({0.04f, 0.12f}, {0.26f, 0.25f}, E::CavemanSkin, k.ink),
+                 Box({0.06f, 0.19f}, {0.2f, 0.04f}, E::CavemanBrow, 0.02f, Ink::None())},
         kHead, "face");
   k.Add("head", Eyes({0.05f, 0.13f}, 0.04f, P::White, P::Ink, false, k.fine), kFace, "eyes");
   k.Add("grip",
         {Rotated(Pill({-0.03f, 0.1f}, {0.08f, 0.26f}, P::Wood, k.ink), 15), Oval({-0.06f, 0.24f}, {0.15f, 0.15f}, P::Wood, k.ink),
-         Oval({0, 0}, {0.075f, 0.075f}, Color::Rgb(0xE0A070), k.ink)},
+         Oval({0, 0}, {0.075f, 0.075f}, E::CavemanSkin, k.ink)},
         kWeapon, "club");
   j.muzzleBone = "grip";
   j.muzzle = {-0.06f, 0.26f};
@@ -626,9 +627,9 @@ Motion Raptor(Kit& k, Joints& j, bool rex) {
   j.muzzleBone = "head";
   j.muzzle = {0.2f, -0.02f};
   Rig(k, j, rex ? kBossScale : 1);
-  Color c = rex ? k.Pick(Color::Rgb(0x8A4FE0), Color::Rgb(0x3A7BD5), Color::Rgb(0xE05CFF))
-                : k.Pick(Color::Rgb(0x3D7BFF), Color::Rgb(0xFFC21A), Color::Rgb(0xFF5A36));
-  Color belly = Color::Rgb(0xFFE9B8);
+  Color c = rex ? k.Pick(E::RexHide)
+                : k.Pick(E::RaptorHide);
+  Color belly = E::RaptorBelly;
   for (const char* leg : {"legB", "legF"}) {
     bool back = leg[3] == 'B';
     Color lc = back ? Darker(c, 0.35f) : c;
@@ -653,7 +654,7 @@ Motion Raptor(Kit& k, Joints& j, bool rex) {
                 Darker(c, 0.25f)),
          Poly({0, 0}, {{0.08f * hs, -0.04f * hs}, {0.1f * hs, -0.065f * hs}, {0.12f * hs, -0.04f * hs}, {0.15f * hs, -0.065f * hs}, {0.17f * hs, -0.04f * hs}},
               P::White, Ink::None()),
-         Oval({0.04f * hs, 0.045f * hs}, {0.05f * hs, 0.05f * hs}, Color::Rgb(0xFFD34D), k.fine),
+         Oval({0.04f * hs, 0.045f * hs}, {0.05f * hs, 0.05f * hs}, E::RaptorEye, k.fine),
          Oval({0.05f * hs, 0.045f * hs}, {0.02f * hs, 0.035f * hs}, P::Ink, Ink::None())},
         kHead);
   return Motion::Walk;
@@ -665,9 +666,9 @@ Motion Ptero(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.22f, -0.02f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0xFF8A1F), Color::Rgb(0x1FB5A8), Color::Rgb(0xE05CFF));
-  Wings(k, {{0, 0}, {-0.06f, 0.1f}, {-0.18f, 0.3f}, {-0.22f, 0.32f}, {-0.3f, 0.06f}, {-0.12f, -0.02f}}, Color::Rgb(0xFFD9A0),
-        Color::Rgb(0xD9A870));
+  Color c = k.Pick(E::PteroBody);
+  Wings(k, {{0, 0}, {-0.06f, 0.1f}, {-0.18f, 0.3f}, {-0.22f, 0.32f}, {-0.3f, 0.06f}, {-0.12f, -0.02f}}, E::PteroWing,
+        E::PteroWingBack);
   k.Add("wingF", {Stroke({{0, 0}, {-0.06f, 0.1f}, {-0.18f, 0.3f}, {-0.22f, 0.32f}}, 0.03f, c, k.fine)}, kWingF, "arm");
   k.Add("body", {Graded(Oval({0, 0}, {0.26f, 0.15f}, c, k.ink), Darker(c, 0.3f))}, kBody, "torso");
   k.Add("head",
@@ -684,20 +685,20 @@ Motion Ptero(Kit& k, Joints& j) {
 Motion Grey(Kit& k, Joints& j, bool brain) {
   j.armFRest = 88;
   Rig(k, j, brain ? kBossScale : 1);
-  Color c = brain ? k.Pick(Color::Rgb(0x4DE07A), Color::Rgb(0x3DC8FF), Color::Rgb(0xFFC21A))
-                  : k.Pick(Color::Rgb(0x9BFF4D), Color::Rgb(0x4DFFD9), Color::Rgb(0xFFE14D));
-  Color suit = brain ? Color::Rgb(0x2A2438) : Color::Rgb(0xF4F6FB);
+  Color c = brain ? k.Pick(E::BrainSkin)
+                  : k.Pick(E::GreySkin);
+  Color suit = brain ? E::BrainSuit : E::GreySuit;
   Biped(k, {suit, Darker(suit, 0.2f), c, c, suit, Darker(suit, 0.4f)}, {0.24f, 0.24f});
-  k.Add("body", {Oval({0.02f, 0.13f}, {0.09f, 0.09f}, Color::Rgb(0xFF4DDB), k.fine)}, kBodyTop, "badge");
+  k.Add("body", {Oval({0.02f, 0.13f}, {0.09f, 0.09f}, E::GreyBadge, k.fine)}, kBodyTop, "badge");
   if (brain) {
     k.Add("head",
-          {Oval({0.01f, 0.2f}, {0.46f, 0.44f}, Color::Rgb(0xDFF7FF, 0.4f), k.ink),
-           Graded(Oval({0.01f, 0.24f}, {0.36f, 0.3f}, Color::Rgb(0xFF8FC8), k.ink), Color::Rgb(0xE05C9A)),
-           Stroke({{-0.12f, 0.24f}, {-0.05f, 0.3f}, {0.02f, 0.22f}, {0.09f, 0.3f}, {0.14f, 0.24f}}, 0.014f, Color::Rgb(0xC0407A), Ink::None()),
-           Stroke({{-0.1f, 0.15f}, {-0.02f, 0.19f}, {0.06f, 0.14f}, {0.12f, 0.17f}}, 0.014f, Color::Rgb(0xC0407A), Ink::None()),
+          {Oval({0.01f, 0.2f}, {0.46f, 0.44f}, E::BrainDome, k.ink),
+           Graded(Oval({0.01f, 0.24f}, {0.36f, 0.3f}, E::BrainMatter, k.ink), E::BrainMatterShade),
+           Stroke({{-0.12f, 0.24f}, {-0.05f, 0.3f}, {0.02f, 0.22f}, {0.09f, 0.3f}, {0.14f, 0.24f}}, 0.014f, E::BrainFold, Ink::None()),
+           Stroke({{-0.1f, 0.15f}, {-0.02f, 0.19f}, {0.06f, 0.14f}, {0.12f, 0.17f}}, 0.014f, E::BrainFold, Ink::None()),
            Oval({0.04f, 0.06f}, {0.2f, 0.12f}, c, k.ink)},
           kHead);
-    k.Add("head", Eyes({0.05f, 0.07f}, 0.04f, Color::Rgb(0xFFE14D), P::Ink, true, k.fine), kFace, "eyes");
+    k.Add("head", Eyes({0.05f, 0.07f}, 0.04f, E::BrainEye, P::Ink, true, k.fine), kFace, "eyes");
   } else {
     k.Add("head",
           {Graded(Poly({0, 0}, {{-0.1f, 0.0f}, {0.1f, 0.0f}, {0.19f, 0.14f}, {0.16f, 0.28f}, {0.02f, 0.34f}, {-0.14f, 0.28f}, {-0.17f, 0.14f}},
@@ -709,8 +710,8 @@ Motion Grey(Kit& k, Joints& j, bool brain) {
           kHead);
   }
   k.Add("armF",
-        {Box({0.0f, -0.2f}, {0.05f, 0.06f}, Color::Rgb(0x5A6478), 0.01f, k.fine),
-         Oval({0, -0.27f}, {0.07f, 0.1f}, Color::Rgb(0xB8C2D6), k.ink), Oval({0, -0.32f}, {0.05f, 0.03f}, Color::Rgb(0xFF4DDB), Ink::None())},
+        {Box({0.0f, -0.2f}, {0.05f, 0.06f}, E::GreyRaygunGrip, 0.01f, k.fine),
+         Oval({0, -0.27f}, {0.07f, 0.1f}, E::GreyRaygun, k.ink), Oval({0, -0.32f}, {0.05f, 0.03f}, E::GreyRaygunTip, Ink::None())},
         kWeapon, "raygun");
   j.muzzle = {0, -0.34f};
   return Motion::Walk;
@@ -724,7 +725,7 @@ Motion Tentacle(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.1f, 0.0f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0xFF8A1F), Color::Rgb(0x3DE08A), Color::Rgb(0xFF4D6A));
+  Color c = k.Pick(E::TentacleBody);
   for (const char* leg : {"legB", "legF"}) {
     bool back = leg[3] == 'B';
     Color lc = back ? Darker(c, 0.35f) : Darker(c, 0.1f);
@@ -738,7 +739,7 @@ Motion Tentacle(Kit& k, Joints& j) {
                  Oval({-0.09f, 0.02f}, {0.04f, 0.04f}, Darker(c, 0.35f), Ink::None()), Oval({0.12f, 0.2f}, {0.035f, 0.035f}, Darker(c, 0.35f), Ink::None())},
         kBody, "blob");
   k.Add("head",
-        {Oval({0.03f, 0}, {0.18f, 0.18f}, P::White, k.fine), Oval({0.06f, 0}, {0.09f, 0.11f}, Color::Rgb(0x7A2FD4), Ink::None()),
+        {Oval({0.03f, 0}, {0.18f, 0.18f}, P::White, k.fine), Oval({0.06f, 0}, {0.09f, 0.11f}, E::TentacleIris, Ink::None()),
          Oval({0.07f, 0}, {0.04f, 0.06f}, P::Ink, Ink::None()), Oval({0.04f, 0.04f}, {0.025f, 0.025f}, P::White, Ink::None())},
         kFace, "eye");
   return Motion::Hop;
@@ -750,14 +751,14 @@ Motion Ufo(Kit& k, Joints& j) {
   j.muzzleBone = "body";
   j.muzzle = {0, -0.08f};
   Rig(k, j, 1);
-  Color light = k.Pick(Color::Rgb(0xFFE14D), Color::Rgb(0x7CFF4D), Color::Rgb(0xFF4DDB));
+  Color light = k.Pick(E::UfoLight);
   k.Add("head",
-        {Oval({0, 0.02f}, {0.2f, 0.2f}, Color::Rgb(0x7FE3FF, 0.85f), k.ink), Oval({0, -0.01f}, {0.09f, 0.11f}, Color::Rgb(0x9BFF4D), k.fine),
+        {Oval({0, 0.02f}, {0.2f, 0.2f}, E::UfoDome, k.ink), Oval({0, -0.01f}, {0.09f, 0.11f}, E::UfoPilot, k.fine),
          Oval({0.02f, 0.0f}, {0.03f, 0.04f}, P::Ink, Ink::None()), Oval({-0.04f, 0.06f}, {0.04f, 0.03f}, P::White, Ink::None())},
         kHead);
   k.Add("body",
-        {Graded(Oval({0, 0}, {0.48f, 0.14f}, Color::Rgb(0xD8DEE8), k.ink), Color::Rgb(0x8C97AB)),
-         Box({0, -0.005f}, {0.44f, 0.02f}, Color::Rgb(0x5A6478), 0.01f, Ink::None()),
+        {Graded(Oval({0, 0}, {0.48f, 0.14f}, E::UfoHull, k.ink), E::UfoHullShade),
+         Box({0, -0.005f}, {0.44f, 0.02f}, E::UfoRim, 0.01f, Ink::None()),
          Oval({-0.16f, -0.01f}, {0.04f, 0.04f}, light, k.fine), Oval({-0.05f, -0.03f}, {0.04f, 0.04f}, light, k.fine),
          Oval({0.06f, -0.03f}, {0.04f, 0.04f}, light, k.fine), Oval({0.17f, -0.01f}, {0.04f, 0.04f}, light, k.fine)},
         kBody + 4, "saucer");
@@ -769,34 +770,34 @@ Motion Ufo(Kit& k, Joints& j) {
 Motion Kid(Kit& k, Joints& j, bool lifeguard) {
   j.armFRest = 85;
   Rig(k, j, lifeguard ? kBossScale : 1);
-  Color top = lifeguard ? k.Pick(Color::Rgb(0xFFD34D), Color::Rgb(0xF4F6FB), Color::Rgb(0x7CFF4D))
-                        : k.Pick(Color::Rgb(0xFF5FA2), Color::Rgb(0x9B5CFF), Color::Rgb(0x3DE08A));
-  Color shorts = lifeguard ? Color::Rgb(0xE53935) : Color::Rgb(0x2F8FFF);
-  Color skin = Color::Rgb(0xE8B07A);
-  Biped(k, {top, Darker(top, 0.2f), skin, skin, skin, Color::Rgb(0xFFFFFF)});
+  Color top = lifeguard ? k.Pick(E::LifeguardTop)
+                        : k.Pick(E::KidTop);
+  Color shorts = lifeguard ? E::LifeguardShorts : E::KidShorts;
+  Color skin = E::KidSkin;
+  Biped(k, {top, Darker(top, 0.2f), skin, skin, skin, E::KidShoes});
   k.Add("body", {Box({0, 0.02f}, {0.29f, 0.1f}, shorts, 0.03f, k.ink)}, kBodyTop, "shorts");
   k.Add("head", {Oval({0.015f, 0.13f}, {0.3f, 0.29f}, skin, k.ink)}, kHead, "face");
   if (lifeguard) {
     k.Add("body", {Stroke({{-0.08f, 0.25f}, {0.04f, 0.12f}, {0.1f, 0.25f}}, 0.012f, P::Ink, Ink::None()),
-                   Oval({0.04f, 0.11f}, {0.05f, 0.04f}, Color::Rgb(0xC0C8D6), k.fine),
+                   Oval({0.04f, 0.11f}, {0.05f, 0.04f}, E::LifeguardWhistle, k.fine),
                    Letter({-0.04f, 0.1f}, 0.08f, "+", P::Warning, {P::White, 0.01f})},
           kBodyTop + 1, "whistle");
     k.Add("head", {Box({0.07f, 0.15f}, {0.24f, 0.07f}, P::Ink, 0.03f, Ink::None()),
-                   Box({0.1f, 0.165f}, {0.06f, 0.02f}, Color::Rgb(0x7FE3FF), 0.01f, Ink::None()),
-                   Poly({0, 0}, {{-0.15f, 0.18f}, {-0.05f, 0.3f}, {0.1f, 0.29f}, {0.17f, 0.22f}, {0.0f, 0.24f}}, Color::Rgb(0xF2C14E), k.ink),
-                   Box({0.1f, 0.06f}, {0.07f, 0.015f}, Color::Rgb(0x8E3F17), 0.007f, Ink::None())},
+                   Box({0.1f, 0.165f}, {0.06f, 0.02f}, E::LifeguardShadesGlint, 0.01f, Ink::None()),
+                   Poly({0, 0}, {{-0.15f, 0.18f}, {-0.05f, 0.3f}, {0.1f, 0.29f}, {0.17f, 0.22f}, {0.0f, 0.24f}}, E::LifeguardHair, k.ink),
+                   Box({0.1f, 0.06f}, {0.07f, 0.015f}, E::LifeguardMouth, 0.007f, Ink::None())},
           kFace, "shades");
   } else {
     k.Add("head", Eyes({0.06f, 0.13f}, 0.045f, P::White, P::Ink, true, k.fine), kFace, "eyes");
-    k.Add("head", {RingShape({0.08f, 0.14f}, {0.2f, 0.1f}, 0.022f, Color::Rgb(0x2F8FFF), k.fine),
-                   Poly({0, 0}, {{-0.15f, 0.17f}, {-0.05f, 0.29f}, {0.1f, 0.29f}, {0.17f, 0.22f}, {0.02f, 0.24f}}, Color::Rgb(0x5E3A1A), k.ink)},
+    k.Add("head", {RingShape({0.08f, 0.14f}, {0.2f, 0.1f}, 0.022f, E::KidGoggles, k.fine),
+                   Poly({0, 0}, {{-0.15f, 0.17f}, {-0.05f, 0.29f}, {0.1f, 0.29f}, {0.17f, 0.22f}, {0.02f, 0.24f}}, E::KidHair, k.ink)},
           kHat, "goggles");
-    k.Add("body", {Graded(RingShape({0, 0.05f}, {0.42f, 0.15f}, 0.07f, Color::Rgb(0xFF8A1F), k.ink), Color::Rgb(0xE5411E)),
+    k.Add("body", {Graded(RingShape({0, 0.05f}, {0.42f, 0.15f}, 0.07f, E::KidFloatie, k.ink), E::KidFloatieShade),
                    Box({-0.14f, 0.05f}, {0.04f, 0.06f}, P::White, 0.01f, Ink::None()), Box({0.14f, 0.05f}, {0.04f, 0.06f}, P::White, 0.01f, Ink::None())},
           kArmF - 1, "floatie");
-    k.Add("armF", {Box({0.0f, -0.2f}, {0.08f, 0.07f}, Color::Rgb(0xFFD34D), 0.02f, k.ink),
-                   Box({0.0f, -0.28f}, {0.035f, 0.12f}, Color::Rgb(0x2FCF4F), 0.012f, k.ink),
-                   Oval({0.04f, -0.18f}, {0.06f, 0.06f}, Color::Rgb(0x7FE3FF), k.fine)},
+    k.Add("armF", {Box({0.0f, -0.2f}, {0.08f, 0.07f}, E::KidWatergun, 0.02f, k.ink),
+                   Box({0.0f, -0.28f}, {0.035f, 0.12f}, E::KidWatergunNozzle, 0.012f, k.ink),
+                   Oval({0.04f, -0.18f}, {0.06f, 0.06f}, E::KidWatergunTank, k.fine)},
           kWeapon, "watergun");
     j.muzzle = {0, -0.34f};
   }
@@ -809,7 +810,7 @@ Motion Duck(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.2f, -0.02f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0xFFD92F), Color::Rgb(0xFF8FC8), Color::Rgb(0x7FE3FF));
+  Color c = k.Pick(E::DuckBody);
   k.Add("body",
         {Graded(Poly({0, 0}, {{-0.26f, 0.28f}, {-0.2f, 0.12f}, {-0.1f, 0.0f}, {0.16f, 0.0f}, {0.26f, 0.12f}, {0.24f, 0.22f}, {0.0f, 0.26f},
                               {-0.16f, 0.24f}},
@@ -819,7 +820,7 @@ Motion Duck(Kit& k, Joints& j) {
         kBody, "hull");
   k.Add("head",
         {Graded(Oval({0, 0}, {0.26f, 0.24f}, c, k.ink), Darker(c, 0.1f)),
-         Poly({0.11f, -0.03f}, {{0, 0.04f}, {0.1f, 0.02f}, {0.11f, -0.02f}, {0, -0.03f}}, Color::Rgb(0xFF7A1A), k.fine),
+         Poly({0.11f, -0.03f}, {{0, 0.04f}, {0.1f, 0.02f}, {0.11f, -0.02f}, {0, -0.03f}}, E::DuckBeak, k.fine),
          Oval({0.05f, 0.03f}, {0.06f, 0.07f}, P::White, k.fine), Oval({0.065f, 0.025f}, {0.03f, 0.04f}, P::Ink, Ink::None()),
          Rotated(Box({0.04f, 0.085f}, {0.07f, 0.018f}, P::Ink, 0.008f, Ink::None()), -15)},
         kHead);
@@ -833,7 +834,7 @@ Motion Flamingo(Kit& k, Joints& j) {
   j.muzzleBone = "head";
   j.muzzle = {0.14f, -0.05f};
   Rig(k, j, 1);
-  Color c = k.Pick(Color::Rgb(0xFF7AB8), Color::Rgb(0xFF9A4D), Color::Rgb(0xC77AFF));
+  Color c = k.Pick(E::FlamingoBody);
   Wings(k, kFeatherWing, c, Darker(c, 0.25f));
   k.Add("wingF", {Poly({0, 0}, {{-0.2f, 0.26f}, {-0.26f, 0.2f}, {-0.3f, 0.14f}, {-0.24f, 0.17f}}, P::Ink, Ink::None())}, kWingF, "tips");
   k.Add("legF", {Stroke({{0, 0}, {-0.14f, -0.1f}, {-0.26f, -0.12f}}, 0.02f, Darker(c, 0.1f), k.fine)}, kLegF, "legs");

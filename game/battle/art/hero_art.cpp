@@ -13,6 +13,7 @@ namespace HeroArt {
 namespace {
 using namespace ShapeKit;
 namespace P = Palette;
+namespace H = Palette::Hero;
 using lb::Curve;
 using lb::FloatKey;
 using lb::PartOptions;
@@ -195,7 +196,7 @@ void Archer(Rig& r) {
   r.Add("body4",
         {Rotated(Box({-0.14f, 0.2f}, {0.08f, 0.22f}, P::Wood, 0.02f, r.ink), -25),
          StarShape({-0.19f, 0.33f}, 0.07f, 3, 0.4f, P::White, r.fine),
-         StarShape({-0.15f, 0.34f}, 0.06f, 3, 0.4f, Color::Rgb(0xE54B4B), r.fine)},
+         StarShape({-0.15f, 0.34f}, 0.06f, 3, 0.4f, H::ArcherFletching, r.fine)},
         kCape, "quiver");
   // Bow held upright in the forward hand, string at the back, arrow nocked.
   auto bow = Arc({-0.08f, 0}, {0.11f, 0.26f}, -72, 72, 16);
@@ -250,10 +251,10 @@ void Cyborg(Rig& r) {
         {Graded(Box({0.01f, 0.17f}, {0.35f, 0.3f}, P::Steel, 0.12f, r.ink), P::SteelDark),
          Box({-0.13f, 0.15f}, {0.07f, 0.12f}, k.dark, 0.03f, r.fine),
          Stroke({{-0.08f, 0.31f}, {-0.1f, 0.4f}}, 0.014f, P::SteelDark, r.fine),
-         Oval({-0.1f, 0.41f}, {0.04f, 0.04f}, Color::Rgb(0xFF4D4D), r.fine)},
+         Oval({-0.1f, 0.41f}, {0.04f, 0.04f}, H::CyborgHelmetLight, r.fine)},
         kHat, "helmet");
   r.Add("head",
-        {Box({0.08f, 0.17f}, {0.22f, 0.075f}, Color::Rgb(0x0E2A3A), 0.035f, r.ink),
+        {Box({0.08f, 0.17f}, {0.22f, 0.075f}, H::CyborgVisor, 0.035f, r.ink),
          Box({0.1f, 0.17f}, {0.16f, 0.035f}, k.accent, 0.017f, Ink::None())},
         kHat + 1, "visor");
   r.Add("body4",
@@ -274,20 +275,20 @@ void Gunner(Rig& r) {
   const Look& k = r.look;
   // Wide-brimmed hat with goggles, a scarf.
   r.Add("head",
-        {Box({0.01f, 0.27f}, {0.44f, 0.05f}, Color::Rgb(0x6B3E1E), 0.025f, r.ink),
-         Graded(Box({-0.005f, 0.33f}, {0.26f, 0.13f}, Color::Rgb(0x8A5128), 0.05f, r.ink), Color::Rgb(0x6B3E1E)),
+        {Box({0.01f, 0.27f}, {0.44f, 0.05f}, H::GunnerHatDark, 0.025f, r.ink),
+         Graded(Box({-0.005f, 0.33f}, {0.26f, 0.13f}, H::GunnerHat, 0.05f, r.ink), H::GunnerHatDark),
          Box({0.0f, 0.29f}, {0.27f, 0.03f}, k.accent, 0.01f, Ink::None()),
          RingShape({0.08f, 0.21f}, {0.085f, 0.07f}, 0.018f, P::SteelDark, r.fine),
-         Oval({0.08f, 0.21f}, {0.05f, 0.035f}, Color::Rgb(0x9FE6FF), Ink::None())},
+         Oval({0.08f, 0.21f}, {0.05f, 0.035f}, H::GunnerGoggleGlass, Ink::None())},
         kHat, "hat");
   r.Add("body4", {Box({0.01f, 0.27f}, {0.3f, 0.06f}, k.accent, 0.03f, r.ink)}, kEmblem + 1, "scarf");
   // Long rifle held at chest height, barrel far forward.
   r.Add("weapon",
         {Poly({0, 0}, {{-0.13f, -0.02f}, {-0.05f, 0.015f}, {-0.03f, -0.035f}, {-0.13f, -0.06f}}, P::Wood, r.ink),
-         Box({0.0f, 0.01f}, {0.15f, 0.06f}, Color::Rgb(0x4A4F5C), 0.015f, r.ink),
-         Box({0.2f, 0.02f}, {0.32f, 0.026f}, Color::Rgb(0x5A606E), 0.01f, r.ink),
-         Box({0.35f, 0.02f}, {0.03f, 0.04f}, Color::Rgb(0x3A3F4A), 0.008f, r.fine),
-         Box({0.02f, 0.055f}, {0.08f, 0.025f}, Color::Rgb(0x3A3F4A), 0.008f, r.fine)},
+         Box({0.0f, 0.01f}, {0.15f, 0.06f}, H::GunnerRifleBody, 0.015f, r.ink),
+         Box({0.2f, 0.02f}, {0.32f, 0.026f}, H::GunnerRifleBarrel, 0.01f, r.ink),
+         Box({0.35f, 0.02f}, {0.03f, 0.04f}, H::GunnerRifleFitting, 0.008f, r.fine),
+         Box({0.02f, 0.055f}, {0.08f, 0.025f}, H::GunnerRifleFitting, 0.008f, r.fine)},
         kWeapon, "rifle");
   r.b.Bone("weaponPos", "weapon", {0.38f, 0.02f});
   Fist(r);
@@ -315,7 +316,7 @@ void Mage(Rig& r) {
          Box({0.005f, 0.29f}, {0.27f, 0.035f}, k.accent, 0.012f, r.fine),
          StarShape({0.0f, 0.35f}, 0.065f, 5, 0.45f, k.accent, r.fine)},
         kHat, "hat");
-  Staff(r, Color::Rgb(0x7FE3FF), Color::Rgb(0x3DC8FF, 0.35f), 0.3f, P::Wood);
+  Staff(r, H::MageStaffGem, H::MageStaffGlow, 0.3f, P::Wood);
 }
 
 void Summoner(Rig& r) {
@@ -330,7 +331,7 @@ void Summoner(Rig& r) {
         kHat, "brim");
   // A soul-lantern glow in the raised hand.
   r.Add("weapon",
-        {Oval({0.03f, 0.02f}, {0.12f, 0.12f}, Color::Rgb(0xB8FFF4, 0.35f), Ink::None()),
+        {Oval({0.03f, 0.02f}, {0.12f, 0.12f}, H::SummonerLanternGlow, Ink::None()),
          Oval({0.03f, 0.02f}, {0.06f, 0.06f}, k.accent, r.fine)},
         kWeapon, "glow");
   r.b.Bone("weaponPos", "weapon", {0.03f, 0.02f});
@@ -340,8 +341,8 @@ void Summoner(Rig& r) {
     r.b.Bone(bone, "root", at);
     r.Add(bone,
           {Poly({0, 0}, {{-0.05f * s, 0.0f}, {0.05f * s, 0.0f}, {0.0f, -0.13f * s}, {-0.04f * s, -0.09f * s}},
-                Color::Rgb(0x8FF5E6), r.fine),
-           Oval({0, 0}, {0.11f * s, 0.11f * s}, Color::Rgb(0xDFFFFA), r.ink),
+                P::SoulWisp, r.fine),
+           Oval({0, 0}, {0.11f * s, 0.11f * s}, P::SoulFace, r.ink),
            Oval({0.02f * s, 0.01f * s}, {0.022f * s, 0.032f * s}, k.dark, Ink::None()),
            Oval({-0.02f * s, 0.01f * s}, {0.02f * s, 0.03f * s}, k.dark, Ink::None())},
           kFloat);
@@ -392,9 +393,9 @@ void Vampire(Rig& r) {
         kEmblem + 1, "collar");
   // A blood orb over the open hand.
   r.Add("weapon",
-        {Oval({0.05f, 0.04f}, {0.13f, 0.13f}, Color::Rgb(0xFF4D6A, 0.3f), Ink::None()),
-         Oval({0.05f, 0.04f}, {0.075f, 0.075f}, Color::Rgb(0xE0203F), r.ink),
-         Oval({0.035f, 0.055f}, {0.02f, 0.02f}, Color::Rgb(0xFFB3C0), Ink::None())},
+        {Oval({0.05f, 0.04f}, {0.13f, 0.13f}, H::VampireOrbGlow, Ink::None()),
+         Oval({0.05f, 0.04f}, {0.075f, 0.075f}, H::VampireOrb, r.ink),
+         Oval({0.035f, 0.055f}, {0.02f, 0.02f}, H::VampireOrbShine, Ink::None())},
         kWeapon, "orb");
   r.b.Bone("weaponPos", "weapon", {0.05f, 0.04f});
 }
@@ -403,8 +404,8 @@ void Monk(Rig& r) {
   const Look& k = r.look;
   // Bald head with a shine; a sash across the robe, prayer beads.
   r.Add("head",
-        {Oval({-0.04f, 0.24f}, {0.07f, 0.04f}, Color::Rgb(0xFFE6C8), Ink::None()),
-         Poly({0, 0}, {{0.05f, 0.2f}, {0.17f, 0.2f}, {0.16f, 0.215f}, {0.06f, 0.22f}}, Color::Rgb(0x6B3E1E),
+        {Oval({-0.04f, 0.24f}, {0.07f, 0.04f}, H::MonkHeadShine, Ink::None()),
+         Poly({0, 0}, {{0.05f, 0.2f}, {0.17f, 0.2f}, {0.16f, 0.215f}, {0.06f, 0.22f}}, H::MonkBrow,
               Ink::None())},
         kHat, "shine");
   r.Add("body4",
@@ -429,7 +430,7 @@ void Monk(Rig& r) {
 void Thor(Rig& r) {
   const Look& k = r.look;
   Cape(r, k.accent, Darker(k.accent, 0.3f), 0.42f);
-  Color blond = Color::Rgb(0xF2C14E);
+  Color blond = H::ThorHair;
   r.Add("head",
         {Poly({0, 0}, {{0.0f, 0.1f}, {0.19f, 0.1f}, {0.15f, -0.02f}, {0.06f, -0.07f}, {-0.02f, 0.02f}}, blond, r.ink),
          Poly({0, 0}, {{-0.17f, 0.16f}, {-0.2f, -0.02f}, {-0.1f, 0.05f}}, blond, r.ink),
@@ -447,7 +448,7 @@ void Thor(Rig& r) {
   r.Add("weapon",
         {Stroke({{0, 0.05f}, {0, -0.19f}}, 0.035f, P::Wood, r.ink),
          Graded(Box({0, -0.22f}, {0.2f, 0.11f}, P::Steel, 0.02f, r.ink), P::SteelDark),
-         Box({0, -0.22f}, {0.04f, 0.11f}, Color::Rgb(0xB0BACB), 0.0f, Ink::None())},
+         Box({0, -0.22f}, {0.04f, 0.11f}, H::ThorHammerBand, 0.0f, Ink::None())},
         kWeapon, "hammer");
   r.b.Bone("weaponPos", "weapon", {0, -0.22f});
   Fist(r);
@@ -457,8 +458,8 @@ void Santa(Rig& r) {
   const Look& k = r.look;
   // The sack over the back shoulder; gifts come out of its mouth.
   r.Add("body4",
-        {Graded(Oval({-0.16f, 0.2f}, {0.24f, 0.3f}, Color::Rgb(0xA8743E), r.ink), Color::Rgb(0x7A5028)),
-         Box({-0.13f, 0.35f}, {0.08f, 0.04f}, Color::Rgb(0x7A5028), 0.015f, r.fine)},
+        {Graded(Oval({-0.16f, 0.2f}, {0.24f, 0.3f}, H::SantaSack, r.ink), H::SantaSackDark),
+         Box({-0.13f, 0.35f}, {0.08f, 0.04f}, H::SantaSackDark, 0.015f, r.fine)},
         kCape, "sack");
   r.b.Bone("weaponPos1", "body4", {-0.13f, 0.39f});
   r.Add("body4",
@@ -505,7 +506,7 @@ void Nun(Rig& r) {
   // A cross staff: the shots leave from the cross.
   r.Add("weapon",
         {Stroke({{0, -0.2f}, {0, 0.3f}}, 0.028f, P::Gold, r.ink),
-         Oval({0, 0.3f}, {0.14f, 0.14f}, Color::Rgb(0xFFE9A0, 0.35f), Ink::None()),
+         Oval({0, 0.3f}, {0.14f, 0.14f}, H::NunCrossGlow, Ink::None()),
          Box({0, 0.32f}, {0.035f, 0.13f}, P::Gold, 0.008f, r.ink), Box({0, 0.34f}, {0.1f, 0.035f}, P::Gold, 0.008f, r.ink)},
         kWeapon, "cross");
   r.b.Bone("weaponPos", "weapon", {0, 0.34f});

@@ -5,6 +5,7 @@
 #include "engine/core/shape.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderers.h"
+#include "game/core/ui/kit/palette.h"
 
 void HealthBarControl::SetupHealthBar(float value) {
   pos.x = (value - 1) * minX;
@@ -23,11 +24,11 @@ void HealthBarControl::ShowHealthBar() { Owner().SetActive(true); }
 namespace {
 // Colours of the bars: heroes green, enemies the game's red, on the ink of
 // the battlefield outlines.
-constexpr uint32_t kFrame = 0x10182A;
-constexpr uint32_t kHeroFill = 0x3CB371;
-constexpr uint32_t kEnemyFill = 0xE52828;
+constexpr lb::Color kFrame = Palette::Ink;
+constexpr lb::Color kHeroFill = Palette::Primary;
+constexpr lb::Color kEnemyFill = Palette::Warning;
 
-const lb::SpriteDef& BarSprite(const char* name, lb::Vec2 size, uint32_t rgb, lb::Vec2 pivot = {0.5f, 0.5f}) {
+const lb::SpriteDef& BarSprite(const char* name, lb::Vec2 size, lb::Color colour, lb::Vec2 pivot = {0.5f, 0.5f}) {
   if (const lb::SpriteDef* s = lb::Sprites::Find(name)) return *s;
   lb::SpriteDef def;
   def.name = name;
@@ -37,7 +38,7 @@ const lb::SpriteDef& BarSprite(const char* name, lb::Vec2 size, uint32_t rgb, lb
   box.kind = lb::ShapeKind::Rect;
   box.size = size;
   box.offset = {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
-  box.fill = lb::Color::Rgb(rgb);
+  box.fill = colour;
   def.shapes.push_back(box);
   return lb::Sprites::Register(def);
 }

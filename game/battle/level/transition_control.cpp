@@ -5,6 +5,7 @@
 #include "engine/ui/ui_tween.h"
 #include "game/core/prefs/static_variable.h"
 #include "game/core/routines/wait_for_second_cache.h"
+#include "game/core/ui/kit/palette.h"
 
 namespace {
 bool SceneAvailable() { return StaticVariable::isSceneAvailble; }
@@ -48,7 +49,7 @@ lb::Tween TransitionControl::TweenRatio(float to, float duration) {
 lb::Routine TransitionControl::ClearWhenSceneAvailable() {
   co_await lb::WaitUntil(&SceneAvailable);
   TweenRatio(0, timeTransitionBack);
-  if (lb::Image* i = img.TryGet()) lb::UiTween::Color(i, lb::Color{1, 1, 1, 0}, timeTransitionBack * 1.5f);
+  if (lb::Image* i = img.TryGet()) lb::UiTween::Color(i, Palette::CurtainGone, timeTransitionBack * 1.5f);
   co_await WaitForSecondCache::GetWFSCache(timeTransitionBack * 1.5f);
   Owner().SetActive(false);
 }
@@ -57,7 +58,7 @@ lb::Routine TransitionControl::CoverAndClear() {
   TweenRatio(20, timeTransition).SetEase(lb::Ease::InOutSine);
   co_await WaitForSecondCache::GetWFSCache(timeTransition + timeDelay);
   TweenRatio(0, timeTransitionBack);
-  if (lb::Image* i = img.TryGet()) lb::UiTween::Color(i, lb::Color{1, 1, 1, 0}, timeTransitionBack * 1.5f);
+  if (lb::Image* i = img.TryGet()) lb::UiTween::Color(i, Palette::CurtainGone, timeTransitionBack * 1.5f);
   co_await WaitForSecondCache::GetWFSCache(timeTransitionBack * 1.5f);
   Owner().SetActive(false);
 }

@@ -7,14 +7,10 @@
 #include "engine/render/renderers.h"
 #include "engine/tween/tween.h"
 #include "game/battle/skills/slow_speed_region.h"
+#include "game/core/ui/kit/palette.h"
 #include "game/core/routines/wait_for_second_cache.h"
 
 namespace {
-constexpr uint32_t kArcherGreen = 0x3FA34D;
-constexpr uint32_t kArcherLight = 0xA8E06A;
-constexpr uint32_t kIce = 0x9FE6FF;
-constexpr uint32_t kInk = 0x10182A;
-
 const lb::SpriteDef& Arrow() {
   if (const lb::SpriteDef* s = lb::Sprites::Find("archer_skill_arrow")) return *s;
   lb::SpriteDef d;
@@ -23,19 +19,19 @@ const lb::SpriteDef& Arrow() {
   lb::Shape shaft;
   shaft.kind = lb::ShapeKind::Rect;
   shaft.size = {0.025f, 0.36f};
-  shaft.fill = lb::Color::Rgb(kArcherLight);
-  shaft.outline = lb::Color::Rgb(kInk);
+  shaft.fill = Palette::ArcherAccent;
+  shaft.outline = Palette::Ink;
   shaft.outlineWidth = 0.008f;
   lb::Shape tip;
   tip.kind = lb::ShapeKind::Polygon;
   tip.offset = {0, -0.18f};
   tip.points = {{-0.03f, 0.03f}, {0.03f, 0.03f}, {0, -0.04f}};
-  tip.fill = lb::Color::Rgb(kIce);
+  tip.fill = Palette::Ice;
   d.shapes = {shaft, tip};
   return lb::Sprites::Register(d);
 }
 
-const lb::SpriteDef& Flat(const char* name, lb::ShapeKind kind, lb::Vec2 size, uint32_t rgb, float alpha) {
+const lb::SpriteDef& Flat(const char* name, lb::ShapeKind kind, lb::Vec2 size, lb::Color colour, float alpha) {
   if (const lb::SpriteDef* s = lb::Sprites::Find(name)) return *s;
   lb::SpriteDef d;
   d.name = name;
@@ -43,8 +39,7 @@ const lb::SpriteDef& Flat(const char* name, lb::ShapeKind kind, lb::Vec2 size, u
   lb::Shape sh;
   sh.kind = kind;
   sh.size = size;
-  sh.fill = lb::Color::Rgb(rgb);
-  sh.fill.a = alpha;
+  sh.fill = colour.WithAlpha(alpha);
   d.shapes = {sh};
   return lb::Sprites::Register(d);
 }
@@ -70,7 +65,7 @@ namespace ArcherSkillTemplates {
 lb::TemplatePtr Volley() {
   return std::make_shared<const lb::Template>(kVolley, [](lb::SceneObject* parent) {
     lb::SceneObject* root = lb::SceneObject::Create(kVolley, parent);
-    Draw(root, Flat("archer_skill_flash", lb::ShapeKind::Ellipse, {0.5f, 0.5f}, kArcherLight, 0.6f), 5);
+    Draw(root, Flat("archer_skill_flash", lb::ShapeKind::Ellipse, {0.5f, 0.5f}, Palette::ArcherAccent, 0.6f), 5);
     for (int i = 0; i < 5; ++i) {
       lb::SceneObject* a = lb::SceneObject::Create("Arrow", root);
       a->SetLocalPosition({-0.12f + 0.06f * static_cast<float>(i), 0});
@@ -109,10 +104,10 @@ lb::TemplatePtr SlowArea() {
     region->timeCooldown = 0.5f;
     lb::SceneObject* ground = lb::SceneObject::Create("Ground", root);
     region->_groundSprite =
-        lb::Ref(Draw(ground, Flat("archer_slow_ground", lb::ShapeKind::Ellipse, {2.4f, 0.5f}, kArcherGreen, 0.45f), 1));
+        lb::Ref(Draw(ground, Flat("archer_slow_ground", lb::ShapeKind::Ellipse, {2.4f, 0.5f}, Palette::ArcherMain, 0.45f), 1));
     lb::SceneObject* light = lb::SceneObject::Create("Light", root);
     region->_lightSprite =
-        lb::Ref(Draw(light, Flat("archer_slow_light", lb::ShapeKind::Ellipse, {1.6f, 0.3f}, kIce, 0.35f), 2));
+        lb::Ref(Draw(light, Flat("archer_slow_light", lb::ShapeKind::Ellipse, {1.6f, 0.3f}, Palette::Ice, 0.35f), 2));
     return root;
   });
 }

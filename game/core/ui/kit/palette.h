@@ -3,6 +3,8 @@
 // sheet's table; the others are the shades the sprites and the battle's art
 // add around it. A screen or a sprite that needs a new colour adds it here,
 // so two screens never drift apart by a hex digit.
+#include <array>
+
 #include "engine/core/math.h"
 
 namespace Palette {
@@ -50,6 +52,8 @@ inline constexpr Color MaxEdge = Color::Rgb(0x23325A);
 inline constexpr Color Evolve = Color::Rgb(0xF08A24);
 inline constexpr Color EvolveEdge = Color::Rgb(0xB5621A);
 inline constexpr Color RateStarEdge = Color::Rgb(0xB07A10);
+inline constexpr Color PopupVeil{0, 0, 0, 1};  // behind the popups, at the alpha they ask for
+inline constexpr Color OopsWarningText{1, 0, 0, 1};  // the line that tells why a hero cannot be had yet
 // The language flags.
 inline constexpr Color FlagRed = Color::Rgb(0xD8262E);
 inline constexpr Color FlagBlue = Color::Rgb(0x1F4FA8);
@@ -222,5 +226,333 @@ inline constexpr Color OgreCape = Color::Rgb(0xB3122E);
 inline constexpr Color OgreCapeDark = Color::Rgb(0x6E0A1C);
 inline constexpr Color EggShell = Color::Rgb(0xFFF1D0);
 inline constexpr Color EggShellShade = Color::Rgb(0xF0C98A);
+
+
+// The scene behind the field, where no backdrop reaches.
+inline constexpr Color SceneClear = Color::Rgb(0x10182A);
+// The level curtain's tint once it has faded away.
+inline constexpr Color CurtainGone{1, 1, 1, 0};
+
+// ---- The heroes' details ----------------------------------------------------
+namespace Hero {
+inline constexpr Color ArcherFletching = Color::Rgb(0xE54B4B);
+inline constexpr Color CyborgHelmetLight = Color::Rgb(0xFF4D4D);
+inline constexpr Color CyborgVisor = Color::Rgb(0x0E2A3A);
+inline constexpr Color GunnerHatDark = Color::Rgb(0x6B3E1E);
+inline constexpr Color GunnerHat = Color::Rgb(0x8A5128);
+inline constexpr Color GunnerGoggleGlass = Color::Rgb(0x9FE6FF);
+inline constexpr Color GunnerRifleBody = Color::Rgb(0x4A4F5C);
+inline constexpr Color GunnerRifleBarrel = Color::Rgb(0x5A606E);
+inline constexpr Color GunnerRifleFitting = Color::Rgb(0x3A3F4A);
+inline constexpr Color MageStaffGem = Color::Rgb(0x7FE3FF);
+inline constexpr Color MageStaffGlow = Color::Rgb(0x3DC8FF, 0.35f);
+inline constexpr Color SummonerLanternGlow = Color::Rgb(0xB8FFF4, 0.35f);
+inline constexpr Color VampireOrbGlow = Color::Rgb(0xFF4D6A, 0.3f);
+inline constexpr Color VampireOrb = Color::Rgb(0xE0203F);
+inline constexpr Color VampireOrbShine = Color::Rgb(0xFFB3C0);
+inline constexpr Color MonkHeadShine = Color::Rgb(0xFFE6C8);
+inline constexpr Color MonkBrow = Color::Rgb(0x6B3E1E);
+inline constexpr Color ThorHair = Color::Rgb(0xF2C14E);
+inline constexpr Color ThorHammerBand = Color::Rgb(0xB0BACB);
+inline constexpr Color SantaSack = Color::Rgb(0xA8743E);
+inline constexpr Color SantaSackDark = Color::Rgb(0x7A5028);
+inline constexpr Color NunCrossGlow = Color::Rgb(0xFFE9A0, 0.35f);
+}  // namespace Hero
+
+// ---- The enemies ------------------------------------------------------------
+// A kind's three looks: each enemy of a kind wears one by its variant.
+using Variants = std::array<Color, 3>;
+namespace Enemy {
+inline constexpr Variants MushroomCap{Color::Rgb(0xE53935), Color::Rgb(0xFF7A1A), Color::Rgb(0xC04DE0)};
+inline constexpr Color MushroomFoot = Color::Rgb(0x8B5A2B);
+inline constexpr Color MushroomFootBack = Color::Rgb(0x6B4420);
+inline constexpr Color MushroomStem = Color::Rgb(0xFFF3DC);
+inline constexpr Color MushroomStemShade = Color::Rgb(0xE8D2AE);
+
+inline constexpr Variants SlimeBody{Color::Rgb(0xA64DE0), Color::Rgb(0x3DA5FF), Color::Rgb(0xFF5FA2)};
+
+inline constexpr Variants BeeBody{Color::Rgb(0xFFC21A), Color::Rgb(0xFF8A1A), Color::Rgb(0x7CE04D)};
+inline constexpr Color BeeWing = Color::Rgb(0xE8F7FF, 0.85f);
+inline constexpr Color BeeHead = Color::Rgb(0x2A2A3A);
+inline constexpr Color BeePupil = Color::Rgb(0xE53935);
+
+inline constexpr Color MummyWrap = Color::Rgb(0xEDE3C8);
+inline constexpr Color MummyWrapShade = Color::Rgb(0xC9BC98);
+inline constexpr Variants MummyGlow{Color::Rgb(0x3DF2FF), Color::Rgb(0x7CFF4D), Color::Rgb(0xFF4DDB)};
+inline constexpr Color MummyFeet = Color::Rgb(0xB3A57E);
+inline constexpr Color MummyEyeSlit = Color::Rgb(0x2A2438);
+
+inline constexpr Variants ScarabShell{Color::Rgb(0x1FB5A8), Color::Rgb(0x2F6BFF), Color::Rgb(0x2FCF4F)};
+inline constexpr Color ScarabLegBack = Color::Rgb(0x1A1A28);
+inline constexpr Color ScarabLeg = Color::Rgb(0x2A2A3A);
+inline constexpr Color ScarabHead = Color::Rgb(0x2A2A3A);
+inline constexpr Color ScarabEye = Color::Rgb(0xFF4D4D);
+
+inline constexpr Variants VultureBody{Color::Rgb(0x6A3FA0), Color::Rgb(0x3F4A8A), Color::Rgb(0x8A3F5E)};
+inline constexpr Color VultureHead = Color::Rgb(0xF08FA0);
+
+inline constexpr Variants PharaohStripe{Color::Rgb(0x2F55D4), Color::Rgb(0x1FA39A), Color::Rgb(0xB3122E)};
+inline constexpr Color PharaohRobe = Color::Rgb(0xF4F1E6);
+inline constexpr Color PharaohRobeShade = Color::Rgb(0xD8D0B8);
+
+inline constexpr Variants PirateBandana{Color::Rgb(0xE53935), Color::Rgb(0x2F55D4), Color::Rgb(0x7A2FD4)};
+inline constexpr Color PirateShirtShade = Color::Rgb(0xD6DCEA);
+inline constexpr Color PirateSleeve = Color::Rgb(0xE8ECF4);
+inline constexpr Color PirateTrousers = Color::Rgb(0x3A3A4A);
+inline constexpr Color PirateShirtStripe = Color::Rgb(0x2B4A8A);
+inline constexpr Color PirateBeard = Color::Rgb(0x4A2A1A);
+inline constexpr Color PiratePistolBarrel = Color::Rgb(0x5A606E);
+
+inline constexpr Variants CrabShell{Color::Rgb(0xFF5A36), Color::Rgb(0xFF9A1F), Color::Rgb(0xE0307A)};
+
+inline constexpr Variants ParrotBody{Color::Rgb(0x2FCF4F), Color::Rgb(0x2F8FFF), Color::Rgb(0xFFB01F)};
+inline constexpr Variants ParrotHead{Color::Rgb(0xE53935), Color::Rgb(0xFFD34D), Color::Rgb(0xE53935)};
+inline constexpr Color ParrotWing = Color::Rgb(0x2F55D4);
+
+inline constexpr Variants CaptainCoat{Color::Rgb(0xC62828), Color::Rgb(0x1F3794), Color::Rgb(0x2E7D32)};
+inline constexpr Color CaptainTrousers = Color::Rgb(0x2A2A36);
+inline constexpr Color CaptainBeard = Color::Rgb(0x1A1A22);
+inline constexpr Color CaptainHat = Color::Rgb(0x1A1A22);
+
+inline constexpr Variants KingPiece{Color::Rgb(0xE02B2B), Color::Rgb(0x7A2FD4), Color::Rgb(0xFF8A1A)};
+inline constexpr Variants PawnPiece{Color::Rgb(0xE53935), Color::Rgb(0x3A7BD5), Color::Rgb(0x2FB84F)};
+
+inline constexpr Variants KnightPiece{Color::Rgb(0xFF9A1F), Color::Rgb(0xE05CFF), Color::Rgb(0x1FB5A8)};
+
+inline constexpr Variants BishopPiece{Color::Rgb(0x1FB5A8), Color::Rgb(0xE05CFF), Color::Rgb(0xFFC21A)};
+inline constexpr Color BishopWingBack = Color::Rgb(0x241A3A);
+inline constexpr Color BishopWing = Color::Rgb(0x4A3A70);
+
+inline constexpr Variants MechBody{Color::Rgb(0xFFC21A), Color::Rgb(0xFF5A36), Color::Rgb(0x3DE08A)};
+inline constexpr Variants RobotBody{Color::Rgb(0x7CFF4D), Color::Rgb(0xFF5FA2), Color::Rgb(0x3DC8FF)};
+inline constexpr Color RobotMetal = Color::Rgb(0x5A6478);
+inline constexpr Color RobotHand = Color::Rgb(0x8C97AB);
+inline constexpr Color RobotPanel = Color::Rgb(0x1A2236);
+inline constexpr Color MechCockpit = Color::Rgb(0x7FE3FF);
+inline constexpr Color MechCockpitShine = Color::Rgb(0xDFF7FF, 0.8f);
+inline constexpr Color RobotGunBarrel = Color::Rgb(0x3A3F4A);
+inline constexpr Color RobotHead = Color::Rgb(0xB8C2D6);
+inline constexpr Color RobotHeadShade = Color::Rgb(0x8C97AB);
+inline constexpr Color RobotVisor = Color::Rgb(0x1A2236);
+
+inline constexpr Variants ThugShirt{Color::Rgb(0xFF7A1A), Color::Rgb(0xE05CFF), Color::Rgb(0xFFD34D)};
+inline constexpr Color ThugTrousers = Color::Rgb(0x2F3A5A);
+inline constexpr Color ThugShoes = Color::Rgb(0xE8ECF4);
+
+inline constexpr Variants DroneBody{Color::Rgb(0xF4F6FB), Color::Rgb(0xFFC21A), Color::Rgb(0x7CFF4D)};
+inline constexpr Color DroneRotor = Color::Rgb(0xB8C2D6, 0.8f);
+inline constexpr Color DroneMetal = Color::Rgb(0x3A3F4A);
+inline constexpr Color DroneLens = Color::Rgb(0x1A2236);
+
+inline constexpr Variants CavemanFur{Color::Rgb(0xFF9A1F), Color::Rgb(0xE0E0E0), Color::Rgb(0xFF5FA2)};
+inline constexpr Color CavemanSkin = Color::Rgb(0xE0A070);
+inline constexpr Color CavemanFeet = Color::Rgb(0x8B5A2B);
+inline constexpr Color CavemanFurSpots = Color::Rgb(0x5E3A1A);
+inline constexpr Color CavemanHair = Color::Rgb(0x5E3A1A);
+inline constexpr Color CavemanBrow = Color::Rgb(0x5E3A1A);
+
+inline constexpr Variants RexHide{Color::Rgb(0x8A4FE0), Color::Rgb(0x3A7BD5), Color::Rgb(0xE05CFF)};
+inline constexpr Variants RaptorHide{Color::Rgb(0x3D7BFF), Color::Rgb(0xFFC21A), Color::Rgb(0xFF5A36)};
+inline constexpr Color RaptorBelly = Color::Rgb(0xFFE9B8);
+inline constexpr Color RaptorEye = Color::Rgb(0xFFD34D);
+
+inline constexpr Variants PteroBody{Color::Rgb(0xFF8A1F), Color::Rgb(0x1FB5A8), Color::Rgb(0xE05CFF)};
+inline constexpr Color PteroWing = Color::Rgb(0xFFD9A0);
+inline constexpr Color PteroWingBack = Color::Rgb(0xD9A870);
+
+inline constexpr Variants BrainSkin{Color::Rgb(0x4DE07A), Color::Rgb(0x3DC8FF), Color::Rgb(0xFFC21A)};
+inline constexpr Variants GreySkin{Color::Rgb(0x9BFF4D), Color::Rgb(0x4DFFD9), Color::Rgb(0xFFE14D)};
+inline constexpr Color BrainSuit = Color::Rgb(0x2A2438);
+inline constexpr Color GreySuit = Color::Rgb(0xF4F6FB);
+inline constexpr Color GreyBadge = Color::Rgb(0xFF4DDB);
+inline constexpr Color BrainDome = Color::Rgb(0xDFF7FF, 0.4f);
+inline constexpr Color BrainMatter = Color::Rgb(0xFF8FC8);
+inline constexpr Color BrainMatterShade = Color::Rgb(0xE05C9A);
+inline constexpr Color BrainFold = Color::Rgb(0xC0407A);
+inline constexpr Color BrainEye = Color::Rgb(0xFFE14D);
+inline constexpr Color GreyRaygunGrip = Color::Rgb(0x5A6478);
+inline constexpr Color GreyRaygun = Color::Rgb(0xB8C2D6);
+inline constexpr Color GreyRaygunTip = Color::Rgb(0xFF4DDB);
+
+inline constexpr Variants TentacleBody{Color::Rgb(0xFF8A1F), Color::Rgb(0x3DE08A), Color::Rgb(0xFF4D6A)};
+inline constexpr Color TentacleIris = Color::Rgb(0x7A2FD4);
+
+inline constexpr Variants UfoLight{Color::Rgb(0xFFE14D), Color::Rgb(0x7CFF4D), Color::Rgb(0xFF4DDB)};
+inline constexpr Color UfoDome = Color::Rgb(0x7FE3FF, 0.85f);
+inline constexpr Color UfoPilot = Color::Rgb(0x9BFF4D);
+inline constexpr Color UfoHull = Color::Rgb(0xD8DEE8);
+inline constexpr Color UfoHullShade = Color::Rgb(0x8C97AB);
+inline constexpr Color UfoRim = Color::Rgb(0x5A6478);
+
+inline constexpr Variants LifeguardTop{Color::Rgb(0xFFD34D), Color::Rgb(0xF4F6FB), Color::Rgb(0x7CFF4D)};
+inline constexpr Variants KidTop{Color::Rgb(0xFF5FA2), Color::Rgb(0x9B5CFF), Color::Rgb(0x3DE08A)};
+inline constexpr Color LifeguardShorts = Color::Rgb(0xE53935);
+inline constexpr Color KidShorts = Color::Rgb(0x2F8FFF);
+inline constexpr Color KidSkin = Color::Rgb(0xE8B07A);
+inline constexpr Color KidShoes = Color::Rgb(0xFFFFFF);
+inline constexpr Color LifeguardWhistle = Color::Rgb(0xC0C8D6);
+inline constexpr Color LifeguardShadesGlint = Color::Rgb(0x7FE3FF);
+inline constexpr Color LifeguardHair = Color::Rgb(0xF2C14E);
+inline constexpr Color LifeguardMouth = Color::Rgb(0x8E3F17);
+inline constexpr Color KidGoggles = Color::Rgb(0x2F8FFF);
+inline constexpr Color KidHair = Color::Rgb(0x5E3A1A);
+inline constexpr Color KidFloatie = Color::Rgb(0xFF8A1F);
+inline constexpr Color KidFloatieShade = Color::Rgb(0xE5411E);
+inline constexpr Color KidWatergun = Color::Rgb(0xFFD34D);
+inline constexpr Color KidWatergunNozzle = Color::Rgb(0x2FCF4F);
+inline constexpr Color KidWatergunTank = Color::Rgb(0x7FE3FF);
+
+inline constexpr Variants DuckBody{Color::Rgb(0xFFD92F), Color::Rgb(0xFF8FC8), Color::Rgb(0x7FE3FF)};
+inline constexpr Color DuckBeak = Color::Rgb(0xFF7A1A);
+
+inline constexpr Variants FlamingoBody{Color::Rgb(0xFF7AB8), Color::Rgb(0xFF9A4D), Color::Rgb(0xC77AFF)};
+}  // namespace Enemy
+
+// ---- The battle's backdrops -----------------------------------------------
+// One set per themed pack, named by what each colour paints. The translucent
+// ones keep their alpha here, so a pack reads the same wherever it is drawn.
+namespace Pack {
+namespace Normal {
+inline constexpr Color SkyTop = Color::Rgb(0x6FC2F2);
+inline constexpr Color SkyBottom = Color::Rgb(0xD2EEFF);
+inline constexpr Color SunGlow = Color::Rgb(0xFFF3B0, 0.5f);
+inline constexpr Color Sun = Color::Rgb(0xFFE066);
+inline constexpr Color CloudNear = Color::Rgb(0xFFFFFF, 0.95f);
+inline constexpr Color CloudMiddle = Color::Rgb(0xFFFFFF, 0.85f);
+inline constexpr Color CloudFar = Color::Rgb(0xFFFFFF, 0.7f);
+inline constexpr Color HillBack = Color::Rgb(0xA5DDA0);
+inline constexpr Color HillMiddle = Color::Rgb(0x9AD694);
+inline constexpr Color HillFront = Color::Rgb(0x86C97E);
+inline constexpr Color TreeTrunk = Color::Rgb(0x6B8A4A);
+inline constexpr Color TreeCrown = Color::Rgb(0x5FAE5A);
+inline constexpr Color GroundTop = Color::Rgb(0x72C44E);
+inline constexpr Color GroundBottom = Color::Rgb(0x3F8E35);
+inline constexpr Color GrassEdge = Color::Rgb(0x5CAE44);
+inline constexpr Color GrassTuft = Color::Rgb(0x4E9E3A);
+inline constexpr Color Flower = Color::Rgb(0xFFF59A);
+}  // namespace Normal
+namespace Egypt {
+inline constexpr Color SkyTop = Color::Rgb(0x7EC3E8);
+inline constexpr Color SkyBottom = Color::Rgb(0xFFE2A8);
+inline constexpr Color SunGlow = Color::Rgb(0xFFF3C0, 0.45f);
+inline constexpr Color Sun = Color::Rgb(0xFFF0B0);
+inline constexpr Color PyramidLit = Color::Rgb(0xE6B266);
+inline constexpr Color PyramidShade = Color::Rgb(0xC8924A);
+inline constexpr Color DuneBack = Color::Rgb(0xF0C880);
+inline constexpr Color DuneFront = Color::Rgb(0xEDC27A);
+inline constexpr Color GroundTop = Color::Rgb(0xF2CE84);
+inline constexpr Color GroundBottom = Color::Rgb(0xD9A24E);
+inline constexpr Color DuneRipple = Color::Rgb(0xE0B060);
+inline constexpr Color Pebble = Color::Rgb(0xB98848);
+}  // namespace Egypt
+namespace Pirate {
+inline constexpr Color SkyTop = Color::Rgb(0x4DB8EC);
+inline constexpr Color SkyBottom = Color::Rgb(0xCFF2FF);
+inline constexpr Color Sun = Color::Rgb(0xFFF0A0);
+inline constexpr Color CloudNear = Color::Rgb(0xFFFFFF, 0.9f);
+inline constexpr Color CloudFar = Color::Rgb(0xFFFFFF, 0.8f);
+inline constexpr Color Sea = Color::Rgb(0x2E8ED0);
+inline constexpr Color SeaLit = Color::Rgb(0x3FB0E0);
+inline constexpr Color IslandSand = Color::Rgb(0xE8CF8A);
+inline constexpr Color PalmTrunk = Color::Rgb(0x8B6A3A);
+inline constexpr Color PalmLeaf = Color::Rgb(0x3F9A4A);
+inline constexpr Color ShipHull = Color::Rgb(0x6B4226);
+inline constexpr Color ShipMast = Color::Rgb(0x4A2E1A);
+inline constexpr Color SailFront = Color::Rgb(0xF4EEDC);
+inline constexpr Color SailBack = Color::Rgb(0xE8E0C8);
+inline constexpr Color ShipFlag = Color::Rgb(0x1A1A22);
+inline constexpr Color GroundTop = Color::Rgb(0xF6E0A6);
+inline constexpr Color GroundBottom = Color::Rgb(0xE2B872);
+inline constexpr Color Foam = Color::Rgb(0xFFFFFF, 0.9f);
+inline constexpr Color WetSand = Color::Rgb(0xE0C590);
+inline constexpr Color Starfish = Color::Rgb(0xFF9A7A);
+inline constexpr Color Seashell = Color::Rgb(0xFFF4E0);
+}  // namespace Pirate
+namespace Chess {
+inline constexpr Color SkyTop = Color::Rgb(0x7D6BB8);
+inline constexpr Color SkyBottom = Color::Rgb(0xDCD2F2);
+inline constexpr Color Moon = Color::Rgb(0xFFF4D8);
+inline constexpr Color Stars = Color::Rgb(0xFFFFFF, 0.7f);
+inline constexpr Color GiantPiece = Color::Rgb(0x5E4E92);
+inline constexpr Color GiantPieceLit = Color::Rgb(0x6E5EA4);
+inline constexpr Color GroundTop = Color::Rgb(0x3E3266);
+inline constexpr Color GroundBottom = Color::Rgb(0x2E2450);
+inline constexpr Color SquareLight = Color::Rgb(0xEEE6D2);
+inline constexpr Color SquareDark = Color::Rgb(0x4A3C78);
+inline constexpr Color BoardEdge = Color::Rgb(0x8A6A3A);
+}  // namespace Chess
+namespace Marval {
+inline constexpr Color SkyTop = Color::Rgb(0x0C1434);
+inline constexpr Color SkyBottom = Color::Rgb(0x33407E);
+inline constexpr Color Stars = Color::Rgb(0xFFFFFF, 0.8f);
+inline constexpr Color MoonGlow = Color::Rgb(0xFFF6D0, 0.25f);
+inline constexpr Color Moon = Color::Rgb(0xFFF2C0);
+inline constexpr Color MoonShadow = Color::Rgb(0x1A2450);
+inline constexpr Color SkylineBack = Color::Rgb(0x222C5A);
+inline constexpr Color SkylineFront = Color::Rgb(0x161C3C);
+inline constexpr Color WindowBack = Color::Rgb(0xFFD870, 0.55f);
+inline constexpr Color WindowFront = Color::Rgb(0xFFE38A);
+inline constexpr Color GroundTop = Color::Rgb(0x474E6A);
+inline constexpr Color GroundBottom = Color::Rgb(0x2C3146);
+inline constexpr Color Kerb = Color::Rgb(0x6A728E);
+inline constexpr Color Gutter = Color::Rgb(0x2A2E40);
+inline constexpr Color PavingJoint = Color::Rgb(0x3C4259);
+inline constexpr Color DrainFrame = Color::Rgb(0x5A627E);
+inline constexpr Color DrainHole = Color::Rgb(0x3A4058);
+}  // namespace Marval
+namespace Prehistoric {
+inline constexpr Color SkyTop = Color::Rgb(0x8A3A4A);
+inline constexpr Color SkyBottom = Color::Rgb(0xFFA868);
+inline constexpr Color Sun = Color::Rgb(0xFFE0A0, 0.9f);
+inline constexpr Color AshCloudNear = Color::Rgb(0x5A3040, 0.55f);
+inline constexpr Color AshCloudFar = Color::Rgb(0x5A3040, 0.45f);
+inline constexpr Color Volcano = Color::Rgb(0x4A2A34);
+inline constexpr Color Crater = Color::Rgb(0xFF7A2A);
+inline constexpr Color LavaFlow = Color::Rgb(0xFF8A2A);
+inline constexpr Color LavaFlowThin = Color::Rgb(0xFF6A2A);
+inline constexpr Color JungleHill = Color::Rgb(0x2E4A2E);
+inline constexpr Color PalmTrunk = Color::Rgb(0x3A2A20);
+inline constexpr Color PalmLeaf = Color::Rgb(0x24502A);
+inline constexpr Color GroundTop = Color::Rgb(0x5E8A3A);
+inline constexpr Color GroundBottom = Color::Rgb(0x34502A);
+inline constexpr Color GrassTuft = Color::Rgb(0x2E5A2A);
+inline constexpr Color Bone = Color::Rgb(0xF0E6D0);
+}  // namespace Prehistoric
+namespace Alien {
+inline constexpr Color SkyTop = Color::Rgb(0x1E0E3E);
+inline constexpr Color SkyBottom = Color::Rgb(0x8A4AB8);
+inline constexpr Color Stars = Color::Rgb(0xFFFFFF, 0.85f);
+inline constexpr Color Planet = Color::Rgb(0xFF9AD0);
+inline constexpr Color PlanetShine = Color::Rgb(0xFFC0E0);
+inline constexpr Color PlanetRing = Color::Rgb(0xFFD6F0, 0.8f);
+inline constexpr Color Moon = Color::Rgb(0x7FE3FF);
+inline constexpr Color Spire = Color::Rgb(0x4A2470);
+inline constexpr Color Ridge = Color::Rgb(0x5A2E82);
+inline constexpr Color GroundTop = Color::Rgb(0x8A56B4);
+inline constexpr Color GroundBottom = Color::Rgb(0x4E2A72);
+inline constexpr Color Crater = Color::Rgb(0x6A3E92);
+inline constexpr Color CraterInside = Color::Rgb(0x5A3080);
+inline constexpr Color Crystal = Color::Rgb(0x5AF0FF);
+inline constexpr Color CrystalSmall = Color::Rgb(0x3DC8FF);
+}  // namespace Alien
+namespace PoolParty {
+inline constexpr Color SkyTop = Color::Rgb(0x3FB4F0);
+inline constexpr Color SkyBottom = Color::Rgb(0xC4EEFF);
+inline constexpr Color SunGlow = Color::Rgb(0xFFF3A0, 0.45f);
+inline constexpr Color Sun = Color::Rgb(0xFFE24D);
+inline constexpr Color Cloud = Color::Rgb(0xFFFFFF, 0.9f);
+inline constexpr Color Hedge = Color::Rgb(0x4FB05A);
+inline constexpr Color PalmTrunk = Color::Rgb(0xA07A4A);
+inline constexpr Color PalmLeaf = Color::Rgb(0x2E9A48);
+inline constexpr Color Umbrella = Color::Rgb(0xFF5A5A);
+inline constexpr Color GroundTop = Color::Rgb(0xEAF6FA);
+inline constexpr Color GroundBottom = Color::Rgb(0xCDE6EE);
+inline constexpr Color Water = Color::Rgb(0x29B0F0);
+inline constexpr Color WaterLit = Color::Rgb(0x4FD0FF);
+inline constexpr Color Ripple = Color::Rgb(0xB8F0FF);
+inline constexpr Color PoolEdge = Color::Rgb(0x7A9AAA);
+inline constexpr Color TileJoint = Color::Rgb(0xB8D4DE);
+}  // namespace PoolParty
+}  // namespace Pack
 
 }  // namespace Palette

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "game/core/routines/routine_handler.h"
+#include "game/core/ui/kit/palette.h"
 
 namespace {
 BackgroundPopup* Current() {
@@ -201,7 +202,7 @@ lb::Routine BackgroundPopup::HideAllPopup() {
 void BackgroundPopup::OverrideNewValueAlpha(float a) {
   BackgroundPopup* bg = Current();
   if (!bg) return;
-  if (auto* img = bg->Owner().GetComponent<lb::Image>()) img->color = lb::Color(0, 0, 0, a);
+  if (auto* img = bg->Owner().GetComponent<lb::Image>()) img->color = Palette::PopupVeil.WithAlpha(a);
 }
 
 void BackgroundPopup::RestoreValueAlpha() { OverrideNewValueAlpha(kDefaultAlpha); }
