@@ -5,7 +5,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_tween.h"
 #include "game/battle/heroes/hero.h"
-#include "game/battle/roster/hero_manager.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/balance/default_value.h"
 #include "game/core/pools/pool_manager.h"
@@ -55,10 +54,10 @@ void SetEnemyDirect::ResetBone() {
 
 // ---- ThorBullet ----
 
-void ThorBullet::FindThor() {
-  if (!hero.IsEmpty()) return;
-  if (auto hm = HeroManager::Instance())
-    if (Hero* thor = hm->GetHeroBattleByID(HeroName::THOR)) hero = lb::Ref<Hero>(thor);
+void ThorBullet::SetThrower(Hero& thor) {
+  hero = lb::Ref<Hero>(&thor);
+  // Shown before its thrower was known: decide the way back again.
+  isMoveBack = !ThorSkillRunning();
 }
 
 bool ThorBullet::ThorSkillRunning() const {
@@ -66,13 +65,7 @@ bool ThorBullet::ThorSkillRunning() const {
   return thor && thor->isActiveSkillRunning;
 }
 
-void ThorBullet::OnStart() {
-  Bullet::OnStart();
-  FindThor();
-}
-
 void ThorBullet::OnShow() {
-  FindThor();
   isMoveBack = !ThorSkillRunning();
   Bullet::OnShow();
   StartRoutine(CheckOut());
@@ -135,8 +128,7 @@ void ThorBullet::Arrived() {
   lb::Ref<lb::SceneObject> hammer(&Owner());
   if (isMoveBack && !ThorSkillRunning()) {
     Hero* thor = hero.TryGet();
-    auto hm = HeroManager::Instance();
-    const bool onField = thor && hm && hm->GetHeroBattleByID(HeroName::THOR) == thor;
+    const bool onField = thor && thor->Teammate(HeroName::THOR) == thor;
     if (!onField || thor->state == Entity::EntityState::DIE) {
       isTrigger = false;
       lb::Destroy(&Owner());

@@ -44,15 +44,15 @@ class ThorBullet : public Bullet {
   void Inactive() override;
   void CollWithFloor() override;
   lb::Routine CheckOut();
+  // The Thor who threw it (handed in by Thor at each throw).
+  void SetThrower(Hero& thor);
 
  protected:
-  void OnStart() override;
   void OnShow() override;
   void OnUpdate() override;
   void OnContactEnter(lb::Collider& other) override;
 
  private:
-  void FindThor();
   void Arrived();
   static void Discard(lb::Ref<lb::SceneObject> hammer);
   bool ThorSkillRunning() const;

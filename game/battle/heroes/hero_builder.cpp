@@ -9,6 +9,9 @@
 #include "game/battle/heroes/hero_attached.h"
 #include "game/battle/skills/archer_skill_tree.h"
 #include "game/battle/skills/basic_skill_tree.h"
+#include "game/battle/skills/thor_skill_tree.h"
+#include "game/battle/skills/vampire_skill_tree.h"
+#include "game/battle/skills/zeus_skill_tree.h"
 #include "game/core/balance/shared_constants.h"
 
 namespace HeroBuilder {
@@ -22,6 +25,9 @@ std::string TemplateName(HeroName kind) {
 SkillTree* AddSkillTree(lb::SceneObject& object, HeroName kind, const lb::Assets* assets) {
   SkillTree* tree = nullptr;
   if (kind == HeroName::ARCHER) tree = object.AddComponent<ArcherSkillTree>();
+  else if (kind == HeroName::THOR) tree = object.AddComponent<ThorSkillTree>();
+  else if (kind == HeroName::ZEUS) tree = object.AddComponent<ZeusSkillTree>();
+  else if (kind == HeroName::VAMPIRE) tree = object.AddComponent<VampireSkillTree>();
   else tree = object.AddComponent<BasicSkillTree>();
   if (assets) {
     for (int i = 0; i < SkillTree::kSkillCount; ++i) {

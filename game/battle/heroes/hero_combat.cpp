@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "game/battle/heroes/health_bar.h"
+#include "game/battle/heroes/hero_attached.h"
 #include "game/battle/heroes/hero.h"
 #include "game/battle/projectiles/bullet.h"
 #include "game/battle/roster/roster_links.h"
@@ -208,6 +209,7 @@ lb::Routine Hero::InstanteBullet(lb::Ref<Entity> target, float after, bool isMai
     co_return;
   }
   bullet->Setup(Kind(), dpsOrigin, damageRuntime.isCrit, damageRuntime.damage, _effSend, from, aim, star, 1);
+  if (auto* hammer = dynamic_cast<ThorBullet*>(bullet)) hammer->SetThrower(*this);
   bullet->SetupOneShot(RuntimeCheckedOneShot());
   bullet->SetBulletMain(isMainBullet);
   bullet->onHitEnemy = [self = lb::Ref<Hero>(this)] {

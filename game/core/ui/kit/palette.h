@@ -129,6 +129,11 @@ inline constexpr Color SantaMain = Color::Rgb(0xD92B2B), SantaDark = Color::Rgb(
                        SantaAccent = Color::Rgb(0xFFFFFF);
 inline constexpr Color NunMain = Color::Rgb(0xF6F4FA), NunDark = Color::Rgb(0x33307A),
                        NunAccent = Color::Rgb(0x4B45B8);
+// The skill objects of Thor, Zeus and the Vampire.
+inline constexpr Color ThorBolt = Color::Rgb(0x8FD8FF), ThorBoltCore = Color::Rgb(0xF2FBFF);
+inline constexpr Color ZeusThunder = Color::Rgb(0xFFE27A), ZeusShield = Color::Rgb(0x7FD0FF);
+inline constexpr Color VampireBat = Color::Rgb(0x2A1A30), VampireBatEye = Color::Rgb(0xFF4D6A),
+                       VampireSmoke = Color::Rgb(0x6A5A78);
 // Their legs, boots and second robes.
 inline constexpr Color HeroBoots = Color::Rgb(0x2A211E);
 inline constexpr Color ArcherLegs = Color::Rgb(0x6B4A2A);
