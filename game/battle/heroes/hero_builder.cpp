@@ -8,6 +8,9 @@
 #include "game/battle/heroes/hero.h"
 #include "game/battle/heroes/hero_attached.h"
 #include "game/battle/skills/archer_skill_tree.h"
+#include "game/battle/skills/assassin_skill_tree.h"
+#include "game/battle/skills/cyborg_skill_tree.h"
+#include "game/battle/skills/gunner_skill_tree.h"
 #include "game/battle/skills/basic_skill_tree.h"
 #include "game/core/balance/shared_constants.h"
 
@@ -24,6 +27,9 @@ std::string TemplateName(HeroName kind) {
 SkillTree* AddSkillTree(lb::SceneObject& object, HeroName kind, const lb::Assets* assets) {
   SkillTree* tree = nullptr;
   if (kind == HeroName::ARCHER) tree = object.AddComponent<ArcherSkillTree>();
+  else if (kind == HeroName::ASSASSIN) tree = object.AddComponent<AssassinSkillTree>();
+  else if (kind == HeroName::CYBORG) tree = object.AddComponent<CyborgSkillTree>();
+  else if (kind == HeroName::GUNNER) tree = object.AddComponent<GunnerSkillTree>();
   else tree = object.AddComponent<BasicSkillTree>();
   if (assets) {
     for (int i = 0; i < SkillTree::kSkillCount; ++i) {
