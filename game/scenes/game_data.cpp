@@ -10,6 +10,9 @@
 #include "game/battle/projectiles/bullet_templates.h"
 #include "game/battle/skills/archer_skill_templates.h"
 #include "game/battle/skills/storm_skill_templates.h"
+#include "game/battle/skills/assassin_skill_templates.h"
+#include "game/battle/skills/cyborg_skill_templates.h"
+#include "game/battle/skills/gunner_skill_templates.h"
 #include "game/battle/weapon/weapon_data.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/balance/formula_config.h"
@@ -53,6 +56,9 @@ void Prepare(lb::Assets& assets) {
   WeaponSceneBuilder::RegisterDragonTemplate(assets, WeaponDataSO::Get());
   ArcherSkillTemplates::Register(assets);
   StormSkillTemplates::Register(assets);
+  AssassinSkillTemplates::Register(assets);
+  CyborgSkillTemplates::Register(assets);
+  GunnerSkillTemplates::Register(assets);
 }
 
 void PrepareCurrent() {

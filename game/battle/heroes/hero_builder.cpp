@@ -8,6 +8,9 @@
 #include "game/battle/heroes/hero.h"
 #include "game/battle/heroes/hero_attached.h"
 #include "game/battle/skills/archer_skill_tree.h"
+#include "game/battle/skills/assassin_skill_tree.h"
+#include "game/battle/skills/cyborg_skill_tree.h"
+#include "game/battle/skills/gunner_skill_tree.h"
 #include "game/battle/skills/basic_skill_tree.h"
 #include "game/battle/skills/thor_skill_tree.h"
 #include "game/battle/skills/vampire_skill_tree.h"
@@ -28,6 +31,9 @@ SkillTree* AddSkillTree(lb::SceneObject& object, HeroName kind, const lb::Assets
   else if (kind == HeroName::THOR) tree = object.AddComponent<ThorSkillTree>();
   else if (kind == HeroName::ZEUS) tree = object.AddComponent<ZeusSkillTree>();
   else if (kind == HeroName::VAMPIRE) tree = object.AddComponent<VampireSkillTree>();
+  else if (kind == HeroName::ASSASSIN) tree = object.AddComponent<AssassinSkillTree>();
+  else if (kind == HeroName::CYBORG) tree = object.AddComponent<CyborgSkillTree>();
+  else if (kind == HeroName::GUNNER) tree = object.AddComponent<GunnerSkillTree>();
   else tree = object.AddComponent<BasicSkillTree>();
   if (assets) {
     for (int i = 0; i < SkillTree::kSkillCount; ++i) {

@@ -121,14 +121,7 @@ lb::Routine ArcherSkillTree::PassiveSkill3() {
 }
 
 lb::Routine ArcherSkillTree::PassiveSkill4() {
-  if (GetLevel(4) == 0) co_return;
-  timecooldown_passive4 = kTimerRunning;
-  const float v = PassiveValue(4);
-  hero->AddIconEffect(GetSkillIconByIndex(4), v);
-  hero->SkillRef(InfoChange::STEAL_CHANCE) += v;
-  co_await WaitForSecondCache::GetWFSCache(v);
-  hero->SkillRef(InfoChange::STEAL_CHANCE) -= v;
-  EndEffect(4);
+  return TimedStatBoost(4, timecooldown_passive4, InfoChange::STEAL_CHANCE);
 }
 
 lb::Routine ArcherSkillTree::PassiveSkill6() {

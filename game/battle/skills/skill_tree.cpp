@@ -1,6 +1,7 @@
 #include "game/battle/skills/skill_tree.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -13,6 +14,7 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/balance/formula_sources.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/routines/wait_for_second_cache.h"
 
 // ---- Skill ----
 
@@ -170,15 +172,28 @@ float SkillTree::PassiveCooldownReduction() const {
   return h ? h->ItemEff(ItemAffect::DECREASE_TIME_COOLDOWN_PASSIVE_SKILL) : 0;
 }
 
-bool SkillTree::RollCommonCrit(const Entity& target, bool withSkillTerm) const {
+bool SkillTree::RollCommonCrit(const Entity& target, bool withSkillTerm, float extra) const {
   const Hero* h = hero.TryGet();
   if (!h) return false;
   float c = h->ItemEff(ItemAffect::CRIT_DAMAGE) + FormulaSources::Artifact().hero_crit_damage;
   if (target.IsBoss()) c += h->ItemEff(ItemAffect::CRIT_DAMAGE_WITH_BOSS);
   if (withSkillTerm) c += h->SkillStat(InfoChange::CRIT_DAMAGE);
+  c += extra;
   // One draw per hit, taken when the enemy prices it: moving it before or
   // after the hit's other rolls shifts every later draw of the battle.
   return StaticVariable::CheckRandom(static_cast<int>(c * 100), 100);
+}
+
+BigNumber SkillTree::ActiveSkillDamage() {
+  const Hero* h = hero.TryGet();
+  if (!h) return BigNumber(0);
+  const float pA = ActiveValue();
+  const float art = 1 + FormulaSources::Artifact().hero_active_skill;
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "Damage Runtime %s Ratio Active Skill %g Atifact %g", h->dpsBase.ToString().c_str(),
+                static_cast<double>(pA), static_cast<double>(art));
+  dataCurrentDmg = buf;
+  return h->dpsBase * BigNumber(pA) * BigNumber(art);
 }
 
 void SkillTree::DuckSound(float volume) {
@@ -202,3 +217,34 @@ std::function<void()> SkillTree::GuardedAction(std::function<void(SkillTree&)> b
 }
 
 void SkillTree::OnDestroyed(std::function<void()> unregister) { unregisters_.push_back(std::move(unregister)); }
+
+void SkillTree::ChainAction(std::function<void()>& slot, std::function<void(SkillTree&)> action) {
+  std::function<void()> mine = GuardedAction(std::move(action));
+  if (!slot) {
+    slot = std::move(mine);
+    return;
+  }
+  slot = [before = std::move(slot), mine = std::move(mine)] {
+    before();
+    mine();
+  };
+}
+
+void SkillTree::StepPassiveStat(int passive, TypeUsing type, const std::function<void(float)>& change) const {
+  const Skill* skill = InfoByIndex(passive).skill.get();
+  if (!skill) return;
+  const int l = std::min(GetLevel(passive), static_cast<int>(skill->pars.size()));
+  if (type == TypeUsing::UPGRADE && l > 1) change(-skill->pars[static_cast<size_t>(l - 2)]);
+  if (l > 0) change(skill->pars[static_cast<size_t>(l - 1)]);
+}
+
+lb::Routine SkillTree::TimedStatBoost(int passive, float& timer, InfoChange stat) {
+  if (GetLevel(passive) == 0) co_return;
+  timer = kTimerRunning;
+  const float v = PassiveValue(passive);
+  hero->AddIconEffect(GetSkillIconByIndex(passive), v);
+  hero->SkillRef(stat) += v;
+  co_await WaitForSecondCache::GetWFSCache(v);
+  hero->SkillRef(stat) -= v;
+  timer = PassiveRestartTime(passive);
+}

@@ -23,6 +23,7 @@
 #include "game/core/events/game_event.h"
 
 class Hero;
+enum class InfoChange : int;
 class Enemy;
 class Entity;
 namespace lb {
@@ -121,7 +122,12 @@ class SkillTree : public lb::Component, public ICalculateTimeCooldown {
   // The common crit rule: c = item CRIT_DAMAGE + artifact crit damage (+ item
   // CRIT_DAMAGE_WITH_BOSS against a boss) (+ the stat CRIT_DAMAGE with the
   // skill-tree term); a crit doubles.
-  bool RollCommonCrit(const Entity& target, bool withSkillTerm) const;
+  // `extra` is a tree's own addition to c.
+  bool RollCommonCrit(const Entity& target, bool withSkillTerm, float extra = 0) const;
+
+  // The usual active-skill damage, dpsBase x pA x (1 + the artifact bonus),
+  // with its inputs written into dataCurrentDmg.
+  BigNumber ActiveSkillDamage();
 
   // Sound ducking of active skills: the ramp down is undone exactly once,
   // by the skill or, when the tree stops first, by the tree itself.
@@ -144,6 +150,21 @@ class SkillTree : public lb::Component, public ICalculateTimeCooldown {
   virtual void StartHook() {}
   virtual void UpdateHook() { CalculateTimeCooldown(); }
   bool HeroIsDead() const;
+  // A timed passive fires when learned and its timer has run out (the
+  // running marker holds it off).
+  bool TimerDue(int passive, float timer) const {
+    return GetLevel(passive) > 0 && timer <= 0 && timer != kTimerRunning;
+  }
+  // Adds `action` (guarded by this tree's life) after what a hero's action
+  // slot already runs.
+  void ChainAction(std::function<void()>& slot, std::function<void(SkillTree&)> action);
+  // A timed passive that raises `stat` by its value for as many seconds,
+  // holding its timer at the running marker meanwhile.
+  lb::Routine TimedStatBoost(int passive, float& timer, InfoChange stat);
+  // A stat passive's revoke and apply steps: on a raise, takes back the
+  // previous level's value (change(-pars[L - 2]) when L > 1), then adds the
+  // current one (change(pars[L - 1]) when L > 0).
+  void StepPassiveStat(int passive, TypeUsing type, const std::function<void(float)>& change) const;
 
  private:
   bool soundDucked_ = false;

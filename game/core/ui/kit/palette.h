@@ -559,5 +559,15 @@ inline constexpr Color PoolEdge = Color::Rgb(0x7A9AAA);
 inline constexpr Color TileJoint = Color::Rgb(0xB8D4DE);
 }  // namespace PoolParty
 }  // namespace Pack
+// The Assassin's, the Cyborg's and the Gunner's skill objects.
+inline constexpr Color AssassinBlade = Color::Rgb(0xDCD2F5);
+inline constexpr Color AssassinShadow = Color::Rgb(0x24123A);
+inline constexpr Color CyborgLight = Color::Rgb(0xB8FBFF);
+inline constexpr Color CyborgBombShell = Color::Rgb(0x2E3A52);
+inline constexpr Color CyborgBlast = Color::Rgb(0x7FF6FF);
+inline constexpr Color CarrotOrange = Color::Rgb(0xF27A1A);
+inline constexpr Color CarrotLeaf = Color::Rgb(0x4CB84A);
+inline constexpr Color RabbitFur = Color::Rgb(0xF4EEE6);
+inline constexpr Color RabbitEar = Color::Rgb(0xF5A9B8);
 
 }  // namespace Palette
