@@ -9,6 +9,9 @@
 #include "game/battle/level/background_so.h"
 #include "game/battle/projectiles/bullet_templates.h"
 #include "game/battle/skills/archer_skill_templates.h"
+#include "game/battle/skills/mage_skill_templates.h"
+#include "game/battle/skills/monk_skill_templates.h"
+#include "game/battle/skills/nun_skill_templates.h"
 #include "game/battle/weapon/weapon_data.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/balance/formula_config.h"
@@ -51,6 +54,9 @@ void Prepare(lb::Assets& assets) {
   HeroBuilder::RegisterTemplates(assets, HeroAssets::LoadHeroes(dir.string()));
   WeaponSceneBuilder::RegisterDragonTemplate(assets, WeaponDataSO::Get());
   ArcherSkillTemplates::Register(assets);
+  MageSkillTemplates::Register(assets);
+  MonkSkillTemplates::Register(assets);
+  NunSkillTemplates::Register(assets);
 }
 
 void PrepareCurrent() {

@@ -9,6 +9,9 @@
 #include "game/battle/heroes/hero_attached.h"
 #include "game/battle/skills/archer_skill_tree.h"
 #include "game/battle/skills/basic_skill_tree.h"
+#include "game/battle/skills/mage_skill_tree.h"
+#include "game/battle/skills/monk_skill_tree.h"
+#include "game/battle/skills/nun_skill_tree.h"
 #include "game/core/balance/shared_constants.h"
 
 namespace HeroBuilder {
@@ -24,6 +27,9 @@ std::string TemplateName(HeroName kind) {
 SkillTree* AddSkillTree(lb::SceneObject& object, HeroName kind, const lb::Assets* assets) {
   SkillTree* tree = nullptr;
   if (kind == HeroName::ARCHER) tree = object.AddComponent<ArcherSkillTree>();
+  else if (kind == HeroName::MAGE) tree = object.AddComponent<MageSkillTree>();
+  else if (kind == HeroName::MONK) tree = object.AddComponent<MonkSkillTree>();
+  else if (kind == HeroName::NUN) tree = object.AddComponent<NunSkillTree>();
   else tree = object.AddComponent<BasicSkillTree>();
   if (assets) {
     for (int i = 0; i < SkillTree::kSkillCount; ++i) {

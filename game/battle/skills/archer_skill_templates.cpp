@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/renderers.h"
 #include "engine/tween/tween.h"
+#include "game/battle/skills/skill_sprites.h"
 #include "game/battle/skills/slow_speed_region.h"
 #include "game/core/routines/wait_for_second_cache.h"
 
@@ -36,26 +37,10 @@ const lb::SpriteDef& Arrow() {
 }
 
 const lb::SpriteDef& Flat(const char* name, lb::ShapeKind kind, lb::Vec2 size, uint32_t rgb, float alpha) {
-  if (const lb::SpriteDef* s = lb::Sprites::Find(name)) return *s;
-  lb::SpriteDef d;
-  d.name = name;
-  d.size = size;
-  lb::Shape sh;
-  sh.kind = kind;
-  sh.size = size;
-  sh.fill = lb::Color::Rgb(rgb);
-  sh.fill.a = alpha;
-  d.shapes = {sh};
-  return lb::Sprites::Register(d);
+  return SkillSprites::Flat(name, kind, size, lb::Color::Rgb(rgb), alpha);
 }
 
-lb::SpriteRenderer* Draw(lb::SceneObject* o, const lb::SpriteDef& s, int order) {
-  auto* r = o->AddComponent<lb::SpriteRenderer>();
-  r->sprite = &s;
-  r->sortingLayer = lb::SortingLayer::Effect;
-  r->orderInLayer = order;
-  return r;
-}
+using SkillSprites::Draw;
 }  // namespace
 
 void SkillEffectLifetime::OnShow() { StartRoutine(Expire()); }
