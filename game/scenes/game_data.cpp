@@ -13,6 +13,9 @@
 #include "game/battle/skills/assassin_skill_templates.h"
 #include "game/battle/skills/cyborg_skill_templates.h"
 #include "game/battle/skills/gunner_skill_templates.h"
+#include "game/battle/skills/mage_skill_templates.h"
+#include "game/battle/skills/monk_skill_templates.h"
+#include "game/battle/skills/nun_skill_templates.h"
 #include "game/battle/weapon/weapon_data.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/balance/formula_config.h"
@@ -59,6 +62,9 @@ void Prepare(lb::Assets& assets) {
   AssassinSkillTemplates::Register(assets);
   CyborgSkillTemplates::Register(assets);
   GunnerSkillTemplates::Register(assets);
+  MageSkillTemplates::Register(assets);
+  MonkSkillTemplates::Register(assets);
+  NunSkillTemplates::Register(assets);
 }
 
 void PrepareCurrent() {

@@ -517,6 +517,10 @@ void Hero::RemoveLinkWithMonk() {
   isLinkWithMonk = false;
   if (Hero* monk = Teammate(HeroName::MONK); monk && monk != this && monk->skillTree)
     monk->skillTree->DestroyLinkHero();
+  RevertMonkBoost();
+}
+
+void Hero::RevertMonkBoost() {
   if (!isBoosterItemFromPassive2Monk) return;
   isBoosterItemFromPassive2Monk = false;
   // Put back what the boost replaced; an entry changed since (an item worn

@@ -202,6 +202,8 @@ class Hero : public Entity {
   void RemoveSetVariableLinkWithMonk() { isLinkWithMonk = false; }
   void SetBoosterItemFromPassive2Monk();
   void RemoveLinkWithMonk();
+  // Puts back what the Monk's boost raised (nothing when not boosted).
+  void RevertMonkBoost();
 
   // ---- Combat ----
   void UpdateAttack();

@@ -15,6 +15,9 @@
 #include "game/battle/skills/thor_skill_tree.h"
 #include "game/battle/skills/vampire_skill_tree.h"
 #include "game/battle/skills/zeus_skill_tree.h"
+#include "game/battle/skills/mage_skill_tree.h"
+#include "game/battle/skills/monk_skill_tree.h"
+#include "game/battle/skills/nun_skill_tree.h"
 #include "game/core/balance/shared_constants.h"
 
 namespace HeroBuilder {
@@ -34,6 +37,9 @@ SkillTree* AddSkillTree(lb::SceneObject& object, HeroName kind, const lb::Assets
   else if (kind == HeroName::ASSASSIN) tree = object.AddComponent<AssassinSkillTree>();
   else if (kind == HeroName::CYBORG) tree = object.AddComponent<CyborgSkillTree>();
   else if (kind == HeroName::GUNNER) tree = object.AddComponent<GunnerSkillTree>();
+  else if (kind == HeroName::MAGE) tree = object.AddComponent<MageSkillTree>();
+  else if (kind == HeroName::MONK) tree = object.AddComponent<MonkSkillTree>();
+  else if (kind == HeroName::NUN) tree = object.AddComponent<NunSkillTree>();
   else tree = object.AddComponent<BasicSkillTree>();
   if (assets) {
     for (int i = 0; i < SkillTree::kSkillCount; ++i) {

@@ -52,10 +52,12 @@ void SkillTree::OnUpdate() { UpdateHook(); }
 void SkillTree::OnHide() {
   // A skill stopped with the tree cannot undo its own ramp down.
   RestoreSound();
+  StoppedHook();
 }
 
 void SkillTree::OnDestroy() {
   RestoreSound();
+  StoppedHook();
   auto pending = std::move(unregisters_);
   unregisters_.clear();
   for (auto& u : pending)

@@ -149,6 +149,9 @@ class SkillTree : public lb::Component, public ICalculateTimeCooldown {
   // The start and per-frame hooks of the kinds' trees.
   virtual void StartHook() {}
   virtual void UpdateHook() { CalculateTimeCooldown(); }
+  // The tree stops (switched off, prestige, or destroyed): a kind takes back
+  // here what its running effects gave, since their routines end with it.
+  virtual void StoppedHook() {}
   bool HeroIsDead() const;
   // A timed passive fires when learned and its timer has run out (the
   // running marker holds it off).

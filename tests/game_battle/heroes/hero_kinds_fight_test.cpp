@@ -45,7 +45,9 @@ TEST_P(HeroKindsFight, OwnShotFliesItsCurveHitsForTheHeroDamageAndBursts) {
   for (int frame = 0; frame < 30 * kFramesPerSecond && !(hit && burst && shots.size() >= 2); ++frame) {
     std::map<Enemy*, BigNumber> hpBefore;
     for (Enemy* e : s.LiveEnemies()) hpBefore[e] = e->hpCurrent;
-    const BigNumber damage = hero->dpsBase;
+    // The Monk's own shots deal half his damage, the Nun's twice hers.
+    const float ratio = kind == HeroName::MONK ? 0.5f : kind == HeroName::NUN ? 2.0f : 1.0f;
+    const BigNumber damage = hero->dpsBase * BigNumber(ratio);
     s.driver->Step();
 
     for (Bullet* b : s.Bullets()) {

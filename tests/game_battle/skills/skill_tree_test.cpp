@@ -1,6 +1,5 @@
 // The skill-tree base: levels from saves, the point budget, timers, the
 // common crit rule, guarded callbacks and the sound ducking of skills.
-#include "game/battle/skills/basic_skill_tree.h"
 #include "game/core/audio/sound_manager.h"
 #include "tests/game_battle/heroes/heroes_fixture.h"
 
@@ -10,7 +9,6 @@ namespace {
 TEST_F(HeroTest, SavedLevelsAreClampedAndTheBudgetCounted) {
   Hero& hero = MakeHero(HeroName::MAGE);
   SkillTree& tree = hero.skillTree.Get();
-  EXPECT_NE(dynamic_cast<BasicSkillTree*>(&tree), nullptr) << "a kind without its own tree fights with the base";
   for (int i = 0; i < 7; ++i) tree.InfoByIndex(i).skill = MakeSkill({0.1f, 0.2f, 0.3f});
   tree.SetupSkillTree({1, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(tree.GetSkillPointMiss(), 20);

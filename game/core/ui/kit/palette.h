@@ -198,6 +198,12 @@ inline constexpr Color ArcaneGlow = Color::Rgb(0x5C7BFF);
 inline constexpr Color SoulWisp = Color::Rgb(0x8FF5E6);
 inline constexpr Color SoulFace = Color::Rgb(0xDFFFFA);
 inline constexpr Color MonkHalo = Color::Rgb(0xFFF0B0);
+// Mage, Monk and Nun skill objects.
+inline constexpr Color FireBall = Color::Rgb(0xFF8A2A), FireBallCore = Color::Rgb(0xFFE07A);
+inline constexpr Color FireBlast = Color::Rgb(0xFF5A1F);
+inline constexpr Color MageHeal = Color::Rgb(0x7DFFB0);
+inline constexpr Color MonkLink = Color::Rgb(0xFFC04D);
+inline constexpr Color AngelWing = Color::Rgb(0xFFFFFF), AngelGlow = Color::Rgb(0xFFF6C8);
 inline constexpr Color Spore = Color::Rgb(0xC04DE0);
 inline constexpr Color SporeCore = Color::Rgb(0xE57CFF);
 inline constexpr Color ScarabFlame = Color::Rgb(0x3DF2FF);
