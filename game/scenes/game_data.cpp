@@ -9,6 +9,8 @@
 #include "game/battle/level/background_so.h"
 #include "game/battle/projectiles/bullet_templates.h"
 #include "game/battle/skills/archer_skill_templates.h"
+#include "game/battle/skills/santa_skill_templates.h"
+#include "game/battle/skills/summoner_skill_templates.h"
 #include "game/battle/weapon/weapon_data.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/balance/formula_config.h"
@@ -51,6 +53,8 @@ void Prepare(lb::Assets& assets) {
   HeroBuilder::RegisterTemplates(assets, HeroAssets::LoadHeroes(dir.string()));
   WeaponSceneBuilder::RegisterDragonTemplate(assets, WeaponDataSO::Get());
   ArcherSkillTemplates::Register(assets);
+  SantaSkillTemplates::Register(assets);
+  SummonerSkillTemplates::Register(assets);
 }
 
 void PrepareCurrent() {

@@ -9,6 +9,8 @@
 #include "game/battle/heroes/hero_attached.h"
 #include "game/battle/skills/archer_skill_tree.h"
 #include "game/battle/skills/basic_skill_tree.h"
+#include "game/battle/skills/santa_skill_tree.h"
+#include "game/battle/skills/summoner_skill_tree.h"
 #include "game/core/balance/shared_constants.h"
 
 namespace HeroBuilder {
@@ -24,6 +26,8 @@ std::string TemplateName(HeroName kind) {
 SkillTree* AddSkillTree(lb::SceneObject& object, HeroName kind, const lb::Assets* assets) {
   SkillTree* tree = nullptr;
   if (kind == HeroName::ARCHER) tree = object.AddComponent<ArcherSkillTree>();
+  else if (kind == HeroName::SANTA) tree = object.AddComponent<SantaSkillTree>();
+  else if (kind == HeroName::SUMMONER) tree = object.AddComponent<SummonerSkillTree>();
   else tree = object.AddComponent<BasicSkillTree>();
   if (assets) {
     for (int i = 0; i < SkillTree::kSkillCount; ++i) {

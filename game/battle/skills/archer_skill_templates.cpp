@@ -49,14 +49,15 @@ const lb::SpriteDef& Flat(const char* name, lb::ShapeKind kind, lb::Vec2 size, u
   return lb::Sprites::Register(d);
 }
 
-lb::SpriteRenderer* Draw(lb::SceneObject* o, const lb::SpriteDef& s, int order) {
-  auto* r = o->AddComponent<lb::SpriteRenderer>();
-  r->sprite = &s;
+}  // namespace
+
+lb::SpriteRenderer* AddSkillSprite(lb::SceneObject* object, const lb::SpriteDef& sprite, int order) {
+  auto* r = object->AddComponent<lb::SpriteRenderer>();
+  r->sprite = &sprite;
   r->sortingLayer = lb::SortingLayer::Effect;
   r->orderInLayer = order;
   return r;
 }
-}  // namespace
 
 void SkillEffectLifetime::OnShow() { StartRoutine(Expire()); }
 
@@ -70,12 +71,12 @@ namespace ArcherSkillTemplates {
 lb::TemplatePtr Volley() {
   return std::make_shared<const lb::Template>(kVolley, [](lb::SceneObject* parent) {
     lb::SceneObject* root = lb::SceneObject::Create(kVolley, parent);
-    Draw(root, Flat("archer_skill_flash", lb::ShapeKind::Ellipse, {0.5f, 0.5f}, kArcherLight, 0.6f), 5);
+    AddSkillSprite(root, Flat("archer_skill_flash", lb::ShapeKind::Ellipse, {0.5f, 0.5f}, kArcherLight, 0.6f), 5);
     for (int i = 0; i < 5; ++i) {
       lb::SceneObject* a = lb::SceneObject::Create("Arrow", root);
       a->SetLocalPosition({-0.12f + 0.06f * static_cast<float>(i), 0});
       a->SetLocalRotation(-20.0f + 10.0f * static_cast<float>(i));
-      Draw(a, Arrow(), 6);
+      AddSkillSprite(a, Arrow(), 6);
       lb::Tween::LocalMoveY(a, 1.2f, 0.5f);
     }
     root->AddComponent<SkillEffectLifetime>()->seconds = 0.55f;
@@ -91,7 +92,7 @@ lb::TemplatePtr ArrowRain() {
       lb::SceneObject* a = lb::SceneObject::Create("Arrow", root);
       a->SetLocalPosition({-1.4f + 0.35f * static_cast<float>(i), 0.15f * static_cast<float>(i % 3)});
       a->SetLocalRotation(180);
-      Draw(a, Arrow(), 6);
+      AddSkillSprite(a, Arrow(), 6);
       lb::Tween::LocalMoveY(a, -2.6f, 0.5f + 0.05f * static_cast<float>(i % 4));
     }
     root->AddComponent<SkillEffectLifetime>()->seconds = 0.6f;
@@ -109,10 +110,10 @@ lb::TemplatePtr SlowArea() {
     region->timeCooldown = 0.5f;
     lb::SceneObject* ground = lb::SceneObject::Create("Ground", root);
     region->_groundSprite =
-        lb::Ref(Draw(ground, Flat("archer_slow_ground", lb::ShapeKind::Ellipse, {2.4f, 0.5f}, kArcherGreen, 0.45f), 1));
+        lb::Ref(AddSkillSprite(ground, Flat("archer_slow_ground", lb::ShapeKind::Ellipse, {2.4f, 0.5f}, kArcherGreen, 0.45f), 1));
     lb::SceneObject* light = lb::SceneObject::Create("Light", root);
     region->_lightSprite =
-        lb::Ref(Draw(light, Flat("archer_slow_light", lb::ShapeKind::Ellipse, {1.6f, 0.3f}, kIce, 0.35f), 2));
+        lb::Ref(AddSkillSprite(light, Flat("archer_slow_light", lb::ShapeKind::Ellipse, {1.6f, 0.3f}, kIce, 0.35f), 2));
     return root;
   });
 }

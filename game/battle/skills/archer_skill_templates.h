@@ -9,7 +9,12 @@
 
 namespace lb {
 class Assets;
-}
+class SpriteRenderer;
+struct SpriteDef;
+}  // namespace lb
+
+// Draws `sprite` on `object` in the effect layer at `order`.
+lb::SpriteRenderer* AddSkillSprite(lb::SceneObject* object, const lb::SpriteDef& sprite, int order);
 
 // Switches its object off `seconds` after each time it is switched on.
 class SkillEffectLifetime : public lb::Component {
