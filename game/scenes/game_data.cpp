@@ -16,6 +16,8 @@
 #include "game/battle/skills/mage_skill_templates.h"
 #include "game/battle/skills/monk_skill_templates.h"
 #include "game/battle/skills/nun_skill_templates.h"
+#include "game/battle/skills/santa_skill_templates.h"
+#include "game/battle/skills/summoner_skill_templates.h"
 #include "game/battle/weapon/weapon_data.h"
 #include "game/battle/weapon/weapon_scene_builder.h"
 #include "game/core/balance/formula_config.h"
@@ -65,6 +67,8 @@ void Prepare(lb::Assets& assets) {
   MageSkillTemplates::Register(assets);
   MonkSkillTemplates::Register(assets);
   NunSkillTemplates::Register(assets);
+  SantaSkillTemplates::Register(assets);
+  SummonerSkillTemplates::Register(assets);
 }
 
 void PrepareCurrent() {

@@ -18,6 +18,8 @@
 #include "game/battle/skills/mage_skill_tree.h"
 #include "game/battle/skills/monk_skill_tree.h"
 #include "game/battle/skills/nun_skill_tree.h"
+#include "game/battle/skills/santa_skill_tree.h"
+#include "game/battle/skills/summoner_skill_tree.h"
 #include "game/core/balance/shared_constants.h"
 
 namespace HeroBuilder {
@@ -40,6 +42,8 @@ SkillTree* AddSkillTree(lb::SceneObject& object, HeroName kind, const lb::Assets
   else if (kind == HeroName::MAGE) tree = object.AddComponent<MageSkillTree>();
   else if (kind == HeroName::MONK) tree = object.AddComponent<MonkSkillTree>();
   else if (kind == HeroName::NUN) tree = object.AddComponent<NunSkillTree>();
+  else if (kind == HeroName::SANTA) tree = object.AddComponent<SantaSkillTree>();
+  else if (kind == HeroName::SUMMONER) tree = object.AddComponent<SummonerSkillTree>();
   else tree = object.AddComponent<BasicSkillTree>();
   if (assets) {
     for (int i = 0; i < SkillTree::kSkillCount; ++i) {

@@ -9,7 +9,9 @@
 
 namespace lb {
 class Assets;
-}
+class SpriteRenderer;
+struct SpriteDef;
+}  // namespace lb
 
 // Switches its object off `seconds` after each time it is switched on.
 class SkillEffectLifetime : public lb::Component {

@@ -120,7 +120,8 @@ class HeroTest : public ::testing::Test {
     })});
     pools->effectPool.push_back({PoolName::BURN_EFFECT, BurnTemplate(PoolName::BURN_EFFECT)});
     pools->effectPool.push_back({PoolName::POISON_EFFECT, BurnTemplate(PoolName::POISON_EFFECT)});
-    for (PoolName n : {PoolName::LEVEL_UP_EFFECT, PoolName::DIE_EFFECT, PoolName::STEAL_EFF, PoolName::TEXT_IMMUNE})
+    for (PoolName n : {PoolName::LEVEL_UP_EFFECT, PoolName::DIE_EFFECT, PoolName::STEAL_EFF, PoolName::TEXT_IMMUNE,
+                       PoolName::EXPLOSE_EFF})
       pools->effectPool.push_back({n, Plain(std::string(ToString(n)))});
   }
 

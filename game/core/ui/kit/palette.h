@@ -197,6 +197,12 @@ inline constexpr Color ArcaneOrb = Color::Rgb(0x8FA8FF);
 inline constexpr Color ArcaneGlow = Color::Rgb(0x5C7BFF);
 inline constexpr Color SoulWisp = Color::Rgb(0x8FF5E6);
 inline constexpr Color SoulFace = Color::Rgb(0xDFFFFA);
+// Santa's gift and its blast, the Summoner's swarm of souls.
+inline constexpr Color GiftBox = Color::Rgb(0x2FA84F), GiftBoxDark = Color::Rgb(0x1E7436);
+inline constexpr Color GiftRibbon = Color::Rgb(0xFFD23D);
+inline constexpr Color GiftFlash = Color::Rgb(0xFF3030);
+inline constexpr Color GiftBlast = Color::Rgb(0xFFB347), GiftBlastCore = Color::Rgb(0xFFF4C2);
+inline constexpr Color SoulSwarm = Color::Rgb(0x5FF0DC);
 inline constexpr Color MonkHalo = Color::Rgb(0xFFF0B0);
 // Mage, Monk and Nun skill objects.
 inline constexpr Color FireBall = Color::Rgb(0xFF8A2A), FireBallCore = Color::Rgb(0xFFE07A);
