@@ -56,7 +56,7 @@ lb::TemplatePtr Volley() {
       lb::SceneObject* a = lb::SceneObject::Create("Arrow", root);
       a->SetLocalPosition({-0.12f + 0.06f * static_cast<float>(i), 0});
       a->SetLocalRotation(-20.0f + 10.0f * static_cast<float>(i));
-      AddSkillSprite(a, Arrow(), 6);
+      Draw(a, Arrow(), 6);
       lb::Tween::LocalMoveY(a, 1.2f, 0.5f);
     }
     root->AddComponent<SkillEffectLifetime>()->seconds = 0.55f;
@@ -72,7 +72,7 @@ lb::TemplatePtr ArrowRain() {
       lb::SceneObject* a = lb::SceneObject::Create("Arrow", root);
       a->SetLocalPosition({-1.4f + 0.35f * static_cast<float>(i), 0.15f * static_cast<float>(i % 3)});
       a->SetLocalRotation(180);
-      AddSkillSprite(a, Arrow(), 6);
+      Draw(a, Arrow(), 6);
       lb::Tween::LocalMoveY(a, -2.6f, 0.5f + 0.05f * static_cast<float>(i % 4));
     }
     root->AddComponent<SkillEffectLifetime>()->seconds = 0.6f;
