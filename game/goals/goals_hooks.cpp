@@ -1,13 +1,9 @@
 #include "game/goals/goals_hooks.h"
 
 #include "game/core/events/event_manager.h"
+#include "game/core/session/game_session.h"
 
-GoalsHooks& GoalsHooks::Hooks() {
-  static GoalsHooks hooks;
-  return hooks;
-}
-
-void GoalsHooks::Reset() { Hooks() = GoalsHooks(); }
+GoalsHooks& GoalsHooks::Hooks() { return GameSession::Current().Get<GoalsHooks>(); }
 
 int GoalsHooks::StageCurrent() { return Hooks().stageCurrent ? Hooks().stageCurrent() : 0; }
 

@@ -29,10 +29,9 @@ struct GoalsHooks {
   // its last gem raises CHANGE_GEM. Unbound, CHANGE_GEM is raised at once.
   std::function<void(int gems)> gemFly;
 
-  // The hooks in use. The scene composition fills them; tests set what they
-  // need and call Reset afterwards.
+  // The hooks in use, in the running game session. The scene composition
+  // fills them; tests set what they need.
   static GoalsHooks& Hooks();
-  static void Reset();
 
   // Unbound-safe calls.
   static int StageCurrent();

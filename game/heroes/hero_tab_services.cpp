@@ -6,18 +6,14 @@
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/widgets/motion_effects.h"
+#include "game/core/session/game_session.h"
 
-HeroTabServices& HeroTabServices::Hooks() {
-  static HeroTabServices hooks;
-  return hooks;
-}
-
-void HeroTabServices::Reset() { Hooks() = HeroTabServices{}; }
+HeroTabServices& HeroTabServices::Hooks() { return GameSession::Current().Get<HeroTabServices>(); }
 
 int HeroTabServices::StageNow() {
   if (lb::Ref<LevelManager> level = LevelManager::Instance(); level && level->stageCurrent > 0)
     return level->stageCurrent;
-  return RuntimeStorage::persistantLevelData ? RuntimeStorage::persistantLevelData->GetStage() : 0;
+  return RuntimeStorage::persistantLevelData() ? RuntimeStorage::persistantLevelData()->GetStage() : 0;
 }
 
 void HeroTabServices::CashFlowGoldSpend(const std::string& source, const BigNumber& value) {

@@ -30,8 +30,8 @@ struct HeroTabServices {
   // AnalyticsServices::SendEventPressButton(buttonId, HERO_TAB).
   std::function<void(const std::string& buttonId)> pressButtonHeroTab;
 
+  // In the running game session.
   static HeroTabServices& Hooks();
-  static void Reset();
 
   // The stage of the run: the stage loop's once it runs, else the saved one.
   static int StageNow();

@@ -23,6 +23,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/core/routines/routine_handler.h"
 #include "game/core/routines/wait_for_second_cache.h"
+#include "game/core/session/game_session.h"
 
 namespace {
 PoolManager* Pools() { return PoolManager::Instance().TryGet(); }
@@ -41,6 +42,15 @@ lb::TemplatePtr IcebergTemplate() {
   return EffectTemplates::Iceberg();
 }
 }  // namespace
+
+namespace {
+struct DefeatCount {
+  int counterEnemyDie = 0;
+};
+}  // namespace
+
+int& Enemy::counterEnemyDie() { return GameSession::Current().Get<DefeatCount>().counterEnemyDie; }
+
 
 // ---- states ----
 
@@ -279,10 +289,10 @@ lb::Routine Enemy::CheckDie() {
   const float t = SetState(EntityState::DIE);
   if (EnemyManager* manager = EnemyManager::Instance().TryGet()) manager->DeleteEnemy(this);
   co_await WaitForSecondCache::GetWFSCache(t);
-  counterEnemyDie += 1;
-  if (counterEnemyDie >= 5) {
+  counterEnemyDie() += 1;
+  if (counterEnemyDie() >= 5) {
     UpdateArchievement();
-    counterEnemyDie = 0;
+    counterEnemyDie() = 0;
   }
   EventManager::CallEvent(GameEvent::DIE_ENEMY);
   EnemyManager* manager = EnemyManager::Instance().TryGet();
@@ -291,7 +301,7 @@ lb::Routine Enemy::CheckDie() {
   PoolManager::Instance()->PushPool(&Owner(), PoolName::ENEMY_ARCHETYPE);
 }
 
-void Enemy::UpdateArchievement() { EnemyLinks::ReportDefeatEnemies(counterEnemyDie); }
+void Enemy::UpdateArchievement() { EnemyLinks::ReportDefeatEnemies(counterEnemyDie()); }
 
 void Enemy::ReCalculatorHpAfterFAK() { hpCurrent = hpCurrent / BigNumber(EnemyLinks::FirstAidEffect()); }
 

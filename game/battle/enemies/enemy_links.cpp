@@ -12,13 +12,9 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/archiment_manager.h"
+#include "game/core/session/game_session.h"
 
-EnemyLinks& EnemyLinks::Hooks() {
-  static EnemyLinks hooks;
-  return hooks;
-}
-
-void EnemyLinks::Reset() { Hooks() = EnemyLinks(); }
+EnemyLinks& EnemyLinks::Hooks() { return GameSession::Current().Get<EnemyLinks>(); }
 
 bool EnemyLinks::IsPlaying() {
   if (Hooks().isPlaying) return Hooks().isPlaying();

@@ -46,8 +46,8 @@ struct EnemyLinks {
   std::function<bool()> defeatEnemiesAllComplete;
   std::function<void(int kills)> reportDefeatEnemies;
 
+  // In the running game session.
   static EnemyLinks& Hooks();
-  static void Reset();
 
   // Unbound-safe calls.
   static bool IsPlaying();

@@ -92,7 +92,7 @@ class GameEnemySide : public LevelEnemySide {
   }
   std::optional<int> PassLevelProgress() override {
     if (!ArchimentStorage::IsLoaded()) return std::nullopt;
-    return ArchimentStorage::archimentUserDataRuntime
+    return ArchimentStorage::archimentUserDataRuntime()
         ->GetAllLevelByIdAndLevel(ArchimentType::PASS_LEVEL, ArchimentLevel::max)
         .progress;
   }

@@ -5,6 +5,7 @@
 #include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/projectiles/bullet.h"
 #include "game/goals/archiment_manager.h"
+#include "game/core/session/game_session.h"
 
 namespace {
 ArchimentType TypeOf(WeaponGoal goal) {
@@ -18,12 +19,7 @@ ArchimentType TypeOf(WeaponGoal goal) {
 ArchimentLevel LevelOf(GoalTier tier) { return static_cast<ArchimentLevel>(static_cast<int>(tier)); }
 }  // namespace
 
-WeaponServices& WeaponServices::Hooks() {
-  static WeaponServices hooks;
-  return hooks;
-}
-
-void WeaponServices::Reset() { Hooks() = WeaponServices{}; }
+WeaponServices& WeaponServices::Hooks() { return GameSession::Current().Get<WeaponServices>(); }
 
 Entity* WeaponServices::EnemyNear(lb::Vec2 from) {
   if (auto& f = Hooks().getEnemyNear) return f(from);

@@ -64,10 +64,9 @@ struct WeaponServices {
   // button's text and an action that does nothing.
   std::function<void(const std::string& text, const std::string& buttonText)> showOopsPopup;
 
-  // The hooks in use. The scene composition fills them; tests set what
-  // they need and call Reset afterwards.
+  // The hooks in use, in the running game session. The scene composition
+  // fills them; tests set what they need.
   static WeaponServices& Hooks();
-  static void Reset();
 
   // Unbound-safe calls.
   static Entity* EnemyNear(lb::Vec2 from);

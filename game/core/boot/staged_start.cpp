@@ -10,7 +10,7 @@
 #include "game/core/routines/wait_for_second_cache.h"
 
 namespace {
-bool SceneAvailable() { return StaticVariable::isSceneAvailble; }
+bool SceneAvailable() { return StaticVariable::isSceneAvailble(); }
 
 void SetActive(const lb::Ref<lb::SceneObject>& o, bool active) {
   if (lb::SceneObject* so = o.TryGet()) so->SetActive(active);

@@ -35,10 +35,6 @@ class BattleFixture : public ::testing::Test {
     lb::Log::SetEcho(false);
     lb::Log::Clear();
     lb::Random::Seed(11);
-    EnemyLinks::Reset();
-    FormulaSources::Reset();
-    EventManager::Clear();
-    Enemy::counterEnemyDie = 0;
     FormulaSources::Install().stageCurrent = [this] { return stage; };
     FormulaSources::Install().isBossWave = [this] { return boss; };
     DefaultValue::Y_FLOOR_ONE = -10;
@@ -68,9 +64,6 @@ class BattleFixture : public ::testing::Test {
     links.reportDefeatEnemies = [this](int kills) { reported.push_back(kills); };
   }
   void TearDown() override {
-    EnemyLinks::Reset();
-    FormulaSources::Reset();
-    EventManager::Clear();
     DefaultValue::Y_FLOOR_ONE = 0;
   }
 

@@ -25,9 +25,7 @@ inline std::string DataFile(const char* relative) { return std::string(LB_SOURCE
 class GoalsTest : public storage_test::StorageTest {
  protected:
   void SetUp() override {
-    EventManager::Clear();
     GamePrefs::UseFolder(dir);
-    GoalsHooks::Reset();
     GoalsHooks& h = GoalsHooks::Hooks();
     h.stageCurrent = [this] { return stage; };
     h.pushRedDotNoti = [this](RedDotNotiType t, bool on) { dots.emplace_back(t, on); };
@@ -42,12 +40,6 @@ class GoalsTest : public storage_test::StorageTest {
     wallet = lb::SceneObject::Create("CoinSystem")->AddComponent<CoinSystem>();
     lb::SceneObject::Create("AnalyticsServices")->AddComponent<AnalyticsServices>();
   }
-  void TearDown() override {
-    GoalsHooks::Reset();
-    EventManager::Clear();
-    GamePrefs::UseFolder({});
-  }
-
   void ClearSeen() {
     dots.clear();
     menuDots.clear();
@@ -68,7 +60,6 @@ class GoalsTest : public storage_test::StorageTest {
   }
   int SavedGems() { return FileRecord<PrestigeCoinData>(DataPersistantType::PRESTIGE_DATA).GetGemData(); }
 
-  lb::Engine engine;
   CoinSystem* wallet = nullptr;
   int stage = 1;
   std::vector<std::pair<RedDotNotiType, bool>> dots;

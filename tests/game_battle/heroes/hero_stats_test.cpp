@@ -60,12 +60,12 @@ TEST_F(HeroTest, LevelUpGrantsPointsForEachTenCrossedWithinTheBudget) {
     EXPECT_EQ(counter.points, c.events) << c.from << " +" << c.by << " spent " << c.spent;
     EXPECT_EQ(counter.levelUps, 1);
     EXPECT_LE(hero.skillPoint + hero.skillTree->GetSkillPointUsed(), SkillTree::kPointBudget);
-    HeroDataStruct* record = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER);
+    HeroDataStruct* record = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER);
     EXPECT_EQ(record->level, c.from + c.by) << "the record is saved";
     EXPECT_EQ(record->skillPoint, hero.skillPoint);
     EventManager::Clear();
     lb::Destroy(&hero.Owner());
-    RuntimeStorage::persistantHeroData.listHeroData.clear();
+    RuntimeStorage::persistantHeroData().listHeroData.clear();
     driver->Step();
   }
 }
@@ -99,7 +99,7 @@ TEST_F(HeroTest, StarUpSwapsSkeletonAndStopsAtFive) {
   EXPECT_EQ(starsAsked(), std::vector<int>{1});
   EXPECT_EQ(evolved, 1);
   EXPECT_EQ(hero.hpOrigin, hpStar0 * BigNumber(30));
-  EXPECT_EQ(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->star, 1);
+  EXPECT_EQ(RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER)->star, 1);
   hero.star = 5;
   hero.UpgradeStar();
   EXPECT_EQ(hero.star, 5);
@@ -128,7 +128,7 @@ class ItemFixture : public HeroTest {
   }
   Item& Own(int key) {
     Item item(key);
-    return *RuntimeStorage::persistantInventoryData.AddEquipmentToDic(&item);
+    return *RuntimeStorage::persistantInventoryData().AddEquipmentToDic(&item);
   }
   std::map<int, ItemEffectData> catalogue;
 };
@@ -141,7 +141,7 @@ TEST_F(ItemFixture, WornItemsChangeStatsAndPayloads) {
   hero.EquipItemToHero(Own(1));
   EXPECT_EQ(hero.hpBase, BigNumber(150));
   EXPECT_EQ(hero.hpCurrent, BigNumber(90));
-  EXPECT_EQ(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->items[0], 0);
+  EXPECT_EQ(RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER)->items[0], 0);
 
   hero.EquipItemToHero(Own(2));
   ASSERT_EQ(hero._effSend.effAttachList->size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(ItemFixture, SavedItemsOfUnknownKindOrPositionAreSkipped) {
   HeroDataStruct record;
   record.heroName = HeroName::ARCHER;
   record.items = {0, 1, 7, -1};  // slot 0 item 0 fine, slot 1 item 1 does not exist, slot 2 item 7 neither
-  RuntimeStorage::persistantInventoryData.GetAllItemBySlotIndex(0);  // the slot lists exist
+  RuntimeStorage::persistantInventoryData().GetAllItemBySlotIndex(0);  // the slot lists exist
   hero.AwakeItemFromStorage({0, 5, 7, -1});
   EXPECT_EQ(hero.items, (std::vector<int>{0, -1, -1, -1}));
   EXPECT_NE(hero.itemDatas[0], nullptr);

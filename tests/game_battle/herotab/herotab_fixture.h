@@ -22,20 +22,14 @@ class HeroTabTest : public roster_test::RosterTest {
 
   void SetUp() override {
     RosterTest::SetUp();
-    HeroTabServices::Reset();
-    RuntimeStorage::persistantLevelData = std::make_unique<PersistantLevelData>();
+    RuntimeStorage::persistantLevelData() = std::make_unique<PersistantLevelData>();
     HeroTabServices::Hooks().openDailyLogin = [this] { ++dailyLoginOpened; };
     HeroTabServices::Hooks().showStarterPack = [this] { ++starterPackShown; };
-  }
-  void TearDown() override {
-    HeroTabServices::Reset();
-    StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
-    RosterTest::TearDown();
   }
 
   // The saved stage of the run (what the tab reads without a stage loop).
   static void SetSavedStage(int stage) {
-    RuntimeStorage::persistantLevelData->SetupData(stage, BigNumber::ZERO, 0);
+    RuntimeStorage::persistantLevelData()->SetupData(stage, BigNumber::ZERO, 0);
   }
 
   void BootTab() {

@@ -80,7 +80,6 @@ class FakeSide : public LevelEnemySide {
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game_test::ResetProcessState();
     lb::DriverOptions options;
     options.seed = 11;
     driver = std::make_unique<lb::Driver>(options);
@@ -89,9 +88,7 @@ class LevelTest : public ::testing::Test {
   }
   void TearDown() override {
     LevelEnemySide::Install(nullptr);
-    EventManager::Clear();
     driver.reset();
-    GamePrefs::Close();
   }
 
   // A saved run at `stage` (0: a new game), then the scene.
@@ -99,7 +96,7 @@ class LevelTest : public ::testing::Test {
     PersistantLevelData record;
     record.SetupData(stage, BigNumber(0), 12.0f);
     RuntimeStorage::SaveData(DataPersistantType::LEVEL_DATA, record);
-    RuntimeStorage::persistantLevelData.reset();
+    RuntimeStorage::persistantLevelData().reset();
     driver->Scenes().Register(1, "level", [this, packs](lb::Scene& scene) {
       scene.CreateObject("CoinSystem")->AddComponent<CoinSystem>();
       scene.CreateObject("AnalyticsServices")->AddComponent<AnalyticsServices>();
@@ -111,7 +108,7 @@ class LevelTest : public ::testing::Test {
       level->timeBossFightDefault = 30;
     });
     driver->Boot(1);
-    bool available = driver->StepUntil([] { return StaticVariable::isSceneAvailble; }, 120);
+    bool available = driver->StepUntil([] { return StaticVariable::isSceneAvailble(); }, 120);
     if (!available)
       for (const std::string& line : driver->LogLines()) ADD_FAILURE() << line;
     ASSERT_TRUE(available);

@@ -113,7 +113,7 @@ TEST_F(RosterTest, HiresFillTheFreeSlotsInOrderAndWalkIn) {
   EXPECT_EQ(Manager().slotCount, 2);
   EXPECT_EQ(Manager().heroNumber, 2);
   EXPECT_EQ(Manager().GetHeroALive(), 2) << "both arrived";
-  HeroDataStruct* rec = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER);
+  HeroDataStruct* rec = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER);
   ASSERT_NE(rec, nullptr);
   EXPECT_TRUE(rec->isHeroBattle);
   EXPECT_EQ(rec->slotIndex, 1);
@@ -158,7 +158,7 @@ TEST_F(RosterTest, NewHireStartsAtLevelOneAndAKeptRecordKeepsWhatItHad) {
   Hire(HeroName::ARCHER, 1);
   Hire(HeroName::GUNNER, 0);
 
-  HeroDataStruct* archer = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER);
+  HeroDataStruct* archer = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER);
   EXPECT_EQ(archer->level, 1);
   EXPECT_EQ(archer->star, 1) << "a new record takes the given star";
   EXPECT_EQ(HeroOf(HeroName::ARCHER).GetLevel(), 1);
@@ -168,7 +168,7 @@ TEST_F(RosterTest, NewHireStartsAtLevelOneAndAKeptRecordKeepsWhatItHad) {
   EXPECT_TRUE(kept.isBuyed);
   EXPECT_EQ(HeroOf(HeroName::GUNNER).GetLevel(), 37);
   EXPECT_EQ(HeroOf(HeroName::GUNNER).GetStar(), 2);
-  EXPECT_EQ(RuntimeStorage::persistantHeroData.listHeroData.size(), 2u);
+  EXPECT_EQ(RuntimeStorage::persistantHeroData().listHeroData.size(), 2u);
 }
 
 TEST_F(RosterTest, RemovingAHeroFreesItsSlotAndForgetsItEverywhere) {
@@ -187,7 +187,7 @@ TEST_F(RosterTest, RemovingAHeroFreesItsSlotAndForgetsItEverywhere) {
   EXPECT_EQ(Manager().GetHeroBattleByID(HeroName::ARCHER), nullptr);
   EXPECT_TRUE(Manager().heroDieList.empty()) << "not kept in the dead list";
   EXPECT_EQ(Drag().listHero.count(dragId), 0u) << "not kept in the drag map";
-  EXPECT_FALSE(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->isHeroBattle);
+  EXPECT_FALSE(RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER)->isHeroBattle);
   EXPECT_EQ(FormulaSources::HeroDieCount(), 0);
   driver->Step();
 

@@ -67,8 +67,6 @@ class WeaponFixture : public ::testing::Test {
   static constexpr int kScene = 40;
 
   void SetUp() override {
-    WeaponServices::Reset();
-    OptimizeCalculate::ClearCacheCostLevelUpWeapon();
     dir_ = std::filesystem::temp_directory_path() /
            ("lb_weapon_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -104,8 +102,6 @@ class WeaponFixture : public ::testing::Test {
 
   void TearDown() override {
     driver.reset();
-    WeaponServices::Reset();
-    game_test::ResetProcessState();
     lb::Time::SetTimeScale(1);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);

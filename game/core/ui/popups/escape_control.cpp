@@ -7,6 +7,15 @@
 #include "engine/input/input.h"
 #include "engine/platform/lifecycle.h"
 #include "game/core/game_manager.h"
+#include "game/core/session/game_session.h"
+
+namespace {
+struct BackKeyState {
+  bool CanEscape = true;
+};
+}  // namespace
+
+bool& EscapeControl::CanEscape() { return GameSession::Current().Get<BackKeyState>().CanEscape; }
 
 EscapeControl::EntryId EscapeControl::PushActionToStack(Action action) {
   EntryId id = nextId_++;
@@ -70,7 +79,7 @@ bool EscapeControl::IsPlaying() {
 }
 
 void EscapeControl::HandleBack() {
-  if (!CanEscape) return;
+  if (!CanEscape()) return;
   if (stack_.empty()) {
     // In a cinematic or the prestige sequence there is nothing to leave to.
     if (IsPlaying()) QuitGame();
@@ -95,7 +104,7 @@ void EscapeControl::QuitGame() {
 
 void EscapeControl::OnCreate() {
   Singleton<EscapeControl>::OnCreate();
-  CanEscape = true;
+  CanEscape() = true;
 }
 
 void EscapeControl::OnShow() {

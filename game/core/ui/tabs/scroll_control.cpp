@@ -4,8 +4,8 @@
 #include "game/core/ui/tabs/tab_menu_control.h"
 
 void ScrollControl::OnCreate() {
-  fullScreenSize = {0, static_cast<float>(TabMenuControl::fullScreenScrollHeight)};
-  miniScreenSize = {0, static_cast<float>(TabMenuControl::miniScreenScrollHeight)};
+  fullScreenSize = {0, static_cast<float>(TabMenuControl::fullScreenScrollHeight())};
+  miniScreenSize = {0, static_cast<float>(TabMenuControl::miniScreenScrollHeight())};
 }
 
 void ScrollControl::SetupLayoutImmediately() {
@@ -13,7 +13,7 @@ void ScrollControl::SetupLayoutImmediately() {
   ResetContentAnchorPos = [self](OpenPanelType mode) {
     if (ScrollControl* s = self.TryGet()) s->SetupLayout(mode);
   };
-  SetupLayout(TabMenuControl::openType);
+  SetupLayout(TabMenuControl::openType());
   PlaceContainer();
   if (isResetScrollRect)
     if (lb::RectTransform* content = rectContent.TryGet()) content->SetAnchoredPosition({0, -content->Size().y * 0.5f});
