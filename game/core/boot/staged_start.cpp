@@ -41,8 +41,8 @@ void AwakeUI::OnCreate() {
   float h = lb::RectOf(*this).Size().y;
   float s = static_cast<float>(lb::kReferenceHeight);
   if (h > 0 && s > 0) {
-    DefaultValue::PIXEL_TO_RECT = h / s;
-    DefaultValue::RECT_TO_PIXEL = s / h;
+    DefaultValue::PIXEL_TO_RECT() = h / s;
+    DefaultValue::RECT_TO_PIXEL() = s / h;
   }
 }
 

@@ -37,7 +37,7 @@ class BattleFixture : public ::testing::Test {
     lb::Random::Seed(11);
     FormulaSources::Install().stageCurrent = [this] { return stage; };
     FormulaSources::Install().isBossWave = [this] { return boss; };
-    DefaultValue::Y_FLOOR_ONE = -10;
+    DefaultValue::Y_FLOOR_ONE() = -10;
     engine.Scenes().Register(1, "main", [](lb::Scene&) {});
     scene = &engine.Scenes().LoadNow(1);
     auto& assets = engine.Service<lb::Assets>();
@@ -63,10 +63,6 @@ class BattleFixture : public ::testing::Test {
     links.canNextStage = [this] { return canNext; };
     links.reportDefeatEnemies = [this](int kills) { reported.push_back(kills); };
   }
-  void TearDown() override {
-    DefaultValue::Y_FLOOR_ONE = 0;
-  }
-
   std::shared_ptr<const EnemyPackSO> Pack(const std::string& name = "normal") {
     return engine.Service<lb::Assets>().Get<EnemyPackSO>("enemies/packs/" + name);
   }

@@ -20,7 +20,7 @@ TEST_F(RosterTest, LayoutPointsSitWhereTheBuilderPutsThemAndSetTheFloor) {
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Near(slots[i], RosterSceneBuilder::kHeroSlots[i])) << "slot " << i;
   EXPECT_TRUE(Near(Layout().GetEnemyArrPos()[2], RosterSceneBuilder::kEnemyPoints[2]));
   EXPECT_TRUE(Near(Layout().GetWeaponPos(), RosterSceneBuilder::kWeaponPoint));
-  EXPECT_NEAR(DefaultValue::Y_FLOOR_ONE, RosterSceneBuilder::kEnemyPoints[0].y, 1e-3f);
+  EXPECT_NEAR(DefaultValue::Y_FLOOR_ONE(), RosterSceneBuilder::kEnemyPoints[0].y, 1e-3f);
   EXPECT_EQ(Manager().slots.size(), 5u) << "the manager takes the slot points at start-up";
 }
 
@@ -33,7 +33,7 @@ TEST_F(RosterTest, FloorLineFollowsTheFirstEnemyPointUnlessItIsTooLow) {
   for (const Case& c : cases) {
     first.Owner().SetPosition({1, c.y});
     Layout().SetFloorLine();
-    EXPECT_NEAR(DefaultValue::Y_FLOOR_ONE, c.floor, 1e-4f) << "enemy point at " << c.y;
+    EXPECT_NEAR(DefaultValue::Y_FLOOR_ONE(), c.floor, 1e-4f) << "enemy point at " << c.y;
   }
 }
 

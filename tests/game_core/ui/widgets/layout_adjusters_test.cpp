@@ -10,16 +10,9 @@
 using widgets_test::WidgetTest;
 
 namespace {
-// Puts the screen statics back after a test changes them.
+// Unbinds the safe-area reader a test binds.
 struct ScreenGuard {
-  int w = DefaultValue::WIDTH_SCREEN, h = DefaultValue::HEIGHT_SCREEN;
-  float p2r = DefaultValue::PIXEL_TO_RECT;
-  ~ScreenGuard() {
-    DefaultValue::WIDTH_SCREEN = w;
-    DefaultValue::HEIGHT_SCREEN = h;
-    DefaultValue::PIXEL_TO_RECT = p2r;
-    AreaSafeTopUI::safeAreaHeightPixels = nullptr;
-  }
+  ~ScreenGuard() { AreaSafeTopUI::safeAreaHeightPixels = nullptr; }
 };
 }  // namespace
 
@@ -54,8 +47,8 @@ TEST_F(WidgetTest, ScaleByAspectRatioPicksTheScaleOfTallScreens) {
       {1536, 2048, {1, 1}},      // 4:3 keeps the editor's scale
   };
   for (const Case& c : cases) {
-    DefaultValue::WIDTH_SCREEN = c.w;
-    DefaultValue::HEIGHT_SCREEN = c.h;
+    DefaultValue::WIDTH_SCREEN() = c.w;
+    DefaultValue::HEIGHT_SCREEN() = c.h;
     lb::SceneObject* o = Box("Scaled", {0, 0}, {10, 10});
     o->SetActive(false);  // editor fields first, then the creation step
     auto* s = o->AddComponent<ScaleByAspectRatio>();
@@ -68,8 +61,8 @@ TEST_F(WidgetTest, ScaleByAspectRatioPicksTheScaleOfTallScreens) {
 
 TEST_F(WidgetTest, AreaSafeTopUIMovesBelowTheNotch) {
   ScreenGuard guard;
-  DefaultValue::HEIGHT_SCREEN = 2340;
-  DefaultValue::PIXEL_TO_RECT = 0.8f;
+  DefaultValue::HEIGHT_SCREEN() = 2340;
+  DefaultValue::PIXEL_TO_RECT() = 0.8f;
   lb::SceneObject* bar = Box("TopBar", {540, 85}, {1080, 170});
   bar->AddComponent<AreaSafeTopUI>();
   Frames(1);
