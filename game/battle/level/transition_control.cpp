@@ -7,7 +7,7 @@
 #include "game/core/routines/wait_for_second_cache.h"
 
 namespace {
-bool SceneAvailable() { return StaticVariable::isSceneAvailble; }
+bool SceneAvailable() { return StaticVariable::isSceneAvailble(); }
 }  // namespace
 
 void TransitionControl::OnCreate() {
