@@ -75,7 +75,7 @@ struct Battle {
     driver->Boot(GameScenes::kBoot);
     auto mainUp = [this] {
       lb::Scene* s = driver->Scenes().Active();
-      return s && s->BuildIndex() == GameScenes::kMain && StaticVariable::isSceneAvailble;
+      return s && s->BuildIndex() == GameScenes::kMain && StaticVariable::isSceneAvailble();
     };
     if (!driver->StepUntil(mainUp, 1200)) throw std::runtime_error("the main scene did not come up");
 
@@ -101,7 +101,6 @@ struct Battle {
 
   ~Battle() {
     driver.reset();
-    game_test::ResetProcessState();
     std::error_code ec;
     fs::remove_all(dir, ec);
   }

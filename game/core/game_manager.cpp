@@ -21,6 +21,7 @@
 #include "game/core/wallet/coin_system.h"
 #include "game/core/prefs/status_json.h"
 #include "game/core/routines/wait_for_second_cache.h"
+#include "game/core/session/game_session.h"
 #include "game/core/storage/runtime_storage.h"
 
 namespace {
@@ -30,10 +31,7 @@ struct ShakeRest {
   lb::Vec2 position;
   int running = 0;
 };
-std::map<uint64_t, ShakeRest>& Shakes() {
-  static std::map<uint64_t, ShakeRest> shakes;
-  return shakes;
-}
+std::map<uint64_t, ShakeRest>& Shakes() { return GameSession::Current().Get<std::map<uint64_t, ShakeRest>>(); }
 
 bool IsSceneLoaded(std::shared_ptr<lb::AsyncOperation> op) { return !op || op->isDone; }
 }  // namespace
@@ -43,14 +41,14 @@ void GameManager::ReadCoreRecords() {
   using T = DataPersistantType;
   // After a scene reload the level record already in memory stays; the
   // others are always read again from their files.
-  if (!RS::persistantLevelData)
-    RS::persistantLevelData = std::make_unique<PersistantLevelData>(RS::ReadData<PersistantLevelData>(T::LEVEL_DATA));
-  RS::persistantInventoryData = RS::ReadData<PersistentInventoryData>(T::EQUIPMENT_DATA);
-  RS::persistantHeroData = RS::ReadData<PersistantHeroData>(T::HERO_DATA);
-  RS::persistantHeroCardData = RS::ReadData<PersistantHeroCardData>(T::HERO_CARD_DATA);
-  RS::persistantArtifactData = RS::ReadData<PersistantArtifactData>(T::ARTIFACT_DATA);
-  RS::persistantCoinPrestigeData = RS::ReadData<PrestigeCoinData>(T::PRESTIGE_DATA);
-  RS::persistantOtherData = RS::ReadData<PersistantOtherData>(T::OTHER_DATA);
+  if (!RS::persistantLevelData())
+    RS::persistantLevelData() = std::make_unique<PersistantLevelData>(RS::ReadData<PersistantLevelData>(T::LEVEL_DATA));
+  RS::persistantInventoryData() = RS::ReadData<PersistentInventoryData>(T::EQUIPMENT_DATA);
+  RS::persistantHeroData() = RS::ReadData<PersistantHeroData>(T::HERO_DATA);
+  RS::persistantHeroCardData() = RS::ReadData<PersistantHeroCardData>(T::HERO_CARD_DATA);
+  RS::persistantArtifactData() = RS::ReadData<PersistantArtifactData>(T::ARTIFACT_DATA);
+  RS::persistantCoinPrestigeData() = RS::ReadData<PrestigeCoinData>(T::PRESTIGE_DATA);
+  RS::persistantOtherData() = RS::ReadData<PersistantOtherData>(T::OTHER_DATA);
   // The Zeus hire unlocks once the third daily-login day (or a later one)
   // has been claimed.
   if (StaticVariable::HasPlayerPref(StaticVariable::dailyloginDayStatus)) {
@@ -251,12 +249,12 @@ lb::Routine GameManager::PrestigeAction(bool isDouble) {
   PrestigeStep("Lỗi Prestige 2:", [&] {
     auto wallet = CoinSystem::Instance();
     const BigNumber crystalNow =
-        wallet ? wallet->crystal : RuntimeStorage::persistantCoinPrestigeData.greenCrystal;
+        wallet ? wallet->crystal : RuntimeStorage::persistantCoinPrestigeData().greenCrystal;
     BigNumber reward = BigNumber(Formulas::PrestigeCrystal());
     if (isDouble) reward = reward * BigNumber(2);
     pending.reward = reward;
     pending.crystalTarget = crystalNow + reward;
-    pending.prestigeCount = StaticVariable::prestigeCount + 1;
+    pending.prestigeCount = StaticVariable::prestigeCount() + 1;
     pending.startStage = StartStageAfterPrestige(FormulaSources::StageCurrent());
     pending.goldTarget = Formulas::GoldAfterPrestige(pending.startStage);
     Call([&] { PrestigePendingRecord::Write(pending); });
@@ -269,7 +267,7 @@ lb::Routine GameManager::PrestigeAction(bool isDouble) {
                                            TypeUsed::Earn);
     });
     PrestigePendingRecord::Reach(Point::CRYSTAL_PAID);
-    if (StaticVariable::prestigeCount < pending.prestigeCount) Call(links.increasePrestige);
+    if (StaticVariable::prestigeCount() < pending.prestigeCount) Call(links.increasePrestige);
     Call([&] { PrestigePendingRecord::ApplyCountAndStartStage(pending); });
     PrestigePendingRecord::Reach(Point::COUNTED);
     Call(links.backgroundTransition);
@@ -303,7 +301,7 @@ lb::Routine GameManager::PrestigeAction(bool isDouble) {
 
   // Step 5.
   Call([] {
-    lb::Log::Info(RuntimeStorage::persistantLevelData->GetCoinTotal().ToStringMain() + ":" +
+    lb::Log::Info(RuntimeStorage::persistantLevelData()->GetCoinTotal().ToStringMain() + ":" +
                   (CoinSystem::Instance() ? CoinSystem::Instance()->gold.ToStringMain() : std::string("0")));
   });
   Call(links.crystalEffect);

@@ -15,10 +15,10 @@ nlohmann::json ToJson(const BigNumber& b) { return {{"v", b.v}, {"m", b.m}}; }
 BigNumber FromJson(const nlohmann::json& j) { return BigNumber(j.at("v").get<double>(), j.at("m").get<int>()); }
 
 PersistantLevelData& LevelRecord() {
-  if (!RuntimeStorage::persistantLevelData)
-    RuntimeStorage::persistantLevelData = std::make_unique<PersistantLevelData>(
+  if (!RuntimeStorage::persistantLevelData())
+    RuntimeStorage::persistantLevelData() = std::make_unique<PersistantLevelData>(
         RuntimeStorage::ReadData<PersistantLevelData>(DataPersistantType::LEVEL_DATA));
-  return *RuntimeStorage::persistantLevelData;
+  return *RuntimeStorage::persistantLevelData();
 }
 }  // namespace
 
@@ -68,15 +68,15 @@ void PrestigePendingRecord::ApplyCrystal(const PrestigePending& p) {
     if (wallet->crystal != p.crystalTarget) wallet->ChangeCrystal(p.crystalTarget - wallet->crystal);
     return;  // its crystal listener saves the record
   }
-  auto& record = RuntimeStorage::persistantCoinPrestigeData;
+  auto& record = RuntimeStorage::persistantCoinPrestigeData();
   if (record.greenCrystal != p.crystalTarget)
     RuntimeStorage::SavingDataWhenChangeCoinPrestige(p.crystalTarget, record.gem);
 }
 
 void PrestigePendingRecord::ApplyCountAndStartStage(const PrestigePending& p) {
-  StaticVariable::prestigeCount = p.prestigeCount;
+  StaticVariable::prestigeCount() = p.prestigeCount;
   StaticVariable::SavePlayerPref(StaticVariable::PRESTIGE_COUNT, p.prestigeCount);
-  StaticVariable::startStage = p.startStage;
+  StaticVariable::startStage() = p.startStage;
   StaticVariable::SavePlayerPref(StaticVariable::START_STAGE, p.startStage);
 }
 
@@ -85,7 +85,7 @@ void PrestigePendingRecord::ApplyHeroes() { RuntimeStorage::PrestigeHeroData(); 
 void PrestigePendingRecord::ApplyRunReset() {
   LevelRecord().Reset();
   RuntimeStorage::DeleteData(DataPersistantType::OTHER_DATA);
-  RuntimeStorage::persistantOtherData = PersistantOtherData{};
+  RuntimeStorage::persistantOtherData() = PersistantOtherData{};
 }
 
 void PrestigePendingRecord::ApplyLevel(const PrestigePending& p) {

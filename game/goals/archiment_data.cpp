@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/session/game_session.h"
 #include "game/core/storage/runtime_storage.h"
 
 ArchimentUserData ArchimentUserDataRuntime::GetArchimentById(const ArchimentTypeAndLevel& key) const {
@@ -37,12 +38,16 @@ void ArchimentUserDataRuntime::SortWithKeyFirst(const ArchimentTypeAndLevel& key
   dictArchimentUserDataRuntime = std::move(rebuilt);
 }
 
+std::unique_ptr<ArchimentUserDataRuntime>& ArchimentStorage::archimentUserDataRuntime() {
+  return GameSession::Current().Get<std::unique_ptr<ArchimentUserDataRuntime>>();
+}
+
 void ArchimentStorage::LoadDataUserArchiment() {
-  archimentUserDataRuntime = std::make_unique<ArchimentUserDataRuntime>(
+  archimentUserDataRuntime() = std::make_unique<ArchimentUserDataRuntime>(
       RuntimeStorage::ReadData<ArchimentUserDataRuntime>(DataPersistantType::ARCHIMENT_DATA));
 }
 
 void ArchimentStorage::SaveDataUserArchiment() {
-  if (archimentUserDataRuntime)
-    RuntimeStorage::SaveData(DataPersistantType::ARCHIMENT_DATA, *archimentUserDataRuntime);
+  if (archimentUserDataRuntime())
+    RuntimeStorage::SaveData(DataPersistantType::ARCHIMENT_DATA, *archimentUserDataRuntime());
 }

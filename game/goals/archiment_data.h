@@ -133,21 +133,19 @@ class ArchimentUserDataRuntime {
   void SortWithKeyFirst(const ArchimentTypeAndLevel& key);
 };
 
-// Where the achievement record lives for the whole run: empty until it is
+// Where the achievement record lives in the game session: empty until it is
 // first loaded (2 s after the first start of the main scene), then kept
 // across reloads of the scene.
 class ArchimentStorage {
  public:
-  static inline std::unique_ptr<ArchimentUserDataRuntime> archimentUserDataRuntime;
+  static std::unique_ptr<ArchimentUserDataRuntime>& archimentUserDataRuntime();
 
-  static bool IsLoaded() { return archimentUserDataRuntime != nullptr; }
+  static bool IsLoaded() { return archimentUserDataRuntime() != nullptr; }
   // Reads the record (a missing or unreadable file gives a new empty record,
   // saved at once).
   static void LoadDataUserArchiment();
   // Writes it; nothing before the first load.
   static void SaveDataUserArchiment();
-  // Forgets the loaded record (tests and a device change).
-  static void Reset() { archimentUserDataRuntime.reset(); }
 };
 
 // One static row: a tier's looks, texts, target and reward.

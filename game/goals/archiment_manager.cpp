@@ -10,7 +10,7 @@
 
 namespace {
 constexpr ArchimentLevel kTiers[] = {ArchimentLevel::first, ArchimentLevel::second, ArchimentLevel::max};
-ArchimentUserDataRuntime* Record() { return ArchimentStorage::archimentUserDataRuntime.get(); }
+ArchimentUserDataRuntime* Record() { return ArchimentStorage::archimentUserDataRuntime().get(); }
 }  // namespace
 
 void ArchimentManager::OnStart() { StartRoutine(LoadAfterDelay()); }

@@ -12,7 +12,7 @@
 #include "game/goals/goals_links.h"
 
 namespace {
-PersistentUserQuestDataRuntime& Record() { return RuntimeStorage::dailyQuestRuntime; }
+PersistentUserQuestDataRuntime& Record() { return RuntimeStorage::dailyQuestRuntime(); }
 bool FeatureKeyStored() { return StaticVariable::HasPlayerPref(StaticVariable::DAILYQUEST); }
 }  // namespace
 

@@ -10,5 +10,5 @@ const HeroTabLinks& HeroTabLinks::Of(const HeroTabLinks* links) {
 int HeroTabLinks::StageNow() const {
   if (stageCurrent)
     if (int stage = stageCurrent(); stage > 0) return stage;
-  return RuntimeStorage::persistantLevelData ? RuntimeStorage::persistantLevelData->GetStage() : 0;
+  return RuntimeStorage::persistantLevelData() ? RuntimeStorage::persistantLevelData()->GetStage() : 0;
 }

@@ -208,7 +208,7 @@ void HeroUIElem::SetHeroInfoWhenUserNotBattle(const HeroDataStruct& record) {
 void HeroUIElem::SetHeroNotBuy() {
   const HeroData* data = Data();
   const int star = heroName == HeroName::VAMPIRE ? HireStar(heroName)
-                                                  : RuntimeStorage::persistantHeroData.GetStarPrestigeHero(heroName);
+                                                  : RuntimeStorage::persistantHeroData().GetStarPrestigeHero(heroName);
   ShowIcon(star);
   SetText(levelText, "LV1");
   if (data) {
@@ -248,7 +248,7 @@ void HeroUIElem::SetupInfo(const std::string& name, int level, const BigNumber& 
 // ---- Prices and dots ------------------------------------------------------
 
 void HeroUIElem::ReloadMoneyUpgradeWhenChangeButtonUpgrade() {
-  if (Hero* hero = Fighter()) upgradeData = MaxCanUpgradeTimeHero(*hero, StaticVariable::UpgradeTime);
+  if (Hero* hero = Fighter()) upgradeData = MaxCanUpgradeTimeHero(*hero, StaticVariable::UpgradeTime());
 }
 
 void HeroUIElem::ReloadCost() {
@@ -275,7 +275,7 @@ void HeroUIElem::ReLoadButtonUpgradeWhenChangeGold() {
 
 void HeroUIElem::CheckNotiUpgrade() {
   if (Hero* hero = Fighter()) {
-    upgradeData = MaxCanUpgradeTimeHero(*hero, StaticVariable::UpgradeTime);
+    upgradeData = MaxCanUpgradeTimeHero(*hero, StaticVariable::UpgradeTime());
     SetAlpha(btnNoti, upgradeData.affordable ? 1.0f : 0.0f);
   } else if (!listenHire_) {
     // A hireable row's dot belongs to its hire button.

@@ -55,10 +55,10 @@ bool IsEvolveLevel(int level) { return level % 10 == 9 && level < 80; }
 
 void HeroUITabControl::OnCreate() {
   Weapon();
-  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
+  StaticVariable::UpgradeTime() = UpgradeMode::ONE_TIME;
   if (StaticVariable::GetPlayerPref(kActiveButtonHero) == 1) {
     ShowButtonBuyHero();
-  } else if (links.StageNow() > kAddHeroStage || StaticVariable::prestigeCount > 0) {
+  } else if (links.StageNow() > kAddHeroStage || StaticVariable::prestigeCount() > 0) {
     ShowButtonBuyHero();
     StaticVariable::SavePlayerPref(kActiveButtonHero, 1);
   }
@@ -184,7 +184,7 @@ void HeroUITabControl::ShowSkillIconWeapon() {
 }
 
 void HeroUITabControl::CheckEnoughGold() {
-  const UpgradeMode mode = StaticVariable::UpgradeTime;
+  const UpgradeMode mode = StaticVariable::UpgradeTime();
   WeaponManager* w = Weapon();
   const int level = w ? w->level : 1;
   upgradeWeaponData = WeaponManager::PriceOfMode(mode);
@@ -263,18 +263,18 @@ lb::SceneObject* HeroUITabControl::GetHeroIconBtn() const {
 // ---- Mode switches --------------------------------------------------------
 
 void UpgradeModeTab::SelectOne() {
-  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
+  StaticVariable::UpgradeTime() = UpgradeMode::ONE_TIME;
   RefreshWeaponInfo();
 }
 
 void UpgradeModeTab::Select10Time() {
-  StaticVariable::UpgradeTime = UpgradeMode::TEN_TIME;
+  StaticVariable::UpgradeTime() = UpgradeMode::TEN_TIME;
   if (HeroUITabControl* t = tab.TryGet()) t->links.PressButton("hero_level_up_x10");
   RefreshWeaponInfo();
 }
 
 void UpgradeModeTab::SelectMaxTime() {
-  StaticVariable::UpgradeTime = UpgradeMode::MAX_TIME;
+  StaticVariable::UpgradeTime() = UpgradeMode::MAX_TIME;
   if (HeroUITabControl* t = tab.TryGet()) t->links.PressButton("hero_level_up_xMax");
   RefreshWeaponInfo();
 }
@@ -285,7 +285,7 @@ void UpgradeModeTab::RefreshWeaponInfo() {
 }
 
 void UpgradeModeTab::ShowMode() {
-  const int current = static_cast<int>(StaticVariable::UpgradeTime);
+  const int current = static_cast<int>(StaticVariable::UpgradeTime());
   for (int i = 0; i < 3; ++i)
     if (lb::Image* img = modeButtons[i].TryGet())
       img->sprite = i == current ? UiSprites::ButtonSecondary : UiSprites::ButtonDisabled;
@@ -293,12 +293,12 @@ void UpgradeModeTab::ShowMode() {
 
 void SelectModeHero::ShowLabel() {
   if (lb::Text* t = tmeshUpgradeTime.TryGet())
-    t->SetText(std::string("BUY") + (StaticVariable::UpgradeTime == UpgradeMode::ONE_TIME ? " x1" : " MAX"));
+    t->SetText(std::string("BUY") + (StaticVariable::UpgradeTime() == UpgradeMode::ONE_TIME ? " x1" : " MAX"));
 }
 
 void SelectModeHero::EventChangeUpgradeTime() {
-  StaticVariable::UpgradeTime =
-      StaticVariable::UpgradeTime == UpgradeMode::ONE_TIME ? UpgradeMode::MAX_TIME : UpgradeMode::ONE_TIME;
+  StaticVariable::UpgradeTime() =
+      StaticVariable::UpgradeTime() == UpgradeMode::ONE_TIME ? UpgradeMode::MAX_TIME : UpgradeMode::ONE_TIME;
   ShowLabel();
   if (HeroUITabControl* t = tab.TryGet()) {
     if (HeroListUI* list = t->heroListUI.TryGet()) list->ReloadUIHero();

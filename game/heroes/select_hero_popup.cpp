@@ -108,7 +108,7 @@ void PrestigeHeroItem::ShowHeroInfoPopup(int type) {
   }
   if (kind == HeroName::VAMPIRE && StaticVariable::GetPlayerPref(StaticVariable::buyStarterPack) != 1) {
     const int stage = HeroTabLinks::Of(links).StageNow();
-    if (StaticVariable::prestigeCount != 0 || stage > kVampireOfferStage) {
+    if (StaticVariable::prestigeCount() != 0 || stage > kVampireOfferStage) {
       HeroTabLinks::Of(links).ShowStarterPack();
     } else {
       HeroHireTexts::ShowVampireNotice();
@@ -213,9 +213,9 @@ void SelectHeroPopup::SetUpHeroToUI() {
       if (!item) continue;
       item->links = &links;
       item->Owner().SetActive(true);
-      const int star = RuntimeStorage::persistantHeroData.GetStarPrestigeHero(kind);
+      const int star = RuntimeStorage::persistantHeroData().GetStarPrestigeHero(kind);
       item->SetupHeroButton(KindName(kind), data->GetIconName(star),
-                            RuntimeStorage::persistantHeroData.CheckStarHeroPrestige(kind), card, data);
+                            RuntimeStorage::persistantHeroData().CheckStarHeroPrestige(kind), card, data);
     }
 }
 
@@ -236,7 +236,7 @@ lb::SceneObject* SelectHeroPopup::GetAvailHeroBtn() const {
 // ---- The hero information card --------------------------------------------
 
 int HeroInfoPopup::LevelOfHire(HeroName kind) {
-  const HeroDataStruct* kept = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(kind);
+  const HeroDataStruct* kept = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(kind);
   return kept && kept->level > 0 ? kept->level : 1;
 }
 
@@ -297,7 +297,7 @@ void HeroInfoPopup::OnHide() {
 }
 
 void HeroInfoPopup::SetStar() {
-  starNumber = heroDataCurrent ? RuntimeStorage::persistantHeroData.GetStarPrestigeHero(heroDataCurrent->heroName) : 0;
+  starNumber = heroDataCurrent ? RuntimeStorage::persistantHeroData().GetStarPrestigeHero(heroDataCurrent->heroName) : 0;
   for (size_t i = 0; i < stars.size(); ++i)
     if (lb::RawImage* s = stars[i].TryGet())
       s->texture = static_cast<int>(i) < starNumber ? showStarTexture : hideStarTexture;

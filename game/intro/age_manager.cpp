@@ -77,7 +77,7 @@ lb::Routine AgeManager::SetUpScene() {
     if (IntroEnemy* e = o->GetComponent<IntroEnemy>()) enemy = lb::Ref<IntroEnemy>(e);
     if (ConvertPoint* points = convertPoint.TryGet()) o->SetPosition(points->GetPosEnemyIntro());
   }
-  StaticVariable::isAgeDone = true;
+  StaticVariable::isAgeDone() = true;
 }
 
 void AgeManager::ButtonTap() {

@@ -73,7 +73,7 @@ void IntroBullet::CubicStep() { MoveTo(Curves::Cubic(_fromPos, _targetPos, posMi
 void IntroBullet::CollWithFloor() {
   if (isRemove) return;
   const lb::Vec2 p = Owner().Position();
-  if (p.y > DefaultValue::Y_FLOOR_ONE) return;
+  if (p.y > DefaultValue::Y_FLOOR_ONE()) return;
   if (p.x <= DefaultValue::X_POS_SCREEN_OVERFLOW) {
     PlayImpact();
     ShowImpact();

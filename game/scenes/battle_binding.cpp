@@ -125,7 +125,7 @@ void BindStageLoop(LevelLinks& links, const BattleRefs& refs) {
   };
   links.passLevelProgress = []() -> std::optional<int> {
     if (!ArchimentStorage::IsLoaded()) return std::nullopt;
-    return ArchimentStorage::archimentUserDataRuntime
+    return ArchimentStorage::archimentUserDataRuntime()
         ->GetAllLevelByIdAndLevel(ArchimentType::PASS_LEVEL, ArchimentLevel::max)
         .progress;
   };

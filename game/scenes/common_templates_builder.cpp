@@ -39,7 +39,7 @@ lb::TemplatePtr CrystalEffect() {
     o->SetRotation(180);
     auto* ps = o->AddComponent<lb::ParticleSystem>();
     EffectArt::ApplyCrystalShower(*ps);
-    ps->collision.point = {0, DefaultValue::Y_FLOOR_ONE};
+    ps->collision.point = {0, DefaultValue::Y_FLOOR_ONE()};
     ps->collision.normal = {0, 1};
     DestroyAfter(*o, kCrystalEffectSeconds);
     return o;

@@ -70,7 +70,7 @@ class FirstMinutes : public game_test::GameTest {
   bool firstStart = false;
   bool InMain() const {
     lb::Scene* s = driver->Scenes().Active();
-    return s && s->BuildIndex() == GameScenes::kMain && StaticVariable::isSceneAvailble && LevelManager::Instance() &&
+    return s && s->BuildIndex() == GameScenes::kMain && StaticVariable::isSceneAvailble() && LevelManager::Instance() &&
            LevelManager::Instance()->stageCurrent >= 1 && HeroManager::Instance() && !driver->Find("Loader");
   }
   bool WaitForMain() {
@@ -86,7 +86,7 @@ class FirstMinutes : public game_test::GameTest {
   bool PlayIntroIfThere() {
     const bool hasIntro = driver->Scenes().IsRegistered(GameScenes::kIntro);
     if (!hasIntro) return false;
-    EXPECT_TRUE(driver->StepUntil([this] { return ActiveIs(GameScenes::kIntro) && StaticVariable::isAgeDone; },
+    EXPECT_TRUE(driver->StepUntil([this] { return ActiveIs(GameScenes::kIntro) && StaticVariable::isAgeDone(); },
                                   20 * kFps))
         << "the loader opens the intro on a first start";
     bool sawZero = false;
@@ -203,7 +203,7 @@ TEST_F(FirstMinutes, FromAnEmptyFolderToTwoHeroesAndBack) {
   EXPECT_EQ(Esc().Count(), 1);
   driver->Press("Canvas/TabMenu/TabHero/Handle");
   driver->StepSeconds(0.5f);
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::FULLSCREEN);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::FULLSCREEN);
   EXPECT_EQ(Esc().Count(), 2);
   Freeze();
   const BigNumber beforeHire = Wallet().gold;
@@ -227,7 +227,7 @@ TEST_F(FirstMinutes, FromAnEmptyFolderToTwoHeroesAndBack) {
   for (const ModeCase& m : modes) {
     SCOPED_TRACE(m.button);
     driver->Press(kHeroPage + "/ModeBar/" + m.button);
-    EXPECT_EQ(StaticVariable::UpgradeTime, m.mode);
+    EXPECT_EQ(StaticVariable::UpgradeTime(), m.mode);
     Freeze();
     const int level = archer.GetLevel();
     // A press pays each level's own price.
@@ -244,7 +244,7 @@ TEST_F(FirstMinutes, FromAnEmptyFolderToTwoHeroesAndBack) {
     Thaw();
     driver->Step();
   }
-  EXPECT_EQ(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->level, archer.GetLevel());
+  EXPECT_EQ(RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER)->level, archer.GetLevel());
   // The tab's analytics go through the game's wrapper, under its names.
   EXPECT_TRUE(Has(AnalyticsLines("e_inGameCashflow"), "sourceID=hero_levelup currency=gold"));
   EXPECT_TRUE(Has(AnalyticsLines("i_buttonPressed"), "buttonID=hero_level_up_x10 screenID=HERO_TAB"));
@@ -289,8 +289,14 @@ TEST_F(FirstMinutes, FromAnEmptyFolderToTwoHeroesAndBack) {
   EXPECT_EQ(Heroes().FindHero(HeroName::ARCHER)->GetLevel(), archerLevel) << "the saved Archer comes back";
   EXPECT_EQ(Dragon().level, weaponLevel + 10);
 
+  // A new start of the app opens the panel small again; enlarged, the rows
+  // lie below the dragon's panel.
   OpenHeroTab();
-  EXPECT_EQ(Esc().Count(), 2) << "opened in the mode the last panel had: close and shrink";
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::MINI);
+  EXPECT_EQ(Esc().Count(), 1);
+  driver->Press("Canvas/TabMenu/TabHero/Handle");
+  driver->StepSeconds(0.5f);
+  EXPECT_EQ(Esc().Count(), 2) << "close and shrink";
   const BigNumber slotPrice = Formulas::CoinBuyAddHero(2);
   Freeze();
   SetGold(slotPrice + BigNumber(3));
@@ -346,7 +352,7 @@ TEST_F(FirstMinutes, FromAnEmptyFolderToTwoHeroesAndBack) {
   ASSERT_EQ(Esc().Count(), 2);
   driver->Back();
   driver->StepSeconds(0.5f);
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::MINI);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::MINI);
   EXPECT_TRUE(PanelOpen(0));
   EXPECT_EQ(Esc().Count(), 1);
 

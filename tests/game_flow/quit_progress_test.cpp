@@ -21,7 +21,7 @@ class QuitProgress : public game_test::GameTest {
     driver = game_test::StartGame(dir);
     driver->Boot(GameScenes::kMain);
     return driver->StepUntil(
-        [] { return StaticVariable::isSceneAvailble && LevelManager::Instance() && CoinSystem::Instance(); },
+        [] { return StaticVariable::isSceneAvailble() && LevelManager::Instance() && CoinSystem::Instance(); },
         10 * kFps);
   }
 };
@@ -49,7 +49,6 @@ TEST_F(QuitProgress, GoldOfTheLastSecondsSurvivesClosingAndTheBackground) {
     ASSERT_TRUE(StartMain());
     EXPECT_EQ(CoinSystem::Instance()->gold, before + BigNumber(1234));
     driver.reset();
-    game_test::ResetProcessState();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

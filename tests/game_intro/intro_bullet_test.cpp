@@ -24,9 +24,8 @@ using lb::Vec2;
 class IntroBulletTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedFloor = DefaultValue::Y_FLOOR_ONE;
-    DefaultValue::Y_FLOOR_ONE = kFloor;
     driver = std::make_unique<lb::Driver>();
+    DefaultValue::Y_FLOOR_ONE() = kFloor;
     driver->Scenes().Register(0, "AgeScene", [](lb::Scene& s) {
       auto* m = s.CreateObject("AgeManager")->AddComponent<AgeManager>();
       m->txtDamage = TextTemplates::Damage();
@@ -34,10 +33,7 @@ class IntroBulletTest : public ::testing::Test {
     });
     driver->Boot(0);
   }
-  void TearDown() override {
-    driver.reset();
-    DefaultValue::Y_FLOOR_ONE = savedFloor;
-  }
+  void TearDown() override { driver.reset(); }
 
   static std::shared_ptr<BulletDataAsset> Data(BallisticType type, float timelife = 3, float speed = 2) {
     auto d = std::make_shared<BulletDataAsset>();
@@ -73,7 +69,6 @@ class IntroBulletTest : public ::testing::Test {
   }
 
   static constexpr float kFloor = -0.6f;
-  float savedFloor = 0;
   std::unique_ptr<lb::Driver> driver;
   lb::TemplatePtr templ;
 };

@@ -53,7 +53,7 @@ class IntroFlowTest : public game_test::GameTest {
   void ReachReady() {
     Start();
     ASSERT_TRUE(driver->StepUntil(
-        [] { return StaticVariable::isAgeDone && !LoadingSceneManager::Instance->loading->ActiveSelf(); }, 900));
+        [] { return StaticVariable::isAgeDone() && !LoadingSceneManager::Instance->loading->ActiveSelf(); }, 900));
   }
   // From the start tap to the egg screen.
   void FightToTheEggScreen() {
@@ -70,16 +70,16 @@ TEST_F(IntroFlowTest, HeroesEnterInSlotOrderOneAfterAnotherThenTheBossAndTheLoad
   ASSERT_TRUE(driver->StepUntil([&] { return ActiveScene() == GameScenes::kIntro && AgeManager::Instance(); }, 300));
   AgeManager& m = Manager();
   std::vector<int> frameOfEntry;
-  for (int frame = 0; frame < 900 && !StaticVariable::isAgeDone; ++frame) {
+  for (int frame = 0; frame < 900 && !StaticVariable::isAgeDone(); ++frame) {
     const size_t before = m.heroes.size();
     driver->Step();
     ASSERT_LE(m.heroes.size(), before + 1) << "one hero at a time";
     if (m.heroes.size() > before) frameOfEntry.push_back(frame);
-    if (!StaticVariable::isAgeDone) {
+    if (!StaticVariable::isAgeDone()) {
       EXPECT_TRUE(LoadingSceneManager::Instance->loading->ActiveSelf());
     }
   }
-  ASSERT_TRUE(StaticVariable::isAgeDone);
+  ASSERT_TRUE(StaticVariable::isAgeDone());
   ASSERT_EQ(m.heroes.size(), 5u);
   for (size_t i = 1; i < frameOfEntry.size(); ++i) EXPECT_GT(frameOfEntry[i], frameOfEntry[i - 1]);
   for (int i = 0; i < 5; ++i) {
@@ -179,7 +179,7 @@ TEST_F(IntroFlowTest, AFirstStartPlaysTheFightAndTheEggAndHandsOverToTheMainScen
   if (EggUIControl* later = eggRef.TryGet()) later->Clicked();
   driver->Step();
   EXPECT_GT(loader->Process(), progress) << "a second tap would restart the load";
-  ASSERT_TRUE(driver->StepUntil([&] { return ActiveScene() == GameScenes::kMain && StaticVariable::isSceneAvailble; },
+  ASSERT_TRUE(driver->StepUntil([&] { return ActiveScene() == GameScenes::kMain && StaticVariable::isSceneAvailble(); },
                                 900));
   EXPECT_EQ(std::count(loads.begin(), loads.end(), GameScenes::kMain), 1);
   EXPECT_TRUE(GameManager::Instance());
@@ -207,7 +207,6 @@ TEST_F(IntroFlowTest, LeavingBeforeTheEndPlaysTheIntroAgain) {
     driver->StepSeconds(1.5f);
     EXPECT_EQ(ActiveScene(), GameScenes::kIntro) << "left at " << static_cast<int>(at);
     driver.reset();
-    game_test::ResetProcessState();
   }
 }
 

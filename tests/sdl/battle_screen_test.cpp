@@ -53,18 +53,17 @@ class BattleScreenTest : public ::testing::Test {
     // it was given. Each test starts from an empty save in it.
     dir = PrepareGameFolder("lb_battle_screen", "screen-test");
     testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    game_test::ResetProcessState();
-    GamePrefs::UseFolder(dir / "data");
-    // The main scene's screens: the intro counts as played.
-    StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
-    app = OpenGameWindow();
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble && HeroManager::Instance(); }, 900))
+    app = OpenGameWindow({}, [this] {
+      GamePrefs::UseFolder(dir / "data");
+      // The main scene's screens: the intro counts as played.
+      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
+    });
+    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900))
         << "the main scene and its first wave came up";
   }
 
   void TearDown() override {
     app.reset();
-    game_test::ResetProcessState();
     // The PNGs stay for a look; the save folder goes.
     std::error_code ec;
     fs::remove_all(dir / "data", ec);
@@ -210,9 +209,9 @@ TEST_F(BattleScreenTest, TappedFightShowsBarsNumbersAndCoins) {
   std::string coinsPath = Save("coins");
   Vec2 b = OnScreen(flying->Owner().Position());
   EXPECT_LT((b - icon).Length(), (a - icon).Length()) << "the coin closes on the gold icon";
-  EXPECT_LT((OnScreen(Coin::coinUIPos) - icon).Length(), 80)
+  EXPECT_LT((OnScreen(Coin::coinUIPos()) - icon).Length(), 80)
       << "coins fly to the gold icon (" << icon.x << "," << icon.y << "), not to "
-      << OnScreen(Coin::coinUIPos).x << "," << OnScreen(Coin::coinUIPos).y;
+      << OnScreen(Coin::coinUIPos()).x << "," << OnScreen(Coin::coinUIPos()).y;
   Shot coins(coinsPath);
   ASSERT_TRUE(coins.s);
   if (flying->Owner().ActiveInHierarchy()) {

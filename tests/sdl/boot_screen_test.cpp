@@ -26,15 +26,14 @@ TEST(BootScreenTest, LoadingBarGrowsBetweenTwoShots) {
   namespace fs = std::filesystem;
   fs::path dir = PrepareGameFolder("lb_boot_screen", "screen-test");
   fs::remove_all(dir / "shots");  // the shots read below are this run's (the window makes the folder)
-  game_test::ResetProcessState();
-  GamePrefs::UseFolder(dir / "data");
-  // The main scene's screens: the intro counts as played.
-  StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
-
   WindowOptions options;
   options.screenshotDir = (dir / "shots").string();
   options.screenshotFrames = {25, 60};
-  std::unique_ptr<SdlWindowApp> app = OpenGameWindow(options);
+  std::unique_ptr<SdlWindowApp> app = OpenGameWindow(options, [&dir] {
+    GamePrefs::UseFolder(dir / "data");
+    // The main scene's screens: the intro counts as played.
+    StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
+  });
   for (int i = 0; i < 70; ++i) ASSERT_TRUE(app->Step());
 
   Shot early((dir / "shots" / "frame_25.png").string());
@@ -47,7 +46,6 @@ TEST(BootScreenTest, LoadingBarGrowsBetweenTwoShots) {
   EXPECT_GT(RegionDifference(early, later, Rect{0, 0, 1080, 1920}), 0);
   ASSERT_NE(app->GetEngine().Scenes().Active(), nullptr);
   EXPECT_EQ(app->GetEngine().Scenes().Active()->BuildIndex(), GameScenes::kMain);
-  game_test::ResetProcessState();
 }
 
 }  // namespace

@@ -137,26 +137,19 @@ class FirstMinutesScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = PrepareGameFolder("lb_first_minutes", "first-minutes-test");
-    TabMenuControl::openType = OpenPanelType::MINI;
-    TabMenuControl::openTypeCache = OpenPanelType::MINI;
     Start();
   }
   void TearDown() override {
     app.reset();
-    game_test::ResetProcessState();
     DataFolder::Reset();
-    TabMenuControl::openType = OpenPanelType::MINI;
-    TabMenuControl::openTypeCache = OpenPanelType::MINI;
     std::error_code ec;
     fs::remove_all(dir / "data", ec);
   }
 
   // A new process on the data folder: the window and the boot scene.
   void Start() {
-    game_test::ResetProcessState();
-    GamePrefs::UseFolder(dir / "data");
     DataFolder::SetPath(dir / "data");  // the save files too, whatever ran before
-    app = OpenGameWindow();
+    app = OpenGameWindow({}, [this] { GamePrefs::UseFolder(dir / "data"); });
   }
   // The player closes the window; the game starts again on the same folder.
   void Restart() {
@@ -165,7 +158,7 @@ class FirstMinutesScreenTest : public ::testing::Test {
     Start();
   }
   void WaitForMain() {
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble && HeroManager::Instance(); }, 1800))
+    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 1800))
         << "the main scene and its first wave came up";
     ASSERT_EQ(ActiveIndex(), GameScenes::kMain);
     Step(150);  // the loader leaves and the canvases come on
@@ -215,7 +208,7 @@ class FirstMinutesScreenTest : public ::testing::Test {
   // The start prompt, then the egg screen: whatever the intro offers to
   // press is pressed, as a player would, until the main scene loads.
   void PlayIntro() {
-    ASSERT_TRUE(StepUntil([this] { return ActiveIndex() == GameScenes::kIntro && StaticVariable::isAgeDone; }, 1800))
+    ASSERT_TRUE(StepUntil([this] { return ActiveIndex() == GameScenes::kIntro && StaticVariable::isAgeDone(); }, 1800))
         << "the intro loads on a first start";
     EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::age_ShowAgeScene), 0) << "the intro is running";
     Step(60);  // the loading screen has gone
@@ -316,7 +309,7 @@ class FirstMinutesScreenTest : public ::testing::Test {
     SceneObject* handle = Tabs().tabs[0]->Owner().Find("Handle");
     ASSERT_NE(handle, nullptr);
     ClickOn(*handle);
-    ASSERT_TRUE(StepUntil([want] { return TabMenuControl::openType == want; }, 60));
+    ASSERT_TRUE(StepUntil([want] { return TabMenuControl::openType() == want; }, 60));
     ASSERT_TRUE(StepUntil([this] { return !Tabs().isOpening; }, 120));
     Step(20);
   }
@@ -488,7 +481,7 @@ TEST_F(FirstMinutesScreenTest, FromTheIntroToTheSettings) {
     if (HasFatalFailure()) return;
   }
   ASSERT_TRUE(StepUntil(areaShown, 60)) << "the add-hero area shows past stage 12";
-  if (TabMenuControl::openType != OpenPanelType::FULLSCREEN) TogglePanelSize(OpenPanelType::FULLSCREEN);
+  if (TabMenuControl::openType() != OpenPanelType::FULLSCREEN) TogglePanelSize(OpenPanelType::FULLSCREEN);
   if (HasFatalFailure()) return;
   SceneObject* addHero = HeroTab().buyHeroContainer->Find("ButtonAddHero");
   ASSERT_NE(addHero, nullptr);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,13 +44,16 @@ inline std::filesystem::path PrepareGameFolder(const std::string& name, const ch
 }
 
 // The window as the app opens it: mouse and touch as pointers, the game's
-// scenes, the boot scene loaded.
-inline std::unique_ptr<SdlWindowApp> OpenGameWindow(WindowOptions options = {}) {
+// scenes, the boot scene loaded. `beforeBoot` runs in the window's engine
+// (a new game) before the boot scene loads: what a test stores up front.
+inline std::unique_ptr<SdlWindowApp> OpenGameWindow(WindowOptions options = {},
+                                                    const std::function<void()>& beforeBoot = {}) {
   options.realTimeClock = false;
   auto app = std::make_unique<SdlWindowApp>(options);
   Input::Get().SetWindowSize({static_cast<float>(options.width), static_cast<float>(options.height)});
   app->onSdlEvent = [](const SDL_Event& e) { FeedSdlInputEvent(e); };
   GameScenes::Register(app->GetEngine().Scenes());
+  if (beforeBoot) beforeBoot();
   app->GetEngine().Scenes().LoadNow(GameScenes::kBoot);
   return app;
 }

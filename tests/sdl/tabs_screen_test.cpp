@@ -38,13 +38,12 @@ class TabsScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = PrepareGameFolder("lb_tabs_screen", "tabs-screen-test");
-    game_test::ResetProcessState();
-    GamePrefs::UseFolder(dir / "data");
-    // The main scene's screens: the intro counts as played.
-    StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
-    TabMenuControl::openType = OpenPanelType::MINI;
-    app = OpenGameWindow();
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble && HeroManager::Instance(); }, 900));
+    app = OpenGameWindow({}, [this] {
+      GamePrefs::UseFolder(dir / "data");
+      // The main scene's screens: the intro counts as played.
+      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
+    });
+    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
     // Until the main scene composes the bar itself, build it into its canvas
     // the way the composition will.
     if (!TabMenuControl::Instance()) {
@@ -58,7 +57,6 @@ class TabsScreenTest : public ::testing::Test {
   }
   void TearDown() override {
     app.reset();
-    game_test::ResetProcessState();
     std::error_code ec;
     fs::remove_all(dir / "data", ec);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh start of the game for tests: what a new process would have. The
-// game keeps its save records, preference store and flags in statics for
-// the whole run, so a test that "restarts" puts them back first.
+// game keeps its save records, preference store, flags and listeners in the
+// game session of its engine, so each new driver (and its engine) starts a
+// new game; only the data folder is carried over.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,19 +22,6 @@
 
 namespace game_test {
 
-inline void ResetProcessState() {
-  GamePrefs::Close();
-  RuntimeStorage::Reset();
-  ArchimentStorage::Reset();
-  FormulaSources::Reset();
-  EventManager::Clear();
-  StaticVariable::isSceneAvailble = false;
-  StaticVariable::isAgeDone = false;
-  StaticVariable::isBoxSelected = false;
-  StaticVariable::startStage = 0;
-  StaticVariable::prestigeCount = 0;
-}
-
 // Where a boot from the boot scene goes: to the main scene as a player who
 // has finished the intro ("ageScene" = 1, what almost every test wants), or
 // wherever the stored preferences say (a new folder plays the intro).
@@ -42,7 +30,6 @@ enum class FirstScene { Main, AsSaved };
 // A driver on `dataDir` (kept between restarts) with the game's scenes.
 inline std::unique_ptr<lb::Driver> StartGame(const std::filesystem::path& dataDir, uint64_t seed = 7,
                                              FirstScene first = FirstScene::Main) {
-  ResetProcessState();
   lb::DriverOptions options;
   options.dataDir = dataDir;
   options.seed = seed;
@@ -53,8 +40,7 @@ inline std::unique_ptr<lb::Driver> StartGame(const std::filesystem::path& dataDi
   return driver;
 }
 
-// A fresh data folder per test (named after it) and the driver on it; the
-// process state is put back afterwards.
+// A fresh data folder per test (named after it) and the driver on it.
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,7 +51,6 @@ class GameTest : public ::testing::Test {
   }
   void TearDown() override {
     driver.reset();
-    ResetProcessState();
     std::filesystem::remove_all(dir);
   }
   std::filesystem::path dir;

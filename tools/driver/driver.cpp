@@ -57,11 +57,13 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   DeviceId::Reset();
   Random::Seed(options_.seed);
   Random::Cosmetic().Seed(options_.seed ^ 0x9e3779b97f4a7c15ULL);
-  LocalClock::Set(options_.clock);
-  LocalClock::FollowEngineTime(options_.clockFollowsFrames);
   Log::Clear();
   Log::SetEcho(options_.echoLog);
   engine_ = std::make_unique<Engine>();
+  // After the engine: the clock anchors on the new engine's time, not on the
+  // last frame of an engine that ran before in this process.
+  LocalClock::Set(options_.clock);
+  LocalClock::FollowEngineTime(options_.clockFollowsFrames);
 }
 
 Driver::~Driver() {

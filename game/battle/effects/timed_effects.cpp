@@ -260,6 +260,6 @@ void ResetTrailOnDisable::OnHide() {
 }
 
 void ResolutionTest::OnCreate() {
-  lb::Log::Info("Screen resolution " + std::to_string(DefaultValue::WIDTH_SCREEN) + "x" +
-                std::to_string(DefaultValue::HEIGHT_SCREEN));
+  lb::Log::Info("Screen resolution " + std::to_string(DefaultValue::WIDTH_SCREEN()) + "x" +
+                std::to_string(DefaultValue::HEIGHT_SCREEN()));
 }

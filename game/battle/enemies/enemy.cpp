@@ -22,6 +22,7 @@
 #include "game/core/pools/pool_manager.h"
 #include "game/core/routines/routine_handler.h"
 #include "game/core/routines/wait_for_second_cache.h"
+#include "game/core/session/game_session.h"
 
 namespace {
 PoolManager* Pools() { return PoolManager::Instance().TryGet(); }
@@ -43,6 +44,14 @@ void Tell(const std::function<F>& link, Args&&... args) {
   if (link) link(std::forward<Args>(args)...);
 }
 }  // namespace
+
+namespace {
+struct DefeatCount {
+  int counterEnemyDie = 0;
+};
+}  // namespace
+
+int& Enemy::counterEnemyDie() { return GameSession::Current().Get<DefeatCount>().counterEnemyDie; }
 
 const EnemyLinks& Enemy::Links() const {
   static const EnemyLinks unbound;
@@ -294,10 +303,10 @@ lb::Routine Enemy::CheckDie() {
   const float t = SetState(EntityState::DIE);
   if (EnemyManager* manager = owner.TryGet()) manager->DeleteEnemy(this);
   co_await WaitForSecondCache::GetWFSCache(t);
-  counterEnemyDie += 1;
-  if (counterEnemyDie >= 5) {
+  counterEnemyDie() += 1;
+  if (counterEnemyDie() >= 5) {
     UpdateArchievement();
-    counterEnemyDie = 0;
+    counterEnemyDie() = 0;
   }
   EventManager::CallEvent(GameEvent::DIE_ENEMY);
   EnemyManager* manager = owner.TryGet();
@@ -310,7 +319,7 @@ lb::Routine Enemy::CheckDie() {
 void Enemy::UpdateArchievement() {
   const EnemyLinks& links = Links();
   if (Ask(links.defeatEnemiesAllComplete, false)) return;
-  Tell(links.reportDefeatEnemies, counterEnemyDie);
+  Tell(links.reportDefeatEnemies, counterEnemyDie());
 }
 
 void Enemy::ReCalculatorHpAfterFAK() { hpCurrent = hpCurrent / BigNumber(Ask(Links().firstAidEffect, 1.0f)); }

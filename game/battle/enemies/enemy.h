@@ -54,7 +54,8 @@ class Enemy : public Entity, public ICalculateTimeCooldown {
   lb::Ref<lb::SceneObject> shadow;
   int counterStun = 0;
   bool isStuning = false;
-  static inline int counterEnemyDie = 0;
+  // Kills since the last report, shared by every enemy (in the game session).
+  static int& counterEnemyDie();
   PoolName nameBullet = PoolName::ENEMY_BULLET_DEFAULT;
   bool isSlowly = false;
   lb::RoutineHandle slowRoutine;

@@ -18,6 +18,7 @@
 #include "game/core/routines/routine_handler.h"
 #include "game/core/storage/inventory_data.h"
 #include "game/core/storage/runtime_storage.h"
+#include "game/core/session/game_session.h"
 
 const Hero::ItemAffectInfo Hero::ItemAffectInfo::NULL_{0, 0};
 
@@ -55,6 +56,18 @@ constexpr ItemAffect kMonkBoosted[] = {ItemAffect::POISON_EFF,
 
 BigNumber Factor(float f) { return BigNumber(f); }
 }  // namespace
+
+Hero::ItemsBySlot& Hero::slotsCanEquip() { return GameSession::Current().Get<ItemsBySlot>(); }
+
+namespace {
+struct InstalledItemLookup {
+  HeroItemCatalogue::Lookup lookup;
+};
+}  // namespace
+
+HeroItemCatalogue::Lookup& HeroItemCatalogue::Installed() {
+  return GameSession::Current().Get<InstalledItemLookup>().lookup;
+}
 
 Hero::Hero() = default;
 Hero::~Hero() = default;
@@ -185,7 +198,7 @@ float Hero::GetPercentBlood() const {
 
 BigNumber Hero::GetCoinPerLevelUp() const { return Formulas::FormulaCostPerLevelUpHero(level); }
 
-int Hero::GetCardNumber() const { return RuntimeStorage::persistantHeroCardData.GetCardByHeroName(Kind()); }
+int Hero::GetCardNumber() const { return RuntimeStorage::persistantHeroCardData().GetCardByHeroName(Kind()); }
 
 // ---- Skill-tree stat table ----
 
@@ -240,7 +253,7 @@ void Hero::EquipItemToHero(Item& item) {
     return;
   }
   RuntimeStorage::ChangeStateAItem(item, ItemState::EQUIPED, links);
-  items[static_cast<size_t>(s)] = RuntimeStorage::persistantInventoryData.GetIndexOfItemInDic(item);
+  items[static_cast<size_t>(s)] = RuntimeStorage::persistantInventoryData().GetIndexOfItemInDic(item);
   itemDatas[static_cast<size_t>(s)] = &item;
   SaveRecord();
   AddEffectByItem(&item);
@@ -294,13 +307,13 @@ void Hero::RemoveEffectByItem(const Item* item) {
 
 bool Hero::CanEqiptItem() const {
   for (size_t i = 0; i < kItemSlots && i < items.size(); ++i)
-    if (items[i] == -1 && !slotsCanEquip[i].empty()) return true;
+    if (items[i] == -1 && !slotsCanEquip()[i].empty()) return true;
   return false;
 }
 
 void Hero::RefreshItemCanEquip() {
   for (int i = 0; i < kItemSlots; ++i)
-    slotsCanEquip[static_cast<size_t>(i)] = RuntimeStorage::persistantInventoryData.GetAllItemCanEquipBySlotIndex(i);
+    slotsCanEquip()[static_cast<size_t>(i)] = RuntimeStorage::persistantInventoryData().GetAllItemCanEquipBySlotIndex(i);
 }
 
 void Hero::AddEffectToList(const EffectAttachOnBullet& eff) {
@@ -419,7 +432,7 @@ void Hero::ChangeSkeleton(int indexSkeleton) {
 }
 
 void Hero::SetupDataFromStorage(const HeroDataStruct& record) {
-  cardNumber = RuntimeStorage::persistantHeroCardData.GetCardByHeroName(record.heroName);
+  cardNumber = RuntimeStorage::persistantHeroCardData().GetCardByHeroName(record.heroName);
   level = std::max(1, static_cast<int>(record.level));
   star = std::clamp(static_cast<int>(record.star), 0, kMaxStar);
   skillPoint = std::max(0, static_cast<int>(record.skillPoint));
@@ -454,7 +467,7 @@ void Hero::AwakeItemFromStorage(const std::vector<int>& _items) {
   for (int slot = 0; slot < kItemSlots; ++slot) {
     const int index = slot < static_cast<int>(_items.size()) ? _items[static_cast<size_t>(slot)] : -1;
     if (index < 0) continue;
-    Item* item = RuntimeStorage::persistantInventoryData.GetItem(slot, index);
+    Item* item = RuntimeStorage::persistantInventoryData().GetItem(slot, index);
     if (!item) {
       lb::Log::Warning(Owner().Name() + ": saved item " + std::to_string(index) + " of slot " + std::to_string(slot) +
                        " is not in the inventory; slot left empty");
@@ -476,7 +489,7 @@ void Hero::AddEffectFromItems() {
 }
 
 void Hero::SaveRecord() {
-  HeroDataStruct* record = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(Kind());
+  HeroDataStruct* record = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(Kind());
   if (!record) {
     lb::Log::Warning(Owner().Name() + ": no hero record to save into");
     return;

@@ -103,8 +103,10 @@ class Hero : public Entity {
   float timeAppear = 1.5f;
   std::function<void()> ActionWhenEvolve;
 
-  // Per equipment slot, the owned items not worn (shared by all heroes).
-  static inline std::array<std::vector<Item*>, kItemSlots> slotsCanEquip;
+  // Per equipment slot, the owned items not worn (shared by all heroes, kept
+  // by the game session).
+  using ItemsBySlot = std::array<std::vector<Item*>, kItemSlots>;
+  static ItemsBySlot& slotsCanEquip();
 
   Hero();
   ~Hero() override;

@@ -86,7 +86,7 @@ void ThorBullet::OnContactEnter(lb::Collider& other) {
 }
 
 void ThorBullet::CollWithFloor() {
-  if (Owner().Position().y > DefaultValue::Y_FLOOR_ONE || Owner().Position().x > DefaultValue::X_POS_SCREEN_OVERFLOW)
+  if (Owner().Position().y > DefaultValue::Y_FLOOR_ONE() || Owner().Position().x > DefaultValue::X_POS_SCREEN_OVERFLOW)
     return;
   if (auto sm = SoundManager::Instance()) sm->PlayOnShot(Sound::IMPACT, 1);
   if (_exploseNameEff != PoolName::NULL_) BattleFx::PopEffect(_exploseNameEff, Owner().Position());
@@ -94,7 +94,7 @@ void ThorBullet::CollWithFloor() {
 
 lb::Routine ThorBullet::CheckOut() {
   while (Owner().ActiveInHierarchy()) {
-    if (!isTrigger && Owner().Position().y <= DefaultValue::Y_FLOOR_ONE &&
+    if (!isTrigger && Owner().Position().y <= DefaultValue::Y_FLOOR_ONE() &&
         Owner().Position().x <= DefaultValue::X_POS_SCREEN_OVERFLOW) {
       if (auto sm = SoundManager::Instance()) sm->PlayOnShot(Sound::IMPACT, 1);
       if (_exploseNameEff != PoolName::NULL_) BattleFx::PopEffect(_exploseNameEff, Owner().Position());

@@ -21,11 +21,15 @@ struct ItemEffectData {
 class HeroItemCatalogue {
  public:
   using Lookup = std::function<const ItemEffectData*(int dataIndex)>;
-  static void Install(Lookup lookup) { lookup_ = std::move(lookup); }
-  static void Reset() { lookup_ = nullptr; }
+  // Installed into the running engine's game session: a new game starts
+  // without a catalogue.
+  static void Install(Lookup lookup) { Installed() = std::move(lookup); }
   // nullptr for an unknown key or when no catalogue is installed.
-  static const ItemEffectData* Find(int dataIndex) { return lookup_ ? lookup_(dataIndex) : nullptr; }
+  static const ItemEffectData* Find(int dataIndex) {
+    const Lookup& lookup = Installed();
+    return lookup ? lookup(dataIndex) : nullptr;
+  }
 
  private:
-  static inline Lookup lookup_;
+  static Lookup& Installed();
 };

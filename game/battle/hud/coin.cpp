@@ -13,6 +13,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/pools/pool_manager.h"
 #include "game/core/routines/wait_for_second_cache.h"
+#include "game/core/session/game_session.h"
 #include "game/core/ui/ui_sprites.h"
 
 namespace {
@@ -42,6 +43,14 @@ lb::TemplatePtr PickupTemplate(const char* name, const char* sprite, PoolName po
   });
 }
 }  // namespace
+
+namespace {
+struct GoldIconPlace {
+  lb::Vec2 coinUIPos{-1.9f, 5.2f};
+};
+}  // namespace
+
+lb::Vec2& Coin::coinUIPos() { return GameSession::Current().Get<GoldIconPlace>().coinUIPos; }
 
 lb::TemplatePtr Coin::CoinTemplate(const CoinLinks& links) {
   return PickupTemplate("Coin", UiSprites::IconGold, PoolName::COIN, links);
@@ -113,14 +122,14 @@ lb::Routine Coin::PickupRoutine() {
   co_await WaitForSecondCache::WAIT_TIME_ONE;
   isHolding = true;
   lb::SceneObject* o = &Owner();
-  lb::Vec2 dir = (coinUIPos - o->Position()).Normalized();
+  lb::Vec2 dir = (coinUIPos() - o->Position()).Normalized();
   float a = SignedAngle(dir, {0, 1});
-  lb::Tween::Move(o, coinUIPos, 0.5f);
+  lb::Tween::Move(o, coinUIPos(), 0.5f);
   lb::Tween::Rotate(o, a + 90, 0.5f);
 }
 
 void Coin::HoldStep() {
-  if (Owner().Position().y < coinUIPos.y) return;
+  if (Owner().Position().y < coinUIPos().y) return;
   isHolding = false;
   if (!(coinHolding == BigNumber(0))) {
     EventManager::CallEvent(GameEvent::PICK_COIN);

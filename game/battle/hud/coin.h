@@ -33,7 +33,7 @@ class Coin : public lb::Component, public CoinPickup {
   float yHoldingDefault = -1.05f;
 
   // World point of the top bar's gold icon; set by the bar.
-  static inline lb::Vec2 coinUIPos{-1.9f, 5.2f};
+  static lb::Vec2& coinUIPos();
 
   bool isFall = false, isFirstFall = false, isFirstHold = false, isBouncing = false, isHolding = false;
   BigNumber coinHolding;

@@ -36,7 +36,7 @@ lb::Routine TopUIControl::SetCoinTarget() {
   // After the layout has settled, the icon's world point is where dropped
   // coins fly to.
   co_await WaitForSecondCache::WAIT_TIME_HAFT;
-  if (lb::RectTransform* coin = coinImg.TryGet()) Coin::coinUIPos = coin->Owner().Position();
+  if (lb::RectTransform* coin = coinImg.TryGet()) Coin::coinUIPos() = coin->Owner().Position();
 }
 
 void TopUIControl::OnStart() {

@@ -24,10 +24,10 @@ void SetUserProperty(UserProperty key, int value) {
 }
 
 PersistantLevelData& LevelRecord() {
-  if (!RuntimeStorage::persistantLevelData)
-    RuntimeStorage::persistantLevelData = std::make_unique<PersistantLevelData>(
+  if (!RuntimeStorage::persistantLevelData())
+    RuntimeStorage::persistantLevelData() = std::make_unique<PersistantLevelData>(
         RuntimeStorage::ReadData<PersistantLevelData>(DataPersistantType::LEVEL_DATA));
-  return *RuntimeStorage::persistantLevelData;
+  return *RuntimeStorage::persistantLevelData();
 }
 
 template <class F, class... Args>
@@ -89,14 +89,14 @@ void LevelManager::OnDestroy() {
 void LevelManager::OnNextStageAction(const bool& isSendEvent) { StartRoutine(NextWave(isSendEvent)); }
 
 void LevelManager::CheckStartStage() {
-  StaticVariable::startStage = 1;
+  StaticVariable::startStage() = 1;
   if (StaticVariable::HasPlayerPref(StaticVariable::START_STAGE))
-    StaticVariable::startStage = StaticVariable::GetPlayerPref(StaticVariable::START_STAGE);
+    StaticVariable::startStage() = StaticVariable::GetPlayerPref(StaticVariable::START_STAGE);
   else
     StaticVariable::SavePlayerPref(StaticVariable::START_STAGE, 1);
-  StaticVariable::prestigeCount = 0;
+  StaticVariable::prestigeCount() = 0;
   if (StaticVariable::HasPlayerPref(StaticVariable::PRESTIGE_COUNT))
-    StaticVariable::prestigeCount = StaticVariable::GetPlayerPref(StaticVariable::PRESTIGE_COUNT);
+    StaticVariable::prestigeCount() = StaticVariable::GetPlayerPref(StaticVariable::PRESTIGE_COUNT);
   else
     StaticVariable::SavePlayerPref(StaticVariable::PRESTIGE_COUNT, 0);
 }
@@ -107,7 +107,7 @@ lb::Routine LevelManager::AffterAwake() {
   StartRoutine(NextWave(false));
   Tell(links.stageTextChanged);
   co_await lb::WaitSeconds(0.5f);
-  StaticVariable::isSceneAvailble = true;
+  StaticVariable::isSceneAvailble() = true;
 }
 
 // --- Packs ------------------------------------------------------------------
@@ -300,7 +300,7 @@ void LevelManager::SendEventPlayOnStage(bool isWin) {
   int maxStage = static_cast<int>(GamePrefs::Store().GetInt(StaticVariable::MAX_STAGE, 0));
   std::string totalLose = "0";
   if (stageCurrent % StageRules::kBossEvery == 0)
-    totalLose = std::to_string(RuntimeStorage::persistantOtherData.GetData(stageCurrent));
+    totalLose = std::to_string(RuntimeStorage::persistantOtherData().GetData(stageCurrent));
   if (auto a = Analytics())
     a->SendEventGamePlayer("Campain", stageCurrent, isWin ? GamePlayedResult::Win : GamePlayedResult::Lose,
                            stageCurrent >= maxStage ? 1 : 0, totalLose, links.tapOnStage ? links.tapOnStage() : 0,
@@ -308,9 +308,9 @@ void LevelManager::SendEventPlayOnStage(bool isWin) {
 }
 
 void LevelManager::IncreasePrestige() {
-  StaticVariable::prestigeCount += 1;
-  SetUserProperty(UserProperty::prestigecount, StaticVariable::prestigeCount);
-  StaticVariable::SavePlayerPref(StaticVariable::PRESTIGE_COUNT, StaticVariable::prestigeCount);
+  StaticVariable::prestigeCount() += 1;
+  SetUserProperty(UserProperty::prestigecount, StaticVariable::prestigeCount());
+  StaticVariable::SavePlayerPref(StaticVariable::PRESTIGE_COUNT, StaticVariable::prestigeCount());
 }
 
 void LevelManager::NextToStage(int level) {
@@ -327,7 +327,7 @@ lb::Routine LevelManager::SetNextToStageCustom(int level) {
 }
 
 void LevelManager::SavingDataProgress() {
-  PersistantLevelData* record = RuntimeStorage::persistantLevelData.get();
+  PersistantLevelData* record = RuntimeStorage::persistantLevelData().get();
   lb::Ref<LevelManager> level = Instance();
   if (!record || !level) return;
   lb::Ref<CoinSystem> wallet = CoinSystem::Instance();

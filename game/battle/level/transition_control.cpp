@@ -8,7 +8,7 @@
 #include "game/core/ui/kit/palette.h"
 
 namespace {
-bool SceneAvailable() { return StaticVariable::isSceneAvailble; }
+bool SceneAvailable() { return StaticVariable::isSceneAvailble(); }
 }  // namespace
 
 void TransitionControl::OnCreate() {

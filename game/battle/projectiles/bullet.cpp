@@ -230,7 +230,7 @@ void Bullet::CubicStep() { MoveTo(Curves::Cubic(_fromPos, _targetPos, posMid1, p
 
 void Bullet::CollWithFloor() {
   const lb::Vec2 p = Owner().Position();
-  if (p.y > DefaultValue::Y_FLOOR_ONE) return;
+  if (p.y > DefaultValue::Y_FLOOR_ONE()) return;
   if (p.x <= DefaultValue::X_POS_SCREEN_OVERFLOW) {
     BattleFx::PlaySound(Sound::IMPACT, 1);
     Explode();

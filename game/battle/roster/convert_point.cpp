@@ -17,8 +17,8 @@ void ConvertPoint::OnCreate() {
 void ConvertPoint::SetFloorLine() const {
   if (enemyPos.empty() || enemyPos[0].IsEmpty()) return;
   float y = WorldOf(enemyPos[0]).y;
-  DefaultValue::Y_FLOOR_ONE = y < -1.0f ? kFloorFallback : y;
-  if (lb::SceneObject* f = floor.TryGet()) f->SetPosition({f->Position().x, DefaultValue::Y_FLOOR_ONE});
+  DefaultValue::Y_FLOOR_ONE() = y < -1.0f ? kFloorFallback : y;
+  if (lb::SceneObject* f = floor.TryGet()) f->SetPosition({f->Position().x, DefaultValue::Y_FLOOR_ONE()});
 }
 
 lb::Vec2 ConvertPoint::GetPosEnemyIntro() const { return WorldOf(enemyIntro); }

@@ -164,7 +164,7 @@ void HeroManager::OnRestoredHeroLoaded(HeroName kind, lb::TemplatePtr tpl) {
 void HeroManager::SetupWeaponByPersistantData() {
   if (!weapon.IsEmpty() || weaponTemplate.Empty()) return;
   PersistantLevelData::WeaponStruct saved;
-  if (RuntimeStorage::persistantLevelData) saved = RuntimeStorage::persistantLevelData->GetWeaponData();
+  if (RuntimeStorage::persistantLevelData()) saved = RuntimeStorage::persistantLevelData()->GetWeaponData();
   lb::Ref<HeroManager> self(this);
   AssetLoader::GetSceneObjectAsset(weaponTemplate, [self, saved](lb::TemplatePtr tpl) {
     if (self.IsEmpty() || !tpl || !self->weapon.IsEmpty()) return;
@@ -205,7 +205,7 @@ void HeroManager::MoveHeroToBattle(HeroName heroName) {
   int s = convert->GetHeroSlotFree();
   if (s == -1) return;
   EventManager::CallEvent(GameEvent::EQUIP_HERO);
-  HeroDataStruct* record = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(heroName);
+  HeroDataStruct* record = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(heroName);
   const HeroDataCombine* combine = nullptr;
   for (const HeroDataCombine& c : heroDataCombines)
     if (c.heroData && c.heroData->heroName == heroName) {
@@ -236,14 +236,14 @@ void HeroManager::OnHeroTemplateLoaded(HeroName heroName, int s, lb::TemplatePtr
   auto freeSlot = [&] {
     if (convert->heroPos[s].heroName == heroName) convert->heroPos[s].heroName = HeroName::NULL_;
   };
-  HeroDataStruct* record = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(heroName);
+  HeroDataStruct* record = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(heroName);
   if (!tpl || !record) {
     freeSlot();
     return;
   }
   record->slotIndex = s;
   convert->SetupHeroToSlotFree(s, heroName);
-  RuntimeStorage::persistantHeroData.SetupHeroToBattle(heroName);
+  RuntimeStorage::persistantHeroData().SetupHeroToBattle(heroName);
   lb::Vec2 p = convert->GetHeroPos(s);
   lb::SceneObject* obj = tpl->Instantiate(nullptr);
   obj->SetPosition(p - kEntryOffset);
@@ -253,7 +253,7 @@ void HeroManager::OnHeroTemplateLoaded(HeroName heroName, int s, lb::TemplatePtr
     lb::Log::Error("the template of hero " + std::string(HeroAssets::Key(heroName)) + " has no Hero");
     lb::Destroy(obj);
     freeSlot();
-    RuntimeStorage::persistantHeroData.RemoveHeroToBattle(heroName);
+    RuntimeStorage::persistantHeroData().RemoveHeroToBattle(heroName);
     return;
   }
   hero->roster = lb::Ref<HeroManager>(this);
@@ -284,8 +284,8 @@ void HeroManager::RemoveHeroFromBattle(HeroName heroName) {
   int index = convert->RemoveSlotByName(heroName);
   // A hire still loading is called off; its reserved slot is free again.
   arriving_.erase(heroName);
-  if (RuntimeStorage::persistantHeroData.GetHeroStructBuyName(heroName))
-    RuntimeStorage::persistantHeroData.RemoveHeroToBattle(heroName);
+  if (RuntimeStorage::persistantHeroData().GetHeroStructBuyName(heroName))
+    RuntimeStorage::persistantHeroData().RemoveHeroToBattle(heroName);
   if (Hero* hero = GetHeroBattleByID(heroName)) {
     hero->TakeOutHero();
     heros.erase(heroName);
@@ -387,7 +387,7 @@ SkillTree* HeroManager::GetHeroSkillTreebyName(HeroName heroName) const {
 
 void HeroManager::LoadHeroDataToHeroes() {
   heroes.clear();
-  for (HeroDataStruct* h : RuntimeStorage::persistantHeroData.GetData()) heroes.emplace(h->heroName, h);
+  for (HeroDataStruct* h : RuntimeStorage::persistantHeroData().GetData()) heroes.emplace(h->heroName, h);
 }
 
 const std::map<HeroName, HeroDataStruct*>& HeroManager::GetAllHeroBuyed() {
@@ -402,17 +402,17 @@ HeroDataStruct* HeroManager::GetHeroBuyedByName(HeroName heroName) {
 }
 
 bool HeroManager::CheckHeroBattle(HeroName heroName) const {
-  for (HeroDataStruct* h : RuntimeStorage::persistantHeroData.GetData())
+  for (HeroDataStruct* h : RuntimeStorage::persistantHeroData().GetData())
     if (h->heroName == heroName) return h->isHeroBattle;
   return false;
 }
 
 std::vector<HeroDataStruct*> HeroManager::GetAllHeroBattle() const {
-  return RuntimeStorage::persistantHeroData.GetAllHeroBattle();
+  return RuntimeStorage::persistantHeroData().GetAllHeroBattle();
 }
 
 std::vector<std::shared_ptr<const HeroData>> HeroManager::GetAllDataHeroLock() const {
-  std::vector<HeroDataStruct*> bought = RuntimeStorage::persistantHeroData.GetData();
+  std::vector<HeroDataStruct*> bought = RuntimeStorage::persistantHeroData().GetData();
   std::vector<std::shared_ptr<const HeroData>> out;
   for (const HeroDataCombine& c : heroDataCombines) {
     bool isBought = std::any_of(bought.begin(), bought.end(), [&](HeroDataStruct* h) { return h->heroName == c.name; });

@@ -283,8 +283,8 @@ const std::vector<HeroManager::CardRandomInfo>& HeroManager::RandomCardFromChest
     if (it != cardRandomDatas.end()) it->number += 1;
     else cardRandomDatas.push_back({kind, 1});
   }
-  for (const CardRandomInfo& e : cardRandomDatas) RuntimeStorage::persistantHeroCardData.AddCard(e.heroName, e.number);
-  RuntimeStorage::persistantHeroCardData.SavingData();
+  for (const CardRandomInfo& e : cardRandomDatas) RuntimeStorage::persistantHeroCardData().AddCard(e.heroName, e.number);
+  RuntimeStorage::persistantHeroCardData().SavingData();
   return cardRandomDatas;
 }
 

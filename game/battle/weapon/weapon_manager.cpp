@@ -369,7 +369,7 @@ bool WeaponManager::LevelUp(int increaseVal, BigNumber costTotal) {
 }
 
 void WeaponManager::SaveWeapon() const {
-  PersistantLevelData* record = RuntimeStorage::persistantLevelData.get();
+  PersistantLevelData* record = RuntimeStorage::persistantLevelData().get();
   if (!record) {
     lb::Log::Warning("weapon not saved: the level record is not loaded");
     return;

@@ -147,7 +147,7 @@ void WeaponLevelUpUI::OnShow() {
 void WeaponLevelUpUI::OnHide() { goldListener_.Reset(); }
 
 void WeaponLevelUpUI::Refresh() {
-  const UpgradeMode mode = StaticVariable::UpgradeTime;
+  const UpgradeMode mode = StaticVariable::UpgradeTime();
   if (modeText) {
     modeText->SetText(mode == UpgradeMode::ONE_TIME   ? DefaultValue::UPGRADE_TEXT_X1
                       : mode == UpgradeMode::TEN_TIME ? DefaultValue::UPGRATE_x10_TEXT
@@ -163,7 +163,7 @@ void WeaponLevelUpUI::Refresh() {
 bool WeaponLevelUpUI::Press() {
   lb::Ref<WeaponManager> weapon = WeaponManager::Instance();
   if (!weapon) return false;
-  const bool bought = weapon->LevelUpByMode(StaticVariable::UpgradeTime);
+  const bool bought = weapon->LevelUpByMode(StaticVariable::UpgradeTime());
   if (bought) {
     if (lb::Ref<SoundManager> s = SoundManager::Instance()) s->PlayOnShot(Sound::UPGRADE);
     EventManager::CallEvent(GameEvent::UPGRADE_DRAGON);
@@ -174,8 +174,8 @@ bool WeaponLevelUpUI::Press() {
 }
 
 void WeaponLevelUpUI::NextMode() {
-  const int next = (static_cast<int>(StaticVariable::UpgradeTime) + 1) % 3;
-  StaticVariable::UpgradeTime = static_cast<UpgradeMode>(next);
+  const int next = (static_cast<int>(StaticVariable::UpgradeTime()) + 1) % 3;
+  StaticVariable::UpgradeTime() = static_cast<UpgradeMode>(next);
   if (lb::Ref<SoundManager> s = SoundManager::Instance()) s->PlayOnShot(Sound::BUTTON_CLICK);
   Refresh();
 }

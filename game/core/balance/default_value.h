@@ -1,7 +1,7 @@
 #pragma once
 // Game-wide constants: stage thresholds, UI colours and texts, the 1K and 1M
 // amounts, card counts per star. The few values set at run time (screen and
-// UI scale, the floor line) are plain statics written by their owners.
+// UI scale, the floor line) are written by their owners into the session.
 #include <array>
 
 #include "engine/core/math.h"
@@ -11,14 +11,15 @@ struct DefaultValue {
   static constexpr float TIME_ENEMY_MOVE_TO_START_POINT = 1.0f;
   static constexpr float TIME_ENEMY_MOVE_TO_ATTACK_POS = 2.0f;
 
+  // Kept by the game session (a new engine measures its screen again).
   // The screen in pixels; the window's size until the display reports its own.
-  static inline int WIDTH_SCREEN = 540;
-  static inline int HEIGHT_SCREEN = 960;
+  static int& WIDTH_SCREEN();
+  static int& HEIGHT_SCREEN();
   // Set by the UI start-up from the root canvas height (0 until then).
-  static inline float PIXEL_TO_RECT = 0;
-  static inline float RECT_TO_PIXEL = 0;
+  static float& PIXEL_TO_RECT();
+  static float& RECT_TO_PIXEL();
   // Set when the battlefield layout is created.
-  static inline float Y_FLOOR_ONE = 0;
+  static float& Y_FLOOR_ONE();
 
   static constexpr lb::Vec2 DISTANCE_TO_START_POINT{2, 0};
 

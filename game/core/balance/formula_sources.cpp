@@ -1,11 +1,10 @@
 #include "game/core/balance/formula_sources.h"
 
+#include "game/core/session/game_session.h"
+
 namespace {
 
-FormulaSources::Readers& Current() {
-  static FormulaSources::Readers readers;
-  return readers;
-}
+FormulaSources::Readers& Current() { return GameSession::Current().formulaReaders; }
 
 template <class T, class F>
 T Read(const F& reader, T neutral) {
@@ -15,7 +14,6 @@ T Read(const F& reader, T neutral) {
 }  // namespace
 
 FormulaSources::Readers& FormulaSources::Install() { return Current(); }
-void FormulaSources::Reset() { Current() = Readers{}; }
 
 const ArtifactStruct& FormulaSources::Artifact() {
   static const ArtifactStruct none;

@@ -62,10 +62,9 @@ class FormulaSources {
     std::function<std::string()> goldRewardPicture;
   };
 
-  // The installed readers; owners assign their member, tests set what they need.
+  // The installed readers of the running game session; owners assign their
+  // member, tests set what they need.
   static Readers& Install();
-  // Removes every reader (back to the neutral values).
-  static void Reset();
 
   static const ArtifactStruct& Artifact();
   static int ArtifactTime();

@@ -7,6 +7,7 @@
 #include "game/core/balance/default_value.h"
 #include "game/core/balance/formula_sources.h"
 #include "game/core/balance/math_extensions.h"
+#include "game/core/session/game_session.h"
 
 namespace {
 
@@ -355,21 +356,29 @@ int Formulas::GetStartingStage(int maxStage) {
 // ---- Price caches ----
 
 BigNumber OptimizeCalculate::GetCostLevelupHero(int level) {
-  auto it = costLevelUpHeroDict.find(level);
-  if (it != costLevelUpHeroDict.end()) return it->second;
+  auto it = costLevelUpHeroDict().find(level);
+  if (it != costLevelUpHeroDict().end()) return it->second;
   BigNumber cost = Formulas::StaticCalculateCostLevelUpHero(level);
-  costLevelUpHeroDict.emplace(level, cost);
+  costLevelUpHeroDict().emplace(level, cost);
   return cost;
 }
 
 BigNumber OptimizeCalculate::GetCostLevelupWeapon(int level) {
   const std::pair<int, int> key{level, FormulaSources::WeaponEvolutionLevel()};
-  auto it = costLevelUpWeaponDict.find(key);
-  if (it != costLevelUpWeaponDict.end()) return it->second;
+  auto it = costLevelUpWeaponDict().find(key);
+  if (it != costLevelUpWeaponDict().end()) return it->second;
   BigNumber cost = Formulas::StaticCalculateCostLevelUpWeapon(level);
-  costLevelUpWeaponDict.emplace(key, cost);
+  costLevelUpWeaponDict().emplace(key, cost);
   return cost;
 }
 
-void OptimizeCalculate::ClearCacheCostLevelUphero() { costLevelUpHeroDict.clear(); }
-void OptimizeCalculate::ClearCacheCostLevelUpWeapon() { costLevelUpWeaponDict.clear(); }
+std::unordered_map<int, BigNumber>& OptimizeCalculate::costLevelUpHeroDict() {
+  return GameSession::Current().costLevelUpHeroDict;
+}
+
+std::map<std::pair<int, int>, BigNumber>& OptimizeCalculate::costLevelUpWeaponDict() {
+  return GameSession::Current().costLevelUpWeaponDict;
+}
+
+void OptimizeCalculate::ClearCacheCostLevelUphero() { costLevelUpHeroDict().clear(); }
+void OptimizeCalculate::ClearCacheCostLevelUpWeapon() { costLevelUpWeaponDict().clear(); }

@@ -105,7 +105,7 @@ class Formulas {
   static int GetStartingStage(int maxStage);
 };
 
-// Memoised per-level prices, kept for the whole run.
+// Memoised per-level prices, kept by the game session.
 class OptimizeCalculate {
  public:
   static BigNumber GetCostLevelupHero(int level);
@@ -115,7 +115,7 @@ class OptimizeCalculate {
   static void ClearCacheCostLevelUphero();
   static void ClearCacheCostLevelUpWeapon();
 
-  static inline std::unordered_map<int, BigNumber> costLevelUpHeroDict;
+  static std::unordered_map<int, BigNumber>& costLevelUpHeroDict();
   // (level, evolution level) to price.
-  static inline std::map<std::pair<int, int>, BigNumber> costLevelUpWeaponDict;
+  static std::map<std::pair<int, int>, BigNumber>& costLevelUpWeaponDict();
 };

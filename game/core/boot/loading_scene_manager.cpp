@@ -6,8 +6,8 @@
 #include "game/core/routines/wait_for_second_cache.h"
 
 namespace {
-bool SceneAvailable() { return StaticVariable::isSceneAvailble; }
-bool AgeDone() { return StaticVariable::isAgeDone; }
+bool SceneAvailable() { return StaticVariable::isSceneAvailble(); }
+bool AgeDone() { return StaticVariable::isAgeDone(); }
 }  // namespace
 
 void LoadingSceneManager::OnStart() {

@@ -10,7 +10,7 @@
 #include "game/core/routines/wait_for_second_cache.h"
 
 namespace {
-bool SceneAvailable() { return StaticVariable::isSceneAvailble; }
+bool SceneAvailable() { return StaticVariable::isSceneAvailble(); }
 
 void SetActive(const lb::Ref<lb::SceneObject>& o, bool active) {
   if (lb::SceneObject* so = o.TryGet()) so->SetActive(active);
@@ -41,8 +41,8 @@ void AwakeUI::OnCreate() {
   float h = lb::RectOf(*this).Size().y;
   float s = static_cast<float>(lb::kReferenceHeight);
   if (h > 0 && s > 0) {
-    DefaultValue::PIXEL_TO_RECT = h / s;
-    DefaultValue::RECT_TO_PIXEL = s / h;
+    DefaultValue::PIXEL_TO_RECT() = h / s;
+    DefaultValue::RECT_TO_PIXEL() = s / h;
   }
 }
 

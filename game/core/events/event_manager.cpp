@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/core/session/game_session.h"
+
 namespace {
 std::vector<void (*)()>& PayloadBuses() {
   static std::vector<void (*)()> buses;
@@ -10,8 +12,11 @@ std::vector<void (*)()>& PayloadBuses() {
 }  // namespace
 
 std::map<GameEvent, std::shared_ptr<EventManager::List>>& EventManager::EventDictionary() {
-  static std::map<GameEvent, std::shared_ptr<List>> dict;
-  return dict;
+  return GameSession::Current().events;
+}
+
+std::shared_ptr<void>& EventManager::PayloadBusLists(std::type_index payload) {
+  return GameSession::Current().payloadEvents[payload];
 }
 
 Subscription EventManager::AddListener(GameEvent event, Action action) {

@@ -9,10 +9,11 @@
 // registers an action once. A raise
 // calls the listeners in the order they were added, skips those whose target
 // is gone, and ends at a listener that fails: the failure reaches the raiser.
-// Main thread only.
+// The lists belong to the running engine's game session. Main thread only.
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <typeindex>
 
 #include "game/core/events/event_action.h"
 #include "game/core/events/game_event.h"
@@ -34,6 +35,9 @@ class EventManager {
 
   // Each payload bus hands in its own Clear on first use.
   static void RegisterPayloadBus(void (*clear)());
+  // A payload bus's listener lists in the running game session, by payload
+  // type (empty until the bus makes them).
+  static std::shared_ptr<void>& PayloadBusLists(std::type_index payload);
 
  private:
   using List = ListenerList<>;
@@ -74,9 +78,11 @@ class EventManagerWithParam {
  private:
   using List = ListenerList<T>;
   static std::map<GameEvent, std::shared_ptr<List>>& EventDictionaryWithParam() {
-    static std::map<GameEvent, std::shared_ptr<List>> dict;
+    using Dict = std::map<GameEvent, std::shared_ptr<List>>;
     static const bool registered = (EventManager::RegisterPayloadBus(&EventManagerWithParam::Clear), true);
     (void)registered;
-    return dict;
+    std::shared_ptr<void>& lists = EventManager::PayloadBusLists(typeid(T));
+    if (!lists) lists = std::make_shared<Dict>();
+    return *static_cast<Dict*>(lists.get());
   }
 };

@@ -5,16 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/lifecycle.h"
+#include "game/core/session/game_session.h"
 
 namespace {
-struct State {
-  std::unique_ptr<lb::Preferences> store;
-  std::filesystem::path folder;  // empty: the data folder
-};
-State& Shared() {
-  static State s;
-  return s;
-}
+using State = GameSession::Prefs;
+State& Shared() { return GameSession::Current().prefs; }
 }  // namespace
 
 lb::Preferences& GamePrefs::Store() {

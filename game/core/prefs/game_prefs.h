@@ -1,8 +1,9 @@
 #pragma once
-// The game's one preferences store, shared by the whole process. It opens
-// lazily, on the first read or write, in the data folder. Writes go to memory;
-// they reach the disk on a flush: SavePlayerPref flushes at once, every other
-// write waits for the app to stop or go to the background.
+// The game's one preferences store, held by the game session of the running
+// engine. It opens lazily, on the first read or write, in the data folder.
+// Writes go to memory; they reach the disk on a flush: SavePlayerPref flushes
+// at once, every other write waits for the app to stop or go to the
+// background. Ending the engine lets go of the store without writing.
 //
 // Tests and the headless driver point it at a folder of their own and can
 // play a restart: Close() forgets what was never flushed, as a killed process

@@ -7,6 +7,14 @@
 #include "engine/core/random.h"
 #include "engine/platform/review.h"
 #include "game/core/prefs/game_prefs.h"
+#include "game/core/session/game_session.h"
+
+bool& StaticVariable::isSceneAvailble() { return GameSession::Current().flags.isSceneAvailble; }
+bool& StaticVariable::isBoxSelected() { return GameSession::Current().flags.isBoxSelected; }
+bool& StaticVariable::isAgeDone() { return GameSession::Current().flags.isAgeDone; }
+int& StaticVariable::startStage() { return GameSession::Current().flags.startStage; }
+int& StaticVariable::prestigeCount() { return GameSession::Current().flags.prestigeCount; }
+UpgradeMode& StaticVariable::UpgradeTime() { return GameSession::Current().flags.UpgradeTime; }
 
 bool StaticVariable::HasPlayerPref(const std::string& k) { return GamePrefs::Store().Has(k); }
 

@@ -4,8 +4,8 @@
 // stage and prestige count of the run, the upgrade mode of the level-up
 // buttons, the countdown texts, a percentage roll and the review request.
 //
-// Most of it is static and lives for the whole process; the component is the
-// main scene's manager that holds the editor's references.
+// The run state lives in the game session of the running engine; the
+// component is the main scene's manager that holds the editor's references.
 #include <string>
 
 #include "engine/core/object.h"
@@ -17,15 +17,16 @@
 class StaticVariable : public Singleton<StaticVariable> {
  public:
   // --- Scene readiness and run state ----------------------------------------
+  // Held by the running engine's game session.
   // The main scene's first wave is up; never set back.
-  inline static bool isSceneAvailble = false;
+  static bool& isSceneAvailble();
   // A box dropped by the plane is being picked.
-  inline static bool isBoxSelected = false;
+  static bool& isBoxSelected();
   // The intro scene has finished.
-  inline static bool isAgeDone = false;
-  inline static int startStage = 0;
-  inline static int prestigeCount = 0;
-  inline static UpgradeMode UpgradeTime = UpgradeMode::ONE_TIME;
+  static bool& isAgeDone();
+  static int& startStage();
+  static int& prestigeCount();
+  static UpgradeMode& UpgradeTime();
 
   // --- Preference keys ------------------------------------------------------
   static constexpr const char* DRAGON_AUTOSHOOT = "dragon_autoshoot";

@@ -11,6 +11,7 @@
 #include "engine/platform/local_clock.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/md5.h"
+#include "game/core/session/game_session.h"
 
 namespace {
 
@@ -37,12 +38,20 @@ constexpr auto kLogicalNames = lb::MakeEnumNames<DataPersistantType>({
 });
 static_assert(kLogicalNames.NamesEachOnce(DataPersistantType{0}, DataPersistantType{RuntimeStorage::kTypeCount - 1}));
 
-std::optional<std::array<std::string, RuntimeStorage::kTypeCount>>& Paths() {
-  static std::optional<std::array<std::string, RuntimeStorage::kTypeCount>> paths;
-  return paths;
-}
+GameSession::Records& Records() { return GameSession::Current().records; }
+
+std::optional<std::array<std::string, RuntimeStorage::kTypeCount>>& Paths() { return Records().paths; }
 
 }  // namespace
+
+PersistentInventoryData& RuntimeStorage::persistantInventoryData() { return Records().persistantInventoryData; }
+std::unique_ptr<PersistantLevelData>& RuntimeStorage::persistantLevelData() { return Records().persistantLevelData; }
+PersistantHeroData& RuntimeStorage::persistantHeroData() { return Records().persistantHeroData; }
+PersistantHeroCardData& RuntimeStorage::persistantHeroCardData() { return Records().persistantHeroCardData; }
+PersistantArtifactData& RuntimeStorage::persistantArtifactData() { return Records().persistantArtifactData; }
+PrestigeCoinData& RuntimeStorage::persistantCoinPrestigeData() { return Records().persistantCoinPrestigeData; }
+PersistentUserQuestDataRuntime& RuntimeStorage::dailyQuestRuntime() { return Records().dailyQuestRuntime; }
+PersistantOtherData& RuntimeStorage::persistantOtherData() { return Records().persistantOtherData; }
 
 std::string_view RuntimeStorage::LogicalName(DataPersistantType type) {
   return kLogicalNames.Name(type);
@@ -91,55 +100,55 @@ void RuntimeStorage::SetAside(const std::string& path, const std::string& why) {
 }
 
 void RuntimeStorage::LoadDataUserQuest() {
-  dailyQuestRuntime = ReadData<PersistentUserQuestDataRuntime>(DataPersistantType::QUEST_DATA);
+  dailyQuestRuntime() = ReadData<PersistentUserQuestDataRuntime>(DataPersistantType::QUEST_DATA);
 }
 
 void RuntimeStorage::InventoryChanged(const InventoryLinks& links) {
   if (links.refreshItemCanEquip) links.refreshItemCanEquip();
-  SaveData(DataPersistantType::EQUIPMENT_DATA, persistantInventoryData);
+  SaveData(DataPersistantType::EQUIPMENT_DATA, persistantInventoryData());
 }
 
 void RuntimeStorage::AddItemsOfKinds(std::span<const int32_t> dataIndexes, const InventoryLinks& links) {
   for (int32_t key : dataIndexes) {
     Item item(key);
-    persistantInventoryData.AddEquipmentToDic(&item, links.slotIndexOfData);
+    persistantInventoryData().AddEquipmentToDic(&item, links.slotIndexOfData);
   }
   InventoryChanged(links);
 }
 
 void RuntimeStorage::ChangeStateAItem(int slotIndex, int itemIndex, ItemState state, const InventoryLinks& links) {
-  persistantInventoryData.SetStateAItem(slotIndex, itemIndex, state);
+  persistantInventoryData().SetStateAItem(slotIndex, itemIndex, state);
   InventoryChanged(links);
 }
 
 void RuntimeStorage::ChangeStateAItem(Item& item, ItemState state, const InventoryLinks& links) {
-  persistantInventoryData.SetStateAItem(item, state);
+  persistantInventoryData().SetStateAItem(item, state);
   InventoryChanged(links);
 }
 
 void RuntimeStorage::UpgradeItem(int slotIndex, int itemIndex, const InventoryLinks& links) {
-  persistantInventoryData.UpgradeAItem(slotIndex, itemIndex);
+  persistantInventoryData().UpgradeAItem(slotIndex, itemIndex);
   InventoryChanged(links);
 }
 
 void RuntimeStorage::UpgradeItem(Item& item, const InventoryLinks& links) {
-  persistantInventoryData.UpgradeAItem(item);
+  persistantInventoryData().UpgradeAItem(item);
   InventoryChanged(links);
 }
 
 void RuntimeStorage::SavingDataWhenAddHero(HeroName heroName, int heroSlot, int heroLevel, int heroStar,
                                            std::span<const int32_t> heroSkillTree,
                                            std::span<const int32_t> heroIndex, int heroSkillPoints) {
-  persistantHeroData.AddHeroToListData(heroName, heroSlot, heroLevel, heroStar, heroSkillTree, heroIndex,
+  persistantHeroData().AddHeroToListData(heroName, heroSlot, heroLevel, heroStar, heroSkillTree, heroIndex,
                                        heroSkillPoints);
   SavingDataHero();
 }
 
 bool RuntimeStorage::PrestigeHeroData() {
-  size_t bought = persistantHeroData.GetData().size();
+  size_t bought = persistantHeroData().GetData().size();
   for (size_t n = 0; n < bought; ++n) {
     // Prestige clears isBuyed, so each round finds the next hired entry.
-    for (HeroDataStruct& h : persistantHeroData.listHeroData) {
+    for (HeroDataStruct& h : persistantHeroData().listHeroData) {
       if (h.isBuyed) {
         h.Prestige();
         break;
@@ -151,24 +160,12 @@ bool RuntimeStorage::PrestigeHeroData() {
 }
 
 void RuntimeStorage::SavingDataWhenChangeCoinPrestige(const BigNumber& greenCrystal, int gem) {
-  persistantCoinPrestigeData.SetupData(greenCrystal, gem);
-  SaveData(DataPersistantType::PRESTIGE_DATA, persistantCoinPrestigeData);
+  persistantCoinPrestigeData().SetupData(greenCrystal, gem);
+  SaveData(DataPersistantType::PRESTIGE_DATA, persistantCoinPrestigeData());
 }
 
 ArtifactDataEntity& RuntimeStorage::SavingDataWhenAddArtifact(ArtifactDataEntity newArtifact) {
-  ArtifactDataEntity& added = persistantArtifactData.AddArtifact(std::move(newArtifact));
+  ArtifactDataEntity& added = persistantArtifactData().AddArtifact(std::move(newArtifact));
   SavingDataWhenChangeArtifact();
   return added;
-}
-
-void RuntimeStorage::Reset() {
-  Paths().reset();
-  persistantInventoryData = PersistentInventoryData();
-  persistantLevelData.reset();
-  persistantHeroData = PersistantHeroData();
-  persistantHeroCardData = PersistantHeroCardData();
-  persistantArtifactData = PersistantArtifactData();
-  persistantCoinPrestigeData = PrestigeCoinData();
-  dailyQuestRuntime = PersistentUserQuestDataRuntime();
-  persistantOtherData = PersistantOtherData();
 }

@@ -2,7 +2,7 @@
 // The save layer: one file per kind of record in the app's data folder,
 // named after the device and the record's logical name. Records are written
 // whole (MS-NRBF, through an atomic replace, so a crash leaves the old or the
-// new file) and held here for the whole run.
+// new file) and held by the game session for as long as its engine runs.
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -52,16 +52,17 @@ class RuntimeStorage {
   static constexpr const char* kLibrary = "LanternBrawl, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
   static constexpr int kTypeCount = 17;
 
-  // The loaded records. The level record is absent until it is first read;
-  // a later scene keeps the one in memory.
-  static inline PersistentInventoryData persistantInventoryData;
-  static inline std::unique_ptr<PersistantLevelData> persistantLevelData;
-  static inline PersistantHeroData persistantHeroData;
-  static inline PersistantHeroCardData persistantHeroCardData;
-  static inline PersistantArtifactData persistantArtifactData;
-  static inline PrestigeCoinData persistantCoinPrestigeData;
-  static inline PersistentUserQuestDataRuntime dailyQuestRuntime;
-  static inline PersistantOtherData persistantOtherData;
+  // The loaded records, held by the running engine's game session. The
+  // level record is absent until it is first read; a later scene keeps the
+  // one in memory.
+  static PersistentInventoryData& persistantInventoryData();
+  static std::unique_ptr<PersistantLevelData>& persistantLevelData();
+  static PersistantHeroData& persistantHeroData();
+  static PersistantHeroCardData& persistantHeroCardData();
+  static PersistantArtifactData& persistantArtifactData();
+  static PrestigeCoinData& persistantCoinPrestigeData();
+  static PersistentUserQuestDataRuntime& dailyQuestRuntime();
+  static PersistantOtherData& persistantOtherData();
 
   // The logical name of a kind ("" outside the table).
   static std::string_view LogicalName(DataPersistantType type);
@@ -83,9 +84,9 @@ class RuntimeStorage {
   static void DeleteData(DataPersistantType type);
 
   static void LoadDataUserQuest();
-  static void SaveDataUserQuest() { SaveData(DataPersistantType::QUEST_DATA, dailyQuestRuntime); }
-  static void SavingDataHero() { SaveData(DataPersistantType::HERO_DATA, persistantHeroData); }
-  static void SavingDataWhenChangeArtifact() { SaveData(DataPersistantType::ARTIFACT_DATA, persistantArtifactData); }
+  static void SaveDataUserQuest() { SaveData(DataPersistantType::QUEST_DATA, dailyQuestRuntime()); }
+  static void SavingDataHero() { SaveData(DataPersistantType::HERO_DATA, persistantHeroData()); }
+  static void SavingDataWhenChangeArtifact() { SaveData(DataPersistantType::ARTIFACT_DATA, persistantArtifactData()); }
   static void SavingDataArtifact() { SavingDataWhenChangeArtifact(); }
 
   // One new owned item per item data (anything with a `dataIndex`, or a
@@ -119,10 +120,6 @@ class RuntimeStorage {
   // The crystal balance and the gems, saved on every change of either.
   static void SavingDataWhenChangeCoinPrestige(const BigNumber& greenCrystal, int gem);
   static ArtifactDataEntity& SavingDataWhenAddArtifact(ArtifactDataEntity newArtifact);
-
-  // Forgets the file names worked out and puts every record back to its
-  // value before any load (tests and the headless driver change devices).
-  static void Reset();
 
  private:
   static void AddItemsOfKinds(std::span<const int32_t> dataIndexes, const InventoryLinks& links);

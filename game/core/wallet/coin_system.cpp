@@ -12,6 +12,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/core/routines/routine_handler.h"
 #include "game/core/routines/wait_for_second_cache.h"
+#include "game/core/session/game_session.h"
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/wallet/shop_records.h"
 #include "game/core/wallet/wallet_analytics.h"
@@ -23,16 +24,13 @@ struct PendingSave {
   lb::RoutineHandle routine;
   int64_t frame = -1;
 };
-PendingSave& Pending() {
-  static PendingSave p;
-  return p;
-}
+PendingSave& Pending() { return GameSession::Current().Get<PendingSave>(); }
 
 PersistantLevelData& LevelRecord() {
-  if (!RuntimeStorage::persistantLevelData)
-    RuntimeStorage::persistantLevelData = std::make_unique<PersistantLevelData>(
+  if (!RuntimeStorage::persistantLevelData())
+    RuntimeStorage::persistantLevelData() = std::make_unique<PersistantLevelData>(
         RuntimeStorage::ReadData<PersistantLevelData>(DataPersistantType::LEVEL_DATA));
-  return *RuntimeStorage::persistantLevelData;
+  return *RuntimeStorage::persistantLevelData();
 }
 
 void RunProgressSave() {
@@ -52,8 +50,8 @@ void CoinSystem::OnCreate() {
 
 void CoinSystem::OnStart() {
   gold = LevelRecord().GetCoinTotal();
-  crystal = RuntimeStorage::persistantCoinPrestigeData.GetGreenCrystalData();
-  gem = RuntimeStorage::persistantCoinPrestigeData.GetGemData();
+  crystal = RuntimeStorage::persistantCoinPrestigeData().GetGreenCrystalData();
+  gem = RuntimeStorage::persistantCoinPrestigeData().GetGemData();
   RefreshMainTextCoin();
   multiplyEff = 1;
   StartRoutine(SavingLoop());
@@ -89,7 +87,7 @@ void CoinSystem::SaveProgressNow() {
 }
 
 void CoinSystem::SaveGoldProgress() {
-  PersistantLevelData* level = RuntimeStorage::persistantLevelData.get();
+  PersistantLevelData* level = RuntimeStorage::persistantLevelData().get();
   lb::Ref<CoinSystem> wallet = Instance();
   if (!level || !wallet) return;
   level->SetupData(level->GetStage(), wallet->gold, level->GetTimeplayed());

@@ -2,12 +2,26 @@
 
 #include "engine/platform/local_clock.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/session/game_session.h"
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/wallet/wallet_analytics.h"
 
 namespace {
+struct LoadedShopRecords {
+  std::unique_ptr<ShopSpinDataRuntime> spin;
+  std::unique_ptr<ChestRuntime> chest;
+};
+
 lb::NrbfDateTime Now() { return lb::NrbfDateTime{lb::LocalClock::Now().Ticks(), lb::NrbfDateKind::Local}; }
 }  // namespace
+
+std::unique_ptr<ShopSpinDataRuntime>& ShopRecords::shopSpinDataRuntime() {
+  return GameSession::Current().Get<LoadedShopRecords>().spin;
+}
+
+std::unique_ptr<ChestRuntime>& ShopRecords::shopChestRunTime() {
+  return GameSession::Current().Get<LoadedShopRecords>().chest;
+}
 
 ShopSpinDataRuntime::ShopSpinDataRuntime() : timeWatchVideo(Now()) { recoverSpin.lastTimeRecoverSpin = timeWatchVideo; }
 
@@ -44,38 +58,33 @@ void ChestRuntime::AddChest(ChestId chestId, BigNumber v) {
 }
 
 ShopSpinDataRuntime& ShopRecords::LoadDataUserShopSpin() {
-  shopSpinDataRuntime = std::make_unique<ShopSpinDataRuntime>(
+  shopSpinDataRuntime() = std::make_unique<ShopSpinDataRuntime>(
       RuntimeStorage::ReadData<ShopSpinDataRuntime>(DataPersistantType::SHOP_SPIN_DATA));
-  if (shopSpinDataRuntime->shopDataDynamics.empty()) {
-    shopSpinDataRuntime->CreateNewData();
+  if (shopSpinDataRuntime()->shopDataDynamics.empty()) {
+    shopSpinDataRuntime()->CreateNewData();
     SaveDataUserShopSpin();
   }
-  return *shopSpinDataRuntime;
+  return *shopSpinDataRuntime();
 }
 
 ChestRuntime& ShopRecords::LoadDataUserShopChest() {
-  shopChestRunTime =
+  shopChestRunTime() =
       std::make_unique<ChestRuntime>(RuntimeStorage::ReadData<ChestRuntime>(DataPersistantType::SHOP_CHEST_DATA));
-  if (shopChestRunTime->chestRuntimeItems.empty()) {
-    shopChestRunTime->CreateNewData();
+  if (shopChestRunTime()->chestRuntimeItems.empty()) {
+    shopChestRunTime()->CreateNewData();
     SaveDataUserShopChest();
   }
-  return *shopChestRunTime;
+  return *shopChestRunTime();
 }
 
 void ShopRecords::SaveDataUserShopSpin() {
-  if (shopSpinDataRuntime) RuntimeStorage::SaveData(DataPersistantType::SHOP_SPIN_DATA, *shopSpinDataRuntime);
+  if (shopSpinDataRuntime()) RuntimeStorage::SaveData(DataPersistantType::SHOP_SPIN_DATA, *shopSpinDataRuntime());
 }
 
 void ShopRecords::SaveDataUserShopChest() {
-  if (shopChestRunTime) RuntimeStorage::SaveData(DataPersistantType::SHOP_CHEST_DATA, *shopChestRunTime);
+  if (shopChestRunTime()) RuntimeStorage::SaveData(DataPersistantType::SHOP_CHEST_DATA, *shopChestRunTime());
 }
 
-ShopSpinDataRuntime& ShopRecords::ShopSpin() { return shopSpinDataRuntime ? *shopSpinDataRuntime : LoadDataUserShopSpin(); }
+ShopSpinDataRuntime& ShopRecords::ShopSpin() { return shopSpinDataRuntime() ? *shopSpinDataRuntime() : LoadDataUserShopSpin(); }
 
-ChestRuntime& ShopRecords::ShopChest() { return shopChestRunTime ? *shopChestRunTime : LoadDataUserShopChest(); }
-
-void ShopRecords::Reset() {
-  shopSpinDataRuntime.reset();
-  shopChestRunTime.reset();
-}
+ChestRuntime& ShopRecords::ShopChest() { return shopChestRunTime() ? *shopChestRunTime() : LoadDataUserShopChest(); }

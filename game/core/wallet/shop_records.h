@@ -1,6 +1,6 @@
 #pragma once
-// The loaded energy and owned-chest records, held for the whole run like the
-// other save records. The shop loads them when it is created; a credit that
+// The loaded energy and owned-chest records, held by the game session like
+// the other save records. The shop loads them when it is created; a credit that
 // comes first loads them itself, so no energy or chest is lost.
 #include <memory>
 
@@ -9,8 +9,8 @@
 
 class ShopRecords {
  public:
-  static inline std::unique_ptr<ShopSpinDataRuntime> shopSpinDataRuntime;
-  static inline std::unique_ptr<ChestRuntime> shopChestRunTime;
+  static std::unique_ptr<ShopSpinDataRuntime>& shopSpinDataRuntime();
+  static std::unique_ptr<ChestRuntime>& shopChestRunTime();
 
   // Read the file; a record with no rows is seeded and saved at once.
   static ShopSpinDataRuntime& LoadDataUserShopSpin();
@@ -21,7 +21,4 @@ class ShopRecords {
   // The loaded record, loading it first when needed.
   static ShopSpinDataRuntime& ShopSpin();
   static ChestRuntime& ShopChest();
-
-  // Forgets both (tests and the headless driver change devices).
-  static void Reset();
 };

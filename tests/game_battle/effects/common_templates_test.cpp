@@ -55,8 +55,8 @@ TEST(SharedEffectsTest, EveryTemplateNameHasItsOwnTemplate) {
   // One floor, standing on the floor line the bullets explode on.
   lb::SceneObject* floor = CommonTemplatesBuilder::FindWithTag(TagManager::FLOOR);
   ASSERT_NE(floor, nullptr);
-  EXPECT_FLOAT_EQ(floor->Position().y, DefaultValue::Y_FLOOR_ONE);
-  EXPECT_LT(DefaultValue::Y_FLOOR_ONE, 0.0f);
+  EXPECT_FLOAT_EQ(floor->Position().y, DefaultValue::Y_FLOOR_ONE());
+  EXPECT_LT(DefaultValue::Y_FLOOR_ONE(), 0.0f);
 }
 
 // The plane is read from the floor object when the shower starts, so a

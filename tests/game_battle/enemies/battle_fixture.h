@@ -35,12 +35,9 @@ class BattleFixture : public ::testing::Test {
     lb::Log::SetEcho(false);
     lb::Log::Clear();
     lb::Random::Seed(11);
-    FormulaSources::Reset();
-    EventManager::Clear();
-    Enemy::counterEnemyDie = 0;
     FormulaSources::Install().stageCurrent = [this] { return stage; };
     FormulaSources::Install().isBossWave = [this] { return boss; };
-    DefaultValue::Y_FLOOR_ONE = -10;
+    DefaultValue::Y_FLOOR_ONE() = -10;
     engine.Scenes().Register(1, "main", [](lb::Scene&) {});
     scene = &engine.Scenes().LoadNow(1);
     auto& assets = engine.Service<lb::Assets>();
@@ -67,12 +64,6 @@ class BattleFixture : public ::testing::Test {
     links.canNextStage = [this] { return canNext; };
     links.reportDefeatEnemies = [this](int kills) { reported.push_back(kills); };
   }
-  void TearDown() override {
-    FormulaSources::Reset();
-    EventManager::Clear();
-    DefaultValue::Y_FLOOR_ONE = 0;
-  }
-
   std::shared_ptr<const EnemyPackSO> Pack(const std::string& name = "normal") {
     return engine.Service<lb::Assets>().Get<EnemyPackSO>("enemies/packs/" + name);
   }

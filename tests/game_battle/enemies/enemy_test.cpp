@@ -183,7 +183,7 @@ TEST_F(EnemyTest, EveryFifthKillReportsFive) {
     EXPECT_EQ(reported.size(), i >= 5 ? 1u : 0u) << i;
   }
   EXPECT_EQ(reported, std::vector<int>{5});
-  EXPECT_EQ(Enemy::counterEnemyDie, 1);
+  EXPECT_EQ(Enemy::counterEnemyDie(), 1);
 }
 
 TEST_F(EnemyTest, TwoFirstAidStacksQuarterTheStartHp) {

@@ -116,7 +116,7 @@ TEST_F(ProjectileTest, HeroProjectileExplodesOnlyOnEnemiesOnScreen) {
 }
 
 TEST_F(ProjectileTest, FloorEndsAProjectileQuietlyOffScreen) {
-  DefaultValue::Y_FLOOR_ONE = -0.5f;
+  DefaultValue::Y_FLOOR_ONE() = -0.5f;
   struct Row {
     float x;
     int explosions;

@@ -24,12 +24,7 @@ class ArchimentTest : public GoalsTest {
  public:
   void SetUp() override {
     GoalsTest::SetUp();
-    ArchimentStorage::Reset();
     data = std::make_shared<ArchimentDataStatic>(ArchimentDataStatic::LoadFile(DataFile(ArchimentDataStatic::kFile)));
-  }
-  void TearDown() override {
-    ArchimentStorage::Reset();
-    GoalsTest::TearDown();
   }
   // The manager's start and its 2 s wait.
   ArchimentManager& Start(bool waitForLoad = true) {
@@ -40,7 +35,7 @@ class ArchimentTest : public GoalsTest {
     return *manager;
   }
   void Unlock() { StaticVariable::SavePlayerPref(StaticVariable::ARCHIMENT, 1); }
-  ArchimentUserDataRuntime& Record() { return *ArchimentStorage::archimentUserDataRuntime; }
+  ArchimentUserDataRuntime& Record() { return *ArchimentStorage::archimentUserDataRuntime(); }
   ArchimentUserData Tier(T t, L l) { return Record().GetAllLevelByIdAndLevel(t, l); }
   int Target(T t, L l) { return data->GetByType({t, l})->target; }
   void SetTier(T t, L l, int progress, int status = kRunning) { Record().SetValuebyKey({t, l}, {t, l, progress, status}); }
@@ -178,7 +173,6 @@ TEST_F(ArchimentTest, ReportsMoveTheTiersTheirRulesSay) {
   Start();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ArchimentStorage::Reset();
     ArchimentStorage::LoadDataUserArchiment();
     Record().dictArchimentUserDataRuntime.clear();
     manager->CheckCreateNewArchiment();
@@ -295,9 +289,9 @@ TEST_F(ArchimentTest, TheFirstUnlockAtStage160ShowsTheDotAndTheKeyKeepsItUnlocke
 TEST_F(ArchimentTest, AClaimableTierAtStartLightsTheDot) {
   Start();
   manager->UpdateArchiment(T::ARTIFACT_UNLOCK, L::all, 1);
-  engine.Scenes().LoadNow(1);
-  wallet = lb::SceneObject::Create("CoinSystem")->AddComponent<CoinSystem>();
-  ArchimentStorage::Reset();
+  // The next start of the game: only the files are kept.
+  NewEngine();
+  SetUp();
   ClearSeen();
   Start();
   EXPECT_EQ(dots, (std::vector<std::pair<RedDotNotiType, bool>>{{RedDotNotiType::ARCHIMENT, true}}));
@@ -309,10 +303,9 @@ TEST_F(ArchimentTest, TheRecordRoundTripsWithItsOrderAndBytes) {
   r.SetValuebyKey({T::PASS_LEVEL, L::max}, {T::PASS_LEVEL, L::max, 600, kClaimable});
   r.SetValuebyKey({T::MERCHANT_ITEM, L::second}, {T::MERCHANT_ITEM, L::second, 10, kClaimed});
   r.SortWithKeyFirst({T::PASS_LEVEL, L::max});
-  ArchimentStorage::archimentUserDataRuntime = std::make_unique<ArchimentUserDataRuntime>(std::move(r));
+  ArchimentStorage::archimentUserDataRuntime() = std::make_unique<ArchimentUserDataRuntime>(std::move(r));
   ArchimentStorage::SaveDataUserArchiment();
   std::vector<uint8_t> first = FileBytes(DataPersistantType::ARCHIMENT_DATA);
-  ArchimentStorage::Reset();
   ArchimentStorage::LoadDataUserArchiment();
   std::vector<ArchimentTypeAndLevel> order;
   for (const auto& [key, state] : Record().dictArchimentUserDataRuntime) order.push_back(key);

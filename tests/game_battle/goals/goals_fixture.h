@@ -25,18 +25,12 @@ inline std::string DataFile(const char* relative) { return std::string(LB_SOURCE
 class GoalsTest : public storage_test::StorageTest {
  protected:
   void SetUp() override {
-    EventManager::Clear();
     GamePrefs::UseFolder(dir);
     engine.Scenes().Register(1, "main", [](lb::Scene&) {});
     engine.Scenes().LoadNow(1);
     wallet = lb::SceneObject::Create("CoinSystem")->AddComponent<CoinSystem>();
     lb::SceneObject::Create("AnalyticsServices")->AddComponent<AnalyticsServices>();
   }
-  void TearDown() override {
-    EventManager::Clear();
-    GamePrefs::UseFolder({});
-  }
-
   // What a manager under test is bound to: every call is recorded.
   GoalsLinks RecordingLinks() {
     GoalsLinks h;
@@ -71,7 +65,6 @@ class GoalsTest : public storage_test::StorageTest {
   }
   int SavedGems() { return FileRecord<PrestigeCoinData>(DataPersistantType::PRESTIGE_DATA).GetGemData(); }
 
-  lb::Engine engine;
   CoinSystem* wallet = nullptr;
   int stage = 1;
   std::vector<std::pair<RedDotNotiType, bool>> dots;

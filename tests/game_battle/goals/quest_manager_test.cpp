@@ -35,7 +35,7 @@ class QuestTest : public GoalsTest {
     return *manager;
   }
   void Unlock() { StaticVariable::SavePlayerPref(StaticVariable::DAILYQUEST, 1); }
-  DailyQuestRuntime& Quest(QuestId id) { return *RuntimeStorage::dailyQuestRuntime.Get(id); }
+  DailyQuestRuntime& Quest(QuestId id) { return *RuntimeStorage::dailyQuestRuntime().Get(id); }
   int Target(QuestId id) { return data->GetDailyQuestById(id)->targetValue; }
   PersistentUserQuestDataRuntime Saved() {
     return FileRecord<PersistentUserQuestDataRuntime>(DataPersistantType::QUEST_DATA);
@@ -233,7 +233,7 @@ TEST_F(QuestTest, TheFirstStartMakesTheDaysListAndAClaimableQuestLightsTheMenuDo
   lb::LocalClock::Advance(3600);
   engine.Scenes().LoadNow(1);
   wallet = lb::SceneObject::Create("CoinSystem")->AddComponent<CoinSystem>();
-  RuntimeStorage::dailyQuestRuntime = PersistentUserQuestDataRuntime();  // a fresh process
+  RuntimeStorage::dailyQuestRuntime() = PersistentUserQuestDataRuntime();  // a fresh process
   menuDots.clear();
   Start();
   EXPECT_EQ(Quest(Q::PRESTIGE_1).status, kClaimable);
@@ -260,7 +260,7 @@ TEST_F(QuestTest, TheDailyResetComparesTheWholeLocalDate) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    PersistentUserQuestDataRuntime& record = RuntimeStorage::dailyQuestRuntime;
+    PersistentUserQuestDataRuntime& record = RuntimeStorage::dailyQuestRuntime();
     record.ClearAllQuest();
     if (!r.empty)
       for (int i = 1; i <= 7; ++i) record.Add({static_cast<QuestId>(i), 3, i == 1 ? kClaimed : kRunning});
@@ -284,8 +284,8 @@ TEST_F(QuestTest, TooFewRowsLogKeepTheOldStampAndSaveNothing) {
   before.timeCreate = old;
   RuntimeStorage::SaveData(DataPersistantType::QUEST_DATA, before);
   Start();
-  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime.listDailyQuestRuntime.size(), 4u);
-  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime.timeCreate, old);
+  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime().listDailyQuestRuntime.size(), 4u);
+  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime().timeCreate, old);
   EXPECT_TRUE(Saved().listDailyQuestRuntime.empty());
   EXPECT_TRUE(lb::Log::Contains("============: Lỗi: ", lb::LogLevel::Error));
 }
@@ -366,7 +366,7 @@ TEST_F(QuestTest, WithoutEditorDataBothManagersUseTheRegisteredAssets) {
   ASSERT_NE(DailyQuestStatic::Find(), nullptr);
   data = nullptr;
   Start();
-  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime.listDailyQuestRuntime.size(), 7u);
+  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime().listDailyQuestRuntime.size(), 7u);
   EXPECT_EQ(manager->staticDailyQuestData, DailyQuestStatic::Find());
 }
 

@@ -62,8 +62,8 @@ TEST(HeroData, BadDataNamesFileAndField) {
 }
 
 TEST(HeroData, ArcherClearsTheFirstStageWithTapsInsideHalfAMinute) {
+  lb::Engine engine;  // no readers installed: the neutral values
   Formulas::GetConfigParams(FormulaConfigSO::LoadFromFile(kData + "/balance.json"));
-  FormulaSources::Reset();
   const auto archer = HeroAssets::LoadHeroes(kData)[0];
   BigNumber hp, dps;
   Formulas::CalculateHeroInfo(1, hp, BigNumber(archer->hpBase), dps, BigNumber(archer->damageBase), 0);

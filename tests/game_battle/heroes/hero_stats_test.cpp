@@ -61,12 +61,12 @@ TEST_F(HeroTest, LevelUpGrantsPointsForEachTenCrossedWithinTheBudget) {
     EXPECT_EQ(counter.points, c.events) << c.from << " +" << c.by << " spent " << c.spent;
     EXPECT_EQ(counter.levelUps, 1);
     EXPECT_LE(hero.skillPoint + hero.skillTree->GetSkillPointUsed(), SkillTree::kPointBudget);
-    HeroDataStruct* record = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER);
+    HeroDataStruct* record = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER);
     EXPECT_EQ(record->level, c.from + c.by) << "the record is saved";
     EXPECT_EQ(record->skillPoint, hero.skillPoint);
     EventManager::Clear();
     lb::Destroy(&hero.Owner());
-    RuntimeStorage::persistantHeroData.listHeroData.clear();
+    RuntimeStorage::persistantHeroData().listHeroData.clear();
     driver->Step();
   }
 }
@@ -100,7 +100,7 @@ TEST_F(HeroTest, StarUpSwapsSkeletonAndStopsAtFive) {
   EXPECT_EQ(starsAsked(), std::vector<int>{1});
   EXPECT_EQ(evolved, 1);
   EXPECT_EQ(hero.hpOrigin, hpStar0 * BigNumber(30));
-  EXPECT_EQ(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->star, 1);
+  EXPECT_EQ(RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER)->star, 1);
   hero.star = 5;
   hero.UpgradeStar();
   EXPECT_EQ(hero.star, 5);
@@ -121,15 +121,11 @@ class ItemFixture : public HeroTest {
       return it == catalogue.end() ? nullptr : &it->second;
     });
   }
-  void TearDown() override {
-    HeroItemCatalogue::Reset();
-    HeroTest::TearDown();
-  }
   Item& Own(int key) {
     Item item(key);
     // Kinds the catalogue does not know are kept in slot 0, as a save may hold them.
     auto slotOf = [this](int key) { return catalogue.count(key) ? catalogue[key].slotIndex : 0; };
-    return *RuntimeStorage::persistantInventoryData.AddEquipmentToDic(&item, slotOf);
+    return *RuntimeStorage::persistantInventoryData().AddEquipmentToDic(&item, slotOf);
   }
   std::map<int, ItemEffectData> catalogue;
 };
@@ -142,7 +138,7 @@ TEST_F(ItemFixture, WornItemsChangeStatsAndPayloads) {
   hero.EquipItemToHero(Own(1));
   EXPECT_EQ(hero.hpBase, BigNumber(150));
   EXPECT_EQ(hero.hpCurrent, BigNumber(90));
-  EXPECT_EQ(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->items[0], 0);
+  EXPECT_EQ(RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER)->items[0], 0);
 
   hero.EquipItemToHero(Own(2));
   ASSERT_EQ(hero._effSend.effAttachList->size(), 1u);
@@ -170,7 +166,7 @@ TEST_F(ItemFixture, SavedItemsOfUnknownKindOrPositionAreSkipped) {
   HeroDataStruct record;
   record.heroName = HeroName::ARCHER;
   record.items = {0, 1, 7, -1};  // slot 0 item 0 fine, slot 1 item 1 does not exist, slot 2 item 7 neither
-  RuntimeStorage::persistantInventoryData.GetAllItemBySlotIndex(0);  // the slot lists exist
+  RuntimeStorage::persistantInventoryData().GetAllItemBySlotIndex(0);  // the slot lists exist
   hero.AwakeItemFromStorage({0, 5, 7, -1});
   EXPECT_EQ(hero.items, (std::vector<int>{0, -1, -1, -1}));
   EXPECT_NE(hero.itemDatas[0], nullptr);

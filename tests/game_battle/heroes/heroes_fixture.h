@@ -72,7 +72,6 @@ class HeroTest : public ::testing::Test {
   static constexpr int kScene = 9;
 
   void SetUp() override {
-    game_test::ResetProcessState();
     lb::Log::SetEcho(false);
     driver = std::make_unique<lb::Driver>();
     GamePrefs::UseFolder(driver->DataDir());
@@ -83,7 +82,6 @@ class HeroTest : public ::testing::Test {
   }
   void TearDown() override {
     driver.reset();
-    game_test::ResetProcessState();
   }
 
   static lb::TemplatePtr Plain(const std::string& name) {
@@ -141,7 +139,7 @@ class HeroTest : public ::testing::Test {
     record.heroName = kind;
     record.skillTree.assign(HeroDataStruct::kSkillCount, 0);
     record.skillTree[0] = 1;
-    RuntimeStorage::persistantHeroData.listHeroData.push_back(std::move(record));
+    RuntimeStorage::persistantHeroData().listHeroData.push_back(std::move(record));
     Hero* h = HeroBuilder::Build(MakeData(kind, cooldown, delay), nullptr, nullptr, [](HeroName, int star) {
       starsAsked().push_back(star);
       return TestSkeleton(star);

@@ -22,16 +22,12 @@ class HeroTabTest : public roster_test::RosterTest {
 
   void SetUp() override {
     RosterTest::SetUp();
-    RuntimeStorage::persistantLevelData = std::make_unique<PersistantLevelData>();
-  }
-  void TearDown() override {
-    StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
-    RosterTest::TearDown();
+    RuntimeStorage::persistantLevelData() = std::make_unique<PersistantLevelData>();
   }
 
   // The saved stage of the run (what the tab reads without a stage loop).
   static void SetSavedStage(int stage) {
-    RuntimeStorage::persistantLevelData->SetupData(stage, BigNumber::ZERO, 0);
+    RuntimeStorage::persistantLevelData()->SetupData(stage, BigNumber::ZERO, 0);
   }
 
   void BootTab() {

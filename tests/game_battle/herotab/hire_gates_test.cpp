@@ -48,7 +48,7 @@ TEST_F(HeroTabTest, HireGatesAndTheirTexts) {
     for (const char* key : {"dailylogin_Day", "buy_starter_pack", "max_stage"}) StaticVariable::DeletePlayerPref(key);
     for (const auto& [key, value] : c.prefs) StaticVariable::SavePlayerPref(key, value);
     SetSavedStage(c.stage);
-    StaticVariable::prestigeCount = c.prestige;
+    StaticVariable::prestigeCount() = c.prestige;
     dailyLoginOpened = starterPackShown = 0;
     SetGold(BigNumber(1.0, 12));
 
@@ -167,7 +167,7 @@ TEST_F(HeroTabTest, AddHeroAreaShowsFromStage13OrAfterAPrestige) {
     StaticVariable::DeletePlayerPref(HeroUITabControl::kActiveButtonHero);
     if (c.pref >= 0) StaticVariable::SavePlayerPref(HeroUITabControl::kActiveButtonHero, c.pref);
     SetSavedStage(c.stage);
-    StaticVariable::prestigeCount = c.prestige;
+    StaticVariable::prestigeCount() = c.prestige;
     BootTab();
     driver->StepSeconds(0.5f);
     lb::CanvasGroup& group = tab.tab->buyHeroGroup.Get();

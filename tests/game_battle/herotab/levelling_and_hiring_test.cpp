@@ -32,7 +32,7 @@ TEST_F(HeroTabTest, LevellingInEachModeSpendsTheGoldExactly) {
     const int level = archer.GetLevel();
     // Gold for 25 levels and a little: a row's "ten" is not capped at 10.
     const BigNumber gold = LevelPrices(level, 25) + BigNumber(1);
-    StaticVariable::UpgradeTime = c.mode;
+    StaticVariable::UpgradeTime() = c.mode;
     SetGold(gold);
     HeroUIElem& row = Row(HeroName::ARCHER);
     const int levels = c.many ? 25 : 1;
@@ -46,7 +46,7 @@ TEST_F(HeroTabTest, LevellingInEachModeSpendsTheGoldExactly) {
     EXPECT_EQ(archer.GetLevel(), level + levels);
     EXPECT_EQ(Wallet().gold, gold - cost) << "exactly the price of the levels bought";
     EXPECT_EQ(row.levelText->text, "LV" + std::to_string(level + levels));
-    EXPECT_EQ(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->level, level + levels);
+    EXPECT_EQ(RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER)->level, level + levels);
   }
 }
 
@@ -71,7 +71,7 @@ TEST_F(HeroTabTest, AfterAModeSwitchTheRowShowsAndBuysTheModesLevels) {
     const int level = archer.GetLevel();
     const BigNumber gold = LevelPrices(level, c.goldForLevels);
     const BigNumber cost = LevelPrices(level, c.expectLevels);
-    StaticVariable::UpgradeTime = c.mode;
+    StaticVariable::UpgradeTime() = c.mode;
     SetGold(gold);
     HeroUIElem& row = Row(HeroName::ARCHER);
     ASSERT_EQ(row.upgradeData.count, c.expectLevels);
@@ -82,13 +82,12 @@ TEST_F(HeroTabTest, AfterAModeSwitchTheRowShowsAndBuysTheModesLevels) {
     EXPECT_EQ(archer.GetLevel(), level + c.expectLevels);
     EXPECT_EQ(Wallet().gold, gold - cost);
   }
-  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
 }
 
 TEST_F(HeroTabTest, WithoutGoldTheRowShowsTheRedOneLevelPrice) {
   BootTab();
   Hire(HeroName::ARCHER);
-  StaticVariable::UpgradeTime = UpgradeMode::MAX_TIME;
+  StaticVariable::UpgradeTime() = UpgradeMode::MAX_TIME;
   SetGold(BigNumber(0));
   HeroUIElem& row = Row(HeroName::ARCHER);
   const BigNumber one = Formulas::FormulaCostPerLevelUpHero(HeroOf(HeroName::ARCHER).GetLevel());
@@ -103,7 +102,7 @@ TEST_F(HeroTabTest, WithoutGoldTheRowShowsTheRedOneLevelPrice) {
 TEST_F(HeroTabTest, ARefusedSpendBuysNoLevel) {
   BootTab();
   Hire(HeroName::ARCHER);
-  StaticVariable::UpgradeTime = UpgradeMode::MAX_TIME;
+  StaticVariable::UpgradeTime() = UpgradeMode::MAX_TIME;
   SetGold(Formulas::GetCostTotalHeroUpgrade(5, 1) * BigNumber(1.01f));
   HeroUIElem& row = Row(HeroName::ARCHER);
   ASSERT_EQ(row.upgradeData.count, 5);
@@ -131,7 +130,7 @@ TEST_F(HeroTabTest, HireFromARowPaysTheKindsPriceAndSavesTheGold) {
   EXPECT_EQ(assassin.GetLevel(), 1);
   EXPECT_FALSE(Shown(row.btnHire));
   EXPECT_TRUE(Shown(row.btnUpgrade) || Shown(row.btnLostMoney));
-  EXPECT_EQ(RuntimeStorage::persistantLevelData->GetCoinTotal(), BigNumber(5))
+  EXPECT_EQ(RuntimeStorage::persistantLevelData()->GetCoinTotal(), BigNumber(5))
       << "a gold change through ChangeMoney schedules the progress save";
 }
 
@@ -170,7 +169,7 @@ TEST_F(HeroTabTest, APurchaseThatLeavesTooLittleGoldTurnsTheBadgeOffAtOnce) {
   lb::SceneObject* menuButton = lb::CreateUiObject("HeroButton", &tab.list->Owner());
   HeroTabNotification* badge = HeroTabBuilder::BuildTabBadge(*menuButton, tab);
   driver->Step(2);
-  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
+  StaticVariable::UpgradeTime() = UpgradeMode::ONE_TIME;
   Hero& archer = HeroOf(HeroName::ARCHER);
   const BigNumber price = Formulas::FormulaCostPerLevelUpHero(archer.GetLevel());
   SetGold(price + price);
@@ -236,7 +235,7 @@ TEST_F(HeroTabTest, SecondHeroThroughTheAddHeroAreaAndTheSelectHeroPopup) {
   EXPECT_EQ(Manager().slotCount, 2);
   EXPECT_FALSE(Shown(Row(HeroName::MAGE).btnHire));
   EXPECT_EQ(panel.coinBuyHeroText->text, Formulas::CoinBuyAddHero(3).ToString() + " <sprite=0>");
-  EXPECT_EQ(RuntimeStorage::persistantLevelData->GetCoinTotal(), BigNumber(3));
+  EXPECT_EQ(RuntimeStorage::persistantLevelData()->GetCoinTotal(), BigNumber(3));
 }
 
 TEST_F(HeroTabTest, AKeptRecordKeepsItsLevelAndStarsWhenBoughtAgain) {

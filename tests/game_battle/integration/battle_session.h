@@ -53,13 +53,12 @@ class Session {
   explicit Session(const fs::path& dir, uint64_t seed = 7) : dir_(dir) {
     driver = game_test::StartGame(dir, seed);
     driver->Boot(GameScenes::kMain);
-    ready = driver->StepUntil([] { return StaticVariable::isSceneAvailble && LevelManager::Instance() &&
+    ready = driver->StepUntil([] { return StaticVariable::isSceneAvailble() && LevelManager::Instance() &&
                                           LevelManager::Instance()->stageCurrent >= 1; },
                               10 * kFramesPerSecond);
   }
   ~Session() {
     driver.reset();
-    game_test::ResetProcessState();
     lb::Time::SetTimeScale(1);
     std::error_code ec;
     fs::remove_all(dir_, ec);

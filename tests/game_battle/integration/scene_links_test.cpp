@@ -20,13 +20,13 @@ TEST(MainSceneLinks, GoalsReadTheStageLoopAndAWatchedVideoCountsForItsQuest) {
   EXPECT_EQ(QuestManager::Instance()->links.StageCurrent(), s.Stage());
   EXPECT_EQ(ArchimentManager::Instance()->links.StageCurrent(), s.Stage());
 
-  const DailyQuestRuntime* video = RuntimeStorage::dailyQuestRuntime.Get(QuestId::WATCH_2_VIDEO);
+  const DailyQuestRuntime* video = RuntimeStorage::dailyQuestRuntime().Get(QuestId::WATCH_2_VIDEO);
   ASSERT_NE(video, nullptr) << "the day's list holds the video quest";
   const int before = video->progress;
   VideoAdsServices& ads = *VideoAdsServices::Instance();
   ASSERT_TRUE(static_cast<bool>(ads.links.updateQuest));
   ads.links.updateQuest(QuestId::WATCH_2_VIDEO, 1);
-  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime.Get(QuestId::WATCH_2_VIDEO)->progress, before + 1);
+  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime().Get(QuestId::WATCH_2_VIDEO)->progress, before + 1);
 }
 
 TEST(MainSceneLinks, GoldChangesReachTheTopBarAndTheHeroRowOpensItsFightersDetail) {

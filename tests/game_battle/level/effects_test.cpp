@@ -31,16 +31,11 @@ class Counter : public lb::Component {
 class BattleBitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game_test::ResetProcessState();
     driver = std::make_unique<lb::Driver>();
     GamePrefs::UseFolder(driver->DataDir());
     lb::AssetPaths::SetFallbackRoot(std::string(LB_SOURCE_DIR) + "/assets");
   }
-  void TearDown() override {
-    EventManager::Clear();
-    driver.reset();
-    GamePrefs::Close();
-  }
+  void TearDown() override { driver.reset(); }
   void Boot(std::function<void(lb::Scene&)> build) {
     driver->Scenes().Register(1, "bits", std::move(build));
     driver->Boot(1);
@@ -59,7 +54,7 @@ TEST_F(BattleBitsTest, DroppedCoinsLandFlyToTheIconAndCreditTheWalletOnce) {
     counter = scene.CreateObject("Counter")->AddComponent<Counter>();
   });
   Subscription picked = EventManager::AddListener(GameEvent::PICK_COIN, {counter, &Counter::Pick});
-  Coin::coinUIPos = {-1.9f, 5.2f};
+  Coin::coinUIPos() = {-1.9f, 5.2f};
   std::vector<lb::SceneObject*> coins;
   for (int i = 0; i < 3; ++i) {
     lb::SceneObject* o = pools->PopPool(PoolName::COIN, {1.0f, 0.5f}, 0);

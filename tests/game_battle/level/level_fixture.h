@@ -102,24 +102,19 @@ class FakeSide {
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game_test::ResetProcessState();
     lb::DriverOptions options;
     options.seed = 11;
     driver = std::make_unique<lb::Driver>(options);
     GamePrefs::UseFolder(driver->DataDir());
   }
-  void TearDown() override {
-    EventManager::Clear();
-    driver.reset();
-    GamePrefs::Close();
-  }
+  void TearDown() override { driver.reset(); }
 
   // A saved run at `stage` (0: a new game), then the scene.
   void Boot(int stage, std::vector<std::string> packs = {"a", "b", "c"}) {
     PersistantLevelData record;
     record.SetupData(stage, BigNumber(0), 12.0f);
     RuntimeStorage::SaveData(DataPersistantType::LEVEL_DATA, record);
-    RuntimeStorage::persistantLevelData.reset();
+    RuntimeStorage::persistantLevelData().reset();
     driver->Scenes().Register(1, "level", [this, packs](lb::Scene& scene) {
       scene.CreateObject("CoinSystem")->AddComponent<CoinSystem>();
       scene.CreateObject("AnalyticsServices")->AddComponent<AnalyticsServices>();
@@ -133,7 +128,7 @@ class LevelTest : public ::testing::Test {
       GameScenes::BindStageLoopToTopBar(*level, *bar.topUI, *bar.timerBoss);
     });
     driver->Boot(1);
-    bool available = driver->StepUntil([] { return StaticVariable::isSceneAvailble; }, 120);
+    bool available = driver->StepUntil([] { return StaticVariable::isSceneAvailble(); }, 120);
     if (!available)
       for (const std::string& line : driver->LogLines()) ADD_FAILURE() << line;
     ASSERT_TRUE(available);

@@ -68,7 +68,7 @@ TEST_F(LevelTest, SceneIsAvailableHalfASecondAfterTheFirstWave) {
   driver->Boot(1);
   ASSERT_TRUE(driver->StepUntil([this] { return !side.spawns.empty(); }, 30));
   int64_t waveFrame = lb::Time::FrameCount();
-  ASSERT_TRUE(driver->StepUntil([] { return StaticVariable::isSceneAvailble; }, 120));
+  ASSERT_TRUE(driver->StepUntil([] { return StaticVariable::isSceneAvailble(); }, 120));
   // The flag comes with the first frame at least 0.5 s (30 frames) later.
   EXPECT_GE(lb::Time::FrameCount() - waveFrame, 30);
   EXPECT_LE(lb::Time::FrameCount() - waveFrame, 32);

@@ -20,7 +20,7 @@ TEST_F(RosterTest, LayoutPointsSitWhereTheBuilderPutsThemAndSetTheFloor) {
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Near(slots[i], RosterSceneBuilder::kHeroSlots[i])) << "slot " << i;
   EXPECT_TRUE(Near(Layout().GetEnemyArrPos()[2], RosterSceneBuilder::kEnemyPoints[2]));
   EXPECT_TRUE(Near(Layout().GetWeaponPos(), RosterSceneBuilder::kWeaponPoint));
-  EXPECT_NEAR(DefaultValue::Y_FLOOR_ONE, RosterSceneBuilder::kEnemyPoints[0].y, 1e-3f);
+  EXPECT_NEAR(DefaultValue::Y_FLOOR_ONE(), RosterSceneBuilder::kEnemyPoints[0].y, 1e-3f);
   EXPECT_EQ(Manager().slots.size(), 5u) << "the manager takes the slot points at start-up";
 }
 
@@ -33,7 +33,7 @@ TEST_F(RosterTest, FloorLineFollowsTheFirstEnemyPointUnlessItIsTooLow) {
   for (const Case& c : cases) {
     first.Owner().SetPosition({1, c.y});
     Layout().SetFloorLine();
-    EXPECT_NEAR(DefaultValue::Y_FLOOR_ONE, c.floor, 1e-4f) << "enemy point at " << c.y;
+    EXPECT_NEAR(DefaultValue::Y_FLOOR_ONE(), c.floor, 1e-4f) << "enemy point at " << c.y;
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(RosterTest, HiresFillTheFreeSlotsInOrderAndWalkIn) {
   EXPECT_EQ(Manager().slotCount, 2);
   EXPECT_EQ(Manager().heroNumber, 2);
   EXPECT_EQ(Manager().GetHeroALive(), 2) << "both arrived";
-  HeroDataStruct* rec = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER);
+  HeroDataStruct* rec = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER);
   ASSERT_NE(rec, nullptr);
   EXPECT_TRUE(rec->isHeroBattle);
   EXPECT_EQ(rec->slotIndex, 1);
@@ -158,7 +158,7 @@ TEST_F(RosterTest, NewHireStartsAtLevelOneAndAKeptRecordKeepsWhatItHad) {
   Hire(HeroName::ARCHER, 1);
   Hire(HeroName::GUNNER, 0);
 
-  HeroDataStruct* archer = RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER);
+  HeroDataStruct* archer = RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER);
   EXPECT_EQ(archer->level, 1);
   EXPECT_EQ(archer->star, 1) << "a new record takes the given star";
   EXPECT_EQ(HeroOf(HeroName::ARCHER).GetLevel(), 1);
@@ -168,7 +168,7 @@ TEST_F(RosterTest, NewHireStartsAtLevelOneAndAKeptRecordKeepsWhatItHad) {
   EXPECT_TRUE(kept.isBuyed);
   EXPECT_EQ(HeroOf(HeroName::GUNNER).GetLevel(), 37);
   EXPECT_EQ(HeroOf(HeroName::GUNNER).GetStar(), 2);
-  EXPECT_EQ(RuntimeStorage::persistantHeroData.listHeroData.size(), 2u);
+  EXPECT_EQ(RuntimeStorage::persistantHeroData().listHeroData.size(), 2u);
 }
 
 TEST_F(RosterTest, RemovingAHeroFreesItsSlotAndForgetsItEverywhere) {
@@ -187,7 +187,7 @@ TEST_F(RosterTest, RemovingAHeroFreesItsSlotAndForgetsItEverywhere) {
   EXPECT_EQ(Manager().GetHeroBattleByID(HeroName::ARCHER), nullptr);
   EXPECT_TRUE(Manager().heroDieList.empty()) << "not kept in the dead list";
   EXPECT_EQ(Drag().listHero.count(dragId), 0u) << "not kept in the drag map";
-  EXPECT_FALSE(RuntimeStorage::persistantHeroData.GetHeroStructBuyName(HeroName::ARCHER)->isHeroBattle);
+  EXPECT_FALSE(RuntimeStorage::persistantHeroData().GetHeroStructBuyName(HeroName::ARCHER)->isHeroBattle);
   EXPECT_EQ(FormulaSources::HeroDieCount(), 0);
   driver->Step();
 

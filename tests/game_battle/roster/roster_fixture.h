@@ -38,7 +38,6 @@ class RosterTest : public ::testing::Test {
   static constexpr int kScene = 7;
 
   void SetUp() override {
-    game_test::ResetProcessState();
     lb::Log::SetEcho(false);
     driver = std::make_unique<lb::Driver>();
     GamePrefs::UseFolder(driver->DataDir());
@@ -59,7 +58,6 @@ class RosterTest : public ::testing::Test {
   }
   void TearDown() override {
     driver.reset();
-    game_test::ResetProcessState();
   }
 
   static lb::SceneObject* BuildHero(HeroName kind, std::shared_ptr<const HeroData> data, lb::SceneObject* parent) {
@@ -118,8 +116,8 @@ class RosterTest : public ::testing::Test {
     h.skillTree[0] = 1;
     h.isBuyed = true;
     h.isHeroBattle = inBattle;
-    RuntimeStorage::persistantHeroData.listHeroData.push_back(std::move(h));
-    return RuntimeStorage::persistantHeroData.listHeroData.back();
+    RuntimeStorage::persistantHeroData().listHeroData.push_back(std::move(h));
+    return RuntimeStorage::persistantHeroData().listHeroData.back();
   }
 
   // What a hero's death does to the roster: it is dead and says so.

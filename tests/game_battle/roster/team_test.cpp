@@ -214,7 +214,7 @@ TEST_F(TeamTest, ChestCardsFollowTheDrawOrder) {
     lb::Rng expect(0);
     expect.Seed(99);
     std::map<HeroName, int> before;
-    for (HeroName k : HeroManager::RosterOrder()) before[k] = RuntimeStorage::persistantHeroCardData.GetCardByHeroName(k);
+    for (HeroName k : HeroManager::RosterOrder()) before[k] = RuntimeStorage::persistantHeroCardData().GetCardByHeroName(k);
 
     std::vector<HeroManager::CardRandomInfo> want;
     for (int i = 0; i < c.cards; ++i) {
@@ -226,7 +226,7 @@ TEST_F(TeamTest, ChestCardsFollowTheDrawOrder) {
     const auto& got = Manager().RandomCardFromChest(c.chest);
     EXPECT_EQ(got, want) << "chest " << static_cast<int>(c.chest);
     for (const auto& e : got)
-      EXPECT_EQ(RuntimeStorage::persistantHeroCardData.GetCardByHeroName(e.heroName), before[e.heroName] + e.number);
+      EXPECT_EQ(RuntimeStorage::persistantHeroCardData().GetCardByHeroName(e.heroName), before[e.heroName] + e.number);
   }
   auto saved = RuntimeStorage::ReadData<PersistantHeroCardData>(DataPersistantType::HERO_CARD_DATA);
   int total = 0;

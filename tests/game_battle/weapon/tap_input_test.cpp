@@ -260,7 +260,7 @@ TEST_F(WeaponPanel, SelectingAndClearingASkillIsSavedAndReported) {
   ui->SetupUI(2);
   EXPECT_EQ(States(*ui), (std::vector<SB>{SB::CAN_USE, SB::USED, SB::BLOCK}));
   EXPECT_EQ(weapon->skillSelectIndex, 2);
-  EXPECT_EQ(RuntimeStorage::persistantLevelData->GetWeaponData()._skillUsingIndex, 2);
+  EXPECT_EQ(RuntimeStorage::persistantLevelData()->GetWeaponData()._skillUsingIndex, 2);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].goal, WeaponGoal::WEAPON_SKILLS);
   EXPECT_EQ(reports[0].tier, GoalTier::second);
@@ -271,7 +271,7 @@ TEST_F(WeaponPanel, SelectingAndClearingASkillIsSavedAndReported) {
   ui->SetupUI(1);
   EXPECT_EQ(States(*ui), (std::vector<SB>{SB::CAN_USE, SB::CAN_USE, SB::BLOCK}));
   EXPECT_EQ(weapon->skillSelectIndex, 0);
-  EXPECT_EQ(RuntimeStorage::persistantLevelData->GetWeaponData()._skillUsingIndex, 0);
+  EXPECT_EQ(RuntimeStorage::persistantLevelData()->GetWeaponData()._skillUsingIndex, 0);
 }
 
 TEST_F(WeaponPanel, AButtonUnlocksWhenItsStageIsReached) {
@@ -290,7 +290,7 @@ TEST_F(WeaponPanel, APurchaseThatLeavesTooLittleGoldTurnsTheButtonOffAtOnce) {
   Ready(4);
   WeaponUI* ui = Open();
   auto* up = ui->Owner().FindDeep("BtnLevelUp")->GetComponent<WeaponLevelUpUI>();
-  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
+  StaticVariable::UpgradeTime() = UpgradeMode::ONE_TIME;
   const BigNumber price = Formulas::UpgradeWeaponCostPerLevel(4);
   wallet->gold = price + price;  // after the spend: the old price, below the next
   up->Refresh();
@@ -306,7 +306,7 @@ TEST_F(WeaponPanel, TheLevelUpButtonBuysWhatItsModeShows) {
   WeaponUI* ui = Open();
   auto* up = ui->Owner().FindDeep("BtnLevelUp")->GetComponent<WeaponLevelUpUI>();
   for (UpgradeMode mode : {UpgradeMode::ONE_TIME, UpgradeMode::TEN_TIME, UpgradeMode::MAX_TIME}) {
-    StaticVariable::UpgradeTime = mode;
+    StaticVariable::UpgradeTime() = mode;
     const int level = weapon->level;
     wallet->gold = Formulas::UpgradeWeaponCostPerLevel(level) * BigNumber(30);
     const WeaponUpgrade u = WeaponManager::PriceOfMode(mode);
@@ -324,7 +324,6 @@ TEST_F(WeaponPanel, TheLevelUpButtonBuysWhatItsModeShows) {
   up->Refresh();
   EXPECT_FALSE(up->button->interactable);
   EXPECT_FALSE(up->Press());
-  StaticVariable::UpgradeTime = UpgradeMode::ONE_TIME;
 }
 
 }  // namespace

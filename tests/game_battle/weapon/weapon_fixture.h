@@ -67,7 +67,6 @@ class WeaponFixture : public ::testing::Test {
   static constexpr int kScene = 40;
 
   void SetUp() override {
-    OptimizeCalculate::ClearCacheCostLevelUpWeapon();
     dir_ = std::filesystem::temp_directory_path() /
            ("lb_weapon_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -92,7 +91,6 @@ class WeaponFixture : public ::testing::Test {
 
   void TearDown() override {
     driver.reset();
-    game_test::ResetProcessState();
     lb::Time::SetTimeScale(1);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);

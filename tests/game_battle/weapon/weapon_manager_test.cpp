@@ -188,7 +188,7 @@ TEST_F(WeaponFixture, LevelUpByModeBuysAndSpendsExactly) {
     ASSERT_TRUE(weapon->LevelUpByMode(c.mode));
     EXPECT_EQ(weapon->level, c.startLevel + c.expectCount);
     EXPECT_NEAR(((gold - wallet->gold) / expectTotal).ToDouble(), 1.0, 1e-9);
-    EXPECT_EQ(RuntimeStorage::persistantLevelData->GetWeaponData()._level, weapon->level);
+    EXPECT_EQ(RuntimeStorage::persistantLevelData()->GetWeaponData()._level, weapon->level);
     driver->StepSeconds(6);  // any evolution runs out
   }
 }
@@ -226,7 +226,7 @@ TEST_F(WeaponFixture, AGoldSpendIsSavedWithTheProgress) {
   wallet->gold = PriceSum(2, 1) + BigNumber(5);
   ASSERT_TRUE(weapon->LevelUpByMode(UpgradeMode::ONE_TIME));
   driver->Step(2);
-  EXPECT_EQ(RuntimeStorage::persistantLevelData->GetCoinTotal(), wallet->gold);
+  EXPECT_EQ(RuntimeStorage::persistantLevelData()->GetCoinTotal(), wallet->gold);
 }
 
 TEST_F(WeaponFixture, ARefusedSpendRaisesNothing) {
@@ -242,7 +242,7 @@ TEST_F(WeaponFixture, ARefusedSpendRaisesNothing) {
     EXPECT_FALSE(weapon->LevelUp(c.count, cost));
     EXPECT_EQ(weapon->level, 5);
     EXPECT_EQ(wallet->gold, c.gold);
-    EXPECT_EQ(RuntimeStorage::persistantLevelData->GetWeaponData()._level, 1);
+    EXPECT_EQ(RuntimeStorage::persistantLevelData()->GetWeaponData()._level, 1);
   }
   wallet->gold = price - BigNumber(1);
   EXPECT_FALSE(WeaponManager::PriceOfMode(UpgradeMode::ONE_TIME).affordable);

@@ -46,10 +46,7 @@ class AudioTest : public ::testing::Test {
     GamePrefs::UseFolder(folder);
     engine.Scenes().Register(1, "main", [](lb::Scene&) {});
   }
-  void TearDown() override {
-    GamePrefs::UseFolder({});
-    fs::remove_all(folder);
-  }
+  void TearDown() override { fs::remove_all(folder); }
   // Builds the managers and lets the first two silent seconds pass.
   void Start(bool waitOutSilence = true) {
     engine.Scenes().LoadNow(1);

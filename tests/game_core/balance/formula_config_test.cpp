@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.h"
 #include "game/core/balance/formulas.h"
 
 namespace {
@@ -18,6 +19,7 @@ nlohmann::json ShippedJson() {
 }
 
 TEST(FormulaConfig, ShippedAssetLoadsAndIsCopiedIntoTheFormulas) {
+  lb::Engine engine;  // the price caches the new bases clear live in its session
   const FormulaConfigSO c = FormulaConfigSO::LoadFromFile(kAsset);
   Formulas::GetConfigParams(c);
   EXPECT_EQ(Formulas::costBaseHero, BigNumber(c._costBaseHero));

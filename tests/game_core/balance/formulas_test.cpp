@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "game/core/balance/formula_sources.h"
 
@@ -34,7 +35,6 @@ double Log10(const BigNumber& x) {
 class FormulasTest : public testing::Test {
  protected:
   void SetUp() override {
-    FormulaSources::Reset();
     FormulaSources::Install().artifactRuntimeData = [this]() -> const ArtifactStruct& { return artifact; };
     FormulaSources::Install().milestoneRuntimeData = [this]() -> const MilestoneRuntime& { return milestone; };
     FormulaSources::Install().stageCurrent = [this] { return stage; };
@@ -60,12 +60,7 @@ class FormulasTest : public testing::Test {
     OptimizeCalculate::ClearCacheCostLevelUphero();
     OptimizeCalculate::ClearCacheCostLevelUpWeapon();
   }
-  void TearDown() override {
-    FormulaSources::Reset();
-    OptimizeCalculate::ClearCacheCostLevelUphero();
-    OptimizeCalculate::ClearCacheCostLevelUpWeapon();
-  }
-
+  lb::Engine engine;  // the formulas' readers and price caches live in its session
   ArtifactStruct artifact;
   MilestoneRuntime milestone;
   int stage = 1;
@@ -311,7 +306,7 @@ TEST_F(FormulasTest, CritChanceAddsTheBaseTwoPercent) {
 }
 
 TEST(FormulaSourcesTest, UninstalledReadersGiveNoBonus) {
-  FormulaSources::Reset();
+  lb::Engine engine;
   EXPECT_EQ(FormulaSources::Artifact().hero_cost_level_up, 0.0f);
   EXPECT_EQ(FormulaSources::Milestone().enemyDecreaseHP, 0.0f);
   EXPECT_EQ(FormulaSources::Gold(), BigNumber::ZERO);
@@ -321,7 +316,6 @@ TEST(FormulaSourcesTest, UninstalledReadersGiveNoBonus) {
   EXPECT_EQ(Formulas::GetRewardGold(1).picture, "");
   FormulaSources::Install().goldRewardPicture = [] { return std::string("reward_gold_small"); };
   EXPECT_EQ(Formulas::GetRewardGold(1).picture, "reward_gold_small");
-  FormulaSources::Reset();
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(BootTest, FirstStartCreatesExactlyTheCoreRecordsAndASecondStartKeepsThem)
     if (name == fileOf(DataPersistantType::LEVEL_DATA)) continue;
     EXPECT_EQ(second[name], first[name]) << name;
   }
-  EXPECT_EQ(RuntimeStorage::persistantLevelData->GetStage(), 1);
+  EXPECT_EQ(RuntimeStorage::persistantLevelData()->GetStage(), 1);
 }
 
 TEST_F(BootTest, AStartWarnsAboutNoneOfTheGamesDataFiles) {
@@ -95,14 +95,14 @@ TEST_F(BootTest, LoaderFillsTheBarAndStaysUntilTheSceneIsReady) {
   EXPECT_FLOAT_EQ(loader->slider->Value(), loader->Process());
   // The loader stays until the stage loop says the first wave is up.
   for (int i = 0; i < 600 && loader; ++i) {
-    bool ready = StaticVariable::isSceneAvailble;
+    bool ready = StaticVariable::isSceneAvailble();
     driver->Step();
     if (!loader) {
-      EXPECT_TRUE(ready || StaticVariable::isSceneAvailble);
+      EXPECT_TRUE(ready || StaticVariable::isSceneAvailble());
     }
   }
   EXPECT_FALSE(loader);
-  EXPECT_TRUE(StaticVariable::isSceneAvailble);
+  EXPECT_TRUE(StaticVariable::isSceneAvailble());
 }
 
 TEST_F(BootTest, AgeSceneChoosesTheIntroOnlyWhenItIsInTheBuild) {
@@ -123,7 +123,6 @@ TEST_F(BootTest, AgeSceneChoosesTheIntroOnlyWhenItIsInTheBuild) {
     if (!c.introRegistered) {
       // A build without the intro: a fresh engine with only the boot and main scenes.
       driver.reset();
-      game_test::ResetProcessState();
       lb::DriverOptions options;
       options.dataDir = dir;
       driver = std::make_unique<lb::Driver>(options);
@@ -150,7 +149,7 @@ TEST_F(BootTest, IntroRoutineHidesTheScreenWhenTheIntroIsDoneAndLoadSceneReusesI
   lb::Ref<LoadingSceneManager> loader = LoadingSceneManager::Instance;
   ASSERT_TRUE(loader);
   EXPECT_TRUE(loader->loading->ActiveSelf());
-  StaticVariable::isAgeDone = true;
+  StaticVariable::isAgeDone() = true;
   driver->Step(2);
   EXPECT_FALSE(loader->loading->ActiveSelf());
   loader->LoadScene();

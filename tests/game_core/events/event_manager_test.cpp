@@ -48,12 +48,10 @@ class EventBusTest : public ::testing::Test {
   void SetUp() override {
     lb::Log::SetEcho(false);
     g_heard.clear();
-    EventManager::Clear();
     engine.Scenes().Register(0, "s", [](lb::Scene&) {});
     engine.Scenes().LoadNow(0);
     for (const char* t : {"A", "B", "C", "D"}) ears.push_back(SceneObject::Create(t)->AddComponent<Ear>(t));
   }
-  void TearDown() override { EventManager::Clear(); }
 
  public:
   // Ear i listens on E; the fixture keeps the token, so the ear's own

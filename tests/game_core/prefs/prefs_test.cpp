@@ -34,13 +34,13 @@ class PrefsTest : public ::testing::Test {
     GamePrefs::UseFolder(folder);
   }
   void TearDown() override {
-    GamePrefs::UseFolder({});
     lb::LocalClock::UseSystemClock();
     fs::remove_all(folder);
   }
   // What a new process would read.
   void Restart() { GamePrefs::Close(); }
 
+  lb::Engine engine;  // the store lives in its game session
   fs::path folder;
 };
 }  // namespace

@@ -64,9 +64,9 @@ TEST_F(PrestigeTest, SequencePaysOnceResetsTheRunAndReloads) {
 
   EXPECT_EQ(GameManager::Instance()->state, GameState::PLAYING);
   EXPECT_EQ(Wallet().crystal, BigNumber(50) + reward);
-  EXPECT_EQ(RuntimeStorage::persistantCoinPrestigeData.greenCrystal, BigNumber(50) + reward);
+  EXPECT_EQ(RuntimeStorage::persistantCoinPrestigeData().greenCrystal, BigNumber(50) + reward);
   EXPECT_EQ(Wallet().gold, gold);
-  const PersistantLevelData& level = *RuntimeStorage::persistantLevelData;
+  const PersistantLevelData& level = *RuntimeStorage::persistantLevelData();
   EXPECT_EQ(level.GetStage(), start);
   EXPECT_EQ(level.GetCoinTotal(), gold);
   // The highest stage of the old run is gone; the progress save that every
@@ -104,7 +104,6 @@ TEST_F(PrestigeTest, TheDoublePrestigePaysTwiceOnlyAfterAWatchedVideo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     driver.reset();
-    game_test::ResetProcessState();
     fs::remove_all(dir);
     fs::create_directories(dir);
     Start();
@@ -224,7 +223,6 @@ TEST_F(PrestigeTest, KilledAtEachStepTheNextStartFinishesIt) {
     SCOPED_TRACE("killed at point " + std::to_string(static_cast<int>(point)));
     // The child must not share this process's open store.
     driver.reset();
-    game_test::ResetProcessState();
     fs::remove_all(dir);
     fs::create_directories(dir);
     int fds[2];
@@ -248,7 +246,7 @@ TEST_F(PrestigeTest, KilledAtEachStepTheNextStartFinishesIt) {
     driver = game_test::StartGame(dir);
     driver->Boot(GameScenes::kMain);
     driver->Step(2);
-    const PersistantLevelData& level = *RuntimeStorage::persistantLevelData;
+    const PersistantLevelData& level = *RuntimeStorage::persistantLevelData();
     PersistantHeroData heroes = RuntimeStorage::ReadData<PersistantHeroData>(DataPersistantType::HERO_DATA);
     EXPECT_FALSE(fs::exists(PrestigePendingRecord::Path()));
     if (point == P::STARTED) {
@@ -271,10 +269,10 @@ TEST_F(PrestigeTest, KilledAtEachStepTheNextStartFinishesIt) {
     EXPECT_LE(level.GetMaxStageReached(), start);
     EXPECT_EQ(level.GetWeaponData()._level, 1);
     EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::PRESTIGE_COUNT), 1);
-    EXPECT_EQ(StaticVariable::prestigeCount, 1);
+    EXPECT_EQ(StaticVariable::prestigeCount(), 1);
     EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::START_STAGE), start);
     EXPECT_FALSE(StaticVariable::HasPlayerPref("dot_milestone"));
-    EXPECT_EQ(RuntimeStorage::persistantOtherData.bossStageDataDic.find(kLostBossStage), nullptr)
+    EXPECT_EQ(RuntimeStorage::persistantOtherData().bossStageDataDic.find(kLostBossStage), nullptr)
         << "the other record starts afresh";
     for (const SeedHero& seed : kSeedHeroes) {
       const HeroDataStruct* h = SavedHero(heroes, seed.name);

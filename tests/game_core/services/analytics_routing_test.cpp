@@ -49,7 +49,7 @@ class AnalyticsRoutingTest : public game_test::GameTest {
     GameTest::SetUp();
     driver = game_test::StartGame(dir);
     driver->Boot(GameScenes::kMain);
-    ASSERT_TRUE(driver->StepUntil([] { return StaticVariable::isSceneAvailble; }, 600));
+    ASSERT_TRUE(driver->StepUntil([] { return StaticVariable::isSceneAvailble(); }, 600));
   }
   lb::Analytics& analytics() { return driver->GetEngine().Service<lb::Analytics>(); }
 };

@@ -59,7 +59,6 @@ class ServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     lb::Log::SetEcho(false);
-    game_test::ResetProcessState();
     lb::Links::ClearOpened();
     lb::Links::SetLauncher({});
     driver = std::make_unique<lb::Driver>();
@@ -69,15 +68,12 @@ class ServicesTest : public ::testing::Test {
   }
   void TearDown() override {
     driver.reset();
-    game_test::ResetProcessState();
-    GamePrefs::UseFolder({});
     lb::Links::ClearOpened();
   }
 
   // A new launch over the same data folder: what was not flushed is lost.
   void Restart() {
     GamePrefs::Close();
-    game_test::ResetProcessState();
     GamePrefs::UseFolder(driver->DataDir());
     driver->Scenes().LoadNow(kScene);
     driver->Step();

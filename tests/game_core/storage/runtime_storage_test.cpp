@@ -53,15 +53,15 @@ TEST_F(StorageTest, NamesAreFixedForTheRunAndDifferPerDevice) {
   std::string first = RuntimeStorage::GetPath(DT::HERO_DATA);
   setenv("LANTERNBRAWL_DEVICE_ID", "other-device", 1);
   EXPECT_EQ(RuntimeStorage::GetPath(DT::HERO_DATA), first);
-  RuntimeStorage::Reset();
+  NewEngine();
   EXPECT_NE(RuntimeStorage::GetPath(DT::HERO_DATA), first);
 
   // A new device finds none of the old files and starts afresh; they stay.
   setenv("LANTERNBRAWL_DEVICE_ID", "test-device", 1);
-  RuntimeStorage::Reset();
+  NewEngine();
   RuntimeStorage::SaveData(DT::PRESTIGE_DATA, SamplePrestigeCoin());
   setenv("LANTERNBRAWL_DEVICE_ID", "other-device", 1);
-  RuntimeStorage::Reset();
+  NewEngine();
   EXPECT_EQ(RuntimeStorage::ReadData<PrestigeCoinData>(DT::PRESTIGE_DATA).gem, 0);
   EXPECT_EQ(Files().size(), 2u);
 }
@@ -263,14 +263,14 @@ TEST_F(StorageTest, HeroOperationsSaveTheHeroRecord) {
   RuntimeStorage::SavingDataWhenAddHero(HeroName::ARCHER, 0, 1, 2, tree, ignored, 0);
   RuntimeStorage::SavingDataWhenAddHero(HeroName::MAGE, 1, 1, 0, tree, ignored, 0);
   RuntimeStorage::SavingDataWhenAddHero(HeroName::GUNNER, 2, 1, 4, tree, ignored, 0);
-  RuntimeStorage::persistantHeroData.SetupHeroToBattle(HeroName::MAGE);
+  RuntimeStorage::persistantHeroData().SetupHeroToBattle(HeroName::MAGE);
   {
     auto saved = FileRecord<PersistantHeroData>(DT::HERO_DATA);
     ASSERT_EQ(saved.listHeroData.size(), 3u);
     EXPECT_EQ(saved.listHeroData[0].items, (lb::NrbfArray<int32_t>{-1, -1, -1, -1}));
     EXPECT_TRUE(saved.listHeroData[1].isHeroBattle);
   }
-  for (HeroDataStruct& h : RuntimeStorage::persistantHeroData.listHeroData) {
+  for (HeroDataStruct& h : RuntimeStorage::persistantHeroData().listHeroData) {
     h.level = 50;
     h.skillTree = {1, 3, 2, 1, 0, 3, 1};
     h.skillPoint = 4;
@@ -290,7 +290,7 @@ TEST_F(StorageTest, HeroOperationsSaveTheHeroRecord) {
     EXPECT_EQ(h.star, stars[i]);
     EXPECT_EQ(h.skillTree, (lb::NrbfArray<int32_t>{1, 0, 0, 0, 0, 0, 0}));
   }
-  EXPECT_THROW(RuntimeStorage::persistantHeroData.RemoveHeroToBattle(HeroName::NUN), std::out_of_range);
+  EXPECT_THROW(RuntimeStorage::persistantHeroData().RemoveHeroToBattle(HeroName::NUN), std::out_of_range);
 }
 
 TEST_F(StorageTest, CrystalAndGemsAreSavedWhenCredited) {
@@ -311,7 +311,7 @@ TEST_F(StorageTest, InventoryChangesRefreshTheHintsThenSave) {
   links.slotIndexOfData = [](int key) { return key / 10; };
   links.refreshItemCanEquip = [&] {
     size_t n = 0;
-    for (const auto& [slot, list] : RuntimeStorage::persistantInventoryData.inventoryDic) n += list.size();
+    for (const auto& [slot, list] : RuntimeStorage::persistantInventoryData().inventoryDic) n += list.size();
     itemsSeenByHints.push_back(n);
   };
   const ItemData chest[] = {{31}, {2}, {35}};
@@ -329,7 +329,7 @@ TEST_F(StorageTest, InventoryChangesRefreshTheHintsThenSave) {
   EXPECT_EQ(saved.inventoryDic.at(0).size(), 2u);
   EXPECT_EQ(saved.inventoryDic.at(1)[0].dataIndex, 12);
 
-  Item& worn = RuntimeStorage::persistantInventoryData.inventoryDic.at(3)[0];
+  Item& worn = RuntimeStorage::persistantInventoryData().inventoryDic.at(3)[0];
   RuntimeStorage::ChangeStateAItem(worn, ItemState::EQUIPED, links);
   RuntimeStorage::UpgradeItem(3, 0, links);
   RuntimeStorage::UpgradeItem(worn, links);
@@ -343,8 +343,8 @@ TEST_F(StorageTest, InventoryChangesRefreshTheHintsThenSave) {
 }
 
 TEST_F(StorageTest, CardArtifactAndQuestOperationsSave) {
-  RuntimeStorage::persistantHeroCardData.AddCard(HeroName::SANTA, 3);
-  RuntimeStorage::persistantHeroCardData.DecreaseCardAndSaving(HeroName::SANTA, 5);
+  RuntimeStorage::persistantHeroCardData().AddCard(HeroName::SANTA, 3);
+  RuntimeStorage::persistantHeroCardData().DecreaseCardAndSaving(HeroName::SANTA, 5);
   EXPECT_TRUE(lb::Log::Contains("This hero don't have enough card!"));
   EXPECT_EQ(FileRecord<PersistantHeroCardData>(DT::HERO_CARD_DATA).GetCardByHeroName(HeroName::SANTA), 3);
 
@@ -357,11 +357,11 @@ TEST_F(StorageTest, CardArtifactAndQuestOperationsSave) {
 
   RuntimeStorage::LoadDataUserQuest();
   EXPECT_TRUE(fs::exists(RuntimeStorage::GetPath(DT::QUEST_DATA)));
-  RuntimeStorage::dailyQuestRuntime.Add(DailyQuestRuntime{});
+  RuntimeStorage::dailyQuestRuntime().Add(DailyQuestRuntime{});
   RuntimeStorage::SaveDataUserQuest();
-  RuntimeStorage::dailyQuestRuntime.ClearAllQuest();
+  RuntimeStorage::dailyQuestRuntime().ClearAllQuest();
   RuntimeStorage::LoadDataUserQuest();
-  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime.listDailyQuestRuntime.size(), 1u);
+  EXPECT_EQ(RuntimeStorage::dailyQuestRuntime().listDailyQuestRuntime.size(), 1u);
 }
 
 TEST_F(StorageTest, DeleteDataRemovesOnlyThatFile) {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_id.h"
@@ -19,8 +21,8 @@ namespace storage_test {
 
 namespace fs = std::filesystem;
 
-// An empty data folder of its own, a fixed device id and clock, and the
-// save layer as a fresh process finds it.
+// An empty data folder of its own, a fixed device id and clock, and an engine
+// of its own, so the save layer starts as a fresh process finds it.
 class StorageTest : public ::testing::Test {
  protected:
   StorageTest() {
@@ -32,12 +34,10 @@ class StorageTest : public ::testing::Test {
     setenv("LANTERNBRAWL_DEVICE_ID", "test-device", 1);
     lb::DeviceId::Reset();
     lb::LocalClock::Set({2024, 5, 1, 10, 0, 0});
-    RuntimeStorage::Reset();
     lb::Log::SetEcho(false);
     lb::Log::Clear();
   }
   ~StorageTest() override {
-    RuntimeStorage::Reset();
     unsetenv("LANTERNBRAWL_DEVICE_ID");
     lb::DeviceId::Reset();
     lb::DataFolder::Reset();
@@ -66,6 +66,15 @@ class StorageTest : public ::testing::Test {
     return out;
   }
 
+  // Ends the engine and starts another: the game as the next start of the
+  // process finds it, with only the files kept.
+  void NewEngine() {
+    engineSlot.reset();
+    engineSlot.emplace();
+  }
+
+  std::optional<lb::Engine> engineSlot{std::in_place};
+  lb::Engine& engine = *engineSlot;
   fs::path dir;
 };
 

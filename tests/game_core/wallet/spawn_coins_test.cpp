@@ -14,7 +14,6 @@ struct FakePickup : lb::Component, CoinPickup {
 }  // namespace
 
 TEST(SpawnManyCoinTest, FirstPickupCarriesTheWholeValue) {
-  game_test::ResetProcessState();
   lb::Driver driver;
   GamePrefs::UseFolder(driver.DataDir());
   driver.Scenes().Register(0, "s", [](lb::Scene& s) {
@@ -40,5 +39,4 @@ TEST(SpawnManyCoinTest, FirstPickupCarriesTheWholeValue) {
     for (size_t i = before + 1; i < pickups.size(); ++i) EXPECT_EQ(pickups[i]->held, BigNumber(0));
   }
   EXPECT_EQ(wallet->goldEarnEnemy, BigNumber(1500));
-  game_test::ResetProcessState();
 }

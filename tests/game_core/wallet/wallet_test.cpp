@@ -44,8 +44,6 @@ class Recorder : public lb::Component {
 class WalletTest : public storage_test::StorageTest {
  protected:
   void SetUp() override {
-    EventManager::Clear();
-    ShopRecords::Reset();
     GamePrefs::UseFolder(dir);
     // What an earlier run left: 500 gold at stage 7, 12 crystal, 30 gems.
     PersistantLevelData level;
@@ -54,7 +52,7 @@ class WalletTest : public storage_test::StorageTest {
     PrestigeCoinData coins;
     coins.SetupData(BigNumber(12), 30);
     RuntimeStorage::SaveData(DataPersistantType::PRESTIGE_DATA, coins);
-    RuntimeStorage::persistantCoinPrestigeData = coins;
+    RuntimeStorage::persistantCoinPrestigeData() = coins;
 
     engine.Scenes().Register(1, "main", [](lb::Scene&) {});
     engine.Scenes().LoadNow(1);
@@ -69,11 +67,6 @@ class WalletTest : public storage_test::StorageTest {
     progressSaves = 0;
     recorder->Listen();
   }
-  void TearDown() override {
-    EventManager::Clear();
-    ShopRecords::Reset();
-    GamePrefs::UseFolder({});
-  }
   PersistantLevelData SavedLevel() { return FileRecord<PersistantLevelData>(DataPersistantType::LEVEL_DATA); }
   PrestigeCoinData SavedCoins() { return FileRecord<PrestigeCoinData>(DataPersistantType::PRESTIGE_DATA); }
   std::string Property(const std::string& name) {
@@ -82,7 +75,6 @@ class WalletTest : public storage_test::StorageTest {
     return it == props.end() ? "" : it->second;
   }
 
-  lb::Engine engine;
   Recorder* recorder = nullptr;
   CoinSystem* wallet = nullptr;
   int progressSaves = 0;
@@ -215,7 +207,7 @@ TEST_F(WalletTest, CrystalAndGemsAreSavedWhenCredited) {
 }
 
 TEST_F(WalletTest, EnergyAndChestsGoToTheirRecords) {
-  EXPECT_FALSE(ShopRecords::shopSpinDataRuntime) << "not loaded before the first credit";
+  EXPECT_FALSE(ShopRecords::shopSpinDataRuntime()) << "not loaded before the first credit";
   wallet->ChangeMoney(Currency::ENERGY, 3);
   wallet->ChangeMoney(Currency::ENERGY, BigNumber(2));
   EXPECT_EQ(ShopRecords::ShopSpin().GetEnergyTotal().ToInt(), 5);
@@ -247,7 +239,7 @@ TEST_F(WalletTest, EnergyAndChestsGoToTheirRecords) {
 TEST_F(WalletTest, ShopRecordsKeepTheirCountsAcrossRuns) {
   wallet->ChangeMoney(Currency::ENERGY, 4);
   wallet->ChangeMoney(Currency::CHESTIRON, 1);
-  ShopRecords::Reset();
+  NewEngine();
   EXPECT_EQ(ShopRecords::LoadDataUserShopSpin().GetEnergyTotal().ToInt(), 4);
   EXPECT_EQ(ShopRecords::LoadDataUserShopChest().GetChestRuntimeItem(ChestId::CHEST_RARE).total.ToInt(), 1);
   EXPECT_EQ(ShopRecords::ShopChest().chestRuntimeItems.size(), 3u) << "not seeded twice";

@@ -7,6 +7,15 @@
 #include "engine/input/input.h"
 #include "engine/platform/lifecycle.h"
 #include "game/core/game_manager.h"
+#include "game/core/session/game_session.h"
+
+namespace {
+struct BackKeyState {
+  bool CanEscape = true;
+};
+}  // namespace
+
+bool& EscapeControl::CanEscape() { return GameSession::Current().Get<BackKeyState>().CanEscape; }
 
 Subscription EscapeControl::PushActionToStack(Action action) {
   uint64_t id = nextId_++;
@@ -68,7 +77,7 @@ bool EscapeControl::IsPlaying() {
 }
 
 void EscapeControl::HandleBack() {
-  if (!CanEscape) return;
+  if (!CanEscape()) return;
   if (stack_.empty()) {
     // In a cinematic or the prestige sequence there is nothing to leave to.
     if (IsPlaying()) QuitGame();
@@ -93,7 +102,7 @@ void EscapeControl::QuitGame() {
 
 void EscapeControl::OnCreate() {
   Singleton<EscapeControl>::OnCreate();
-  CanEscape = true;
+  CanEscape() = true;
 }
 
 void EscapeControl::OnShow() {

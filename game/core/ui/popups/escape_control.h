@@ -24,8 +24,8 @@ class EscapeControl : public Singleton<EscapeControl>, private Subscription::Hos
   // it to know that its own entry is already gone.
   bool isEscEvent = false;
   // The back key is enabled (the guided tutorial and chest opening clear it
-  // for a while). Set when the component is created.
-  inline static bool CanEscape = true;
+  // for a while). Set when the component is created; kept by the game session.
+  static bool& CanEscape();
 
   [[nodiscard]] Subscription PushActionToStack(Action action);
   // In order: the last element ends on top. Returns the tokens in the same

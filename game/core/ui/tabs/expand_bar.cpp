@@ -27,7 +27,7 @@ void ExpandBar::OnDrag(lb::PointerEventData& e) {
   if (!t || yStartDrag == -1) return;
   float d = UpY(e.position.y) - yStartDrag;
   if (std::fabs(d) < maxLengthDrag) return;
-  OpenPanelType mode = TabMenuControl::openType;
+  OpenPanelType mode = TabMenuControl::openType();
   if (d < 0 && mode == OpenPanelType::FULLSCREEN) t->ExpandPanel();
   else if (d < 0 && mode == OpenPanelType::MINI) t->InactiveCurrentTab();
   else if (d > 0 && mode == OpenPanelType::MINI) t->ExpandPanel();
@@ -75,6 +75,6 @@ void BackgroundPanelControl::OnPointerClick(lb::PointerEventData&) {
     return;
   }
   lb::RectTransform* current = t->tabCurrent.TryGet();
-  if (TabMenuControl::openType == OpenPanelType::FULLSCREEN && current && current->Owner().ActiveSelf())
+  if (TabMenuControl::openType() == OpenPanelType::FULLSCREEN && current && current->Owner().ActiveSelf())
     t->ExpandPanel();
 }

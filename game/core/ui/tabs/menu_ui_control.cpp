@@ -54,7 +54,7 @@ void MenuUIControl::OnStart() { StartRoutine(StartSequence()); }
 
 lb::Routine MenuUIControl::StartSequence() {
   // The shop dot needs the owned-chest record; the shop loads it.
-  auto chestsLoaded = [] { return ShopRecords::shopChestRunTime != nullptr; };
+  auto chestsLoaded = [] { return ShopRecords::shopChestRunTime() != nullptr; };
   co_await lb::WaitUntil(chestsLoaded);
   LisnerChangeChestWood();
   chestListener_ =
@@ -216,8 +216,8 @@ void MenuUIControl::PushNotiToTabMerchant() {
 
 void MenuUIControl::LisnerChangeChestWood() {
   bool any = false;
-  if (ShopRecords::shopChestRunTime)
-    any = ShopRecords::shopChestRunTime->GetChestRuntimeItem(ChestId::CHEST_COMMON).total > BigNumber(0);
+  if (ShopRecords::shopChestRunTime())
+    any = ShopRecords::shopChestRunTime()->GetChestRuntimeItem(ChestId::CHEST_COMMON).total > BigNumber(0);
   SetDot(menuButtons[4].canvasNotification, any ? 1.0f : 0.0f, kDotFade);
 }
 

@@ -4,13 +4,13 @@
 #include "game/core/ui/tabs/tab_menu_control.h"
 
 void ScrollControl::OnCreate() {
-  fullScreenSize = {0, static_cast<float>(TabMenuControl::fullScreenScrollHeight)};
-  miniScreenSize = {0, static_cast<float>(TabMenuControl::miniScreenScrollHeight)};
+  fullScreenSize = {0, static_cast<float>(TabMenuControl::fullScreenScrollHeight())};
+  miniScreenSize = {0, static_cast<float>(TabMenuControl::miniScreenScrollHeight())};
 }
 
 void ScrollControl::SetupLayoutImmediately() {
   if (TabMenuControl* panels = tabMenu.TryGet()) panels->activeScrollList = lb::Ref<ScrollControl>(this);
-  SetupLayout(TabMenuControl::openType);
+  SetupLayout(TabMenuControl::openType());
   PlaceContainer();
   if (isResetScrollRect)
     if (lb::RectTransform* content = rectContent.TryGet()) content->SetAnchoredPosition({0, -content->Size().y * 0.5f});

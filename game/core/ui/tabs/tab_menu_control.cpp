@@ -8,10 +8,25 @@
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/tabs/menu_ui_control.h"
 #include "game/core/ui/tabs/scroll_control.h"
+#include "game/core/session/game_session.h"
 
 namespace {
 bool IsOn(const lb::RectTransform* r) { return r && r->Owner().ActiveSelf(); }
 }  // namespace
+
+namespace {
+struct SharedPanelState {
+  OpenPanelType openType = OpenPanelType::MINI;
+  OpenPanelType openTypeCache = OpenPanelType::MINI;
+  int fullScreenScrollHeight = 0, miniScreenScrollHeight = 0;
+};
+SharedPanelState& Shared() { return GameSession::Current().Get<SharedPanelState>(); }
+}  // namespace
+
+OpenPanelType& TabMenuControl::openType() { return Shared().openType; }
+OpenPanelType& TabMenuControl::openTypeCache() { return Shared().openTypeCache; }
+int& TabMenuControl::fullScreenScrollHeight() { return Shared().fullScreenScrollHeight; }
+int& TabMenuControl::miniScreenScrollHeight() { return Shared().miniScreenScrollHeight; }
 
 // ---- Creation ---------------------------------------------------------------
 
@@ -21,11 +36,11 @@ void TabMenuControl::OnCreate() {
   float h = self.Size().y;
   startPos = h * kHiddenFactor;
   if (lb::RectTransform* full = noFullscreenPoint.TryGet()) {
-    fullScreenScrollHeight = static_cast<int>(h + full->AnchoredPosition().y);
+    fullScreenScrollHeight() = static_cast<int>(h + full->AnchoredPosition().y);
     noFullscreenPos = MarkerLocal(*full) - lb::Vec2{0, PanelHalfHeight()};
   }
   if (lb::RectTransform* mini = miniScreenPoint.TryGet()) {
-    miniScreenScrollHeight = static_cast<int>(mini->AnchoredPosition().y + h * 0.5f);
+    miniScreenScrollHeight() = static_cast<int>(mini->AnchoredPosition().y + h * 0.5f);
     miniScreenPos = MarkerLocal(*mini) - lb::Vec2{0, PanelHalfHeight()};
   }
   tabDetailCurrent = TabType::NULL_;
@@ -150,12 +165,12 @@ void TabMenuControl::ActiveTab(lb::RectTransform* tab) {
   // Nothing open: open in the current mode (the shop always full screen).
   if (!tabCurrent) {
     closeEntry_ = Push(&TabMenuControl::InactiveCurrentTab);
-    if (openType == OpenPanelType::FULLSCREEN) expandEntry_ = Push(&TabMenuControl::ExpandPanelEsc);
+    if (openType() == OpenPanelType::FULLSCREEN) expandEntry_ = Push(&TabMenuControl::ExpandPanelEsc);
     FadeSkillPanel(false);
     tabCurrent = lb::Ref<lb::RectTransform>(tab);
     tab->Owner().SetActive(true);
     tabDetailCurrent = TabTypeOfIndex(i);
-    if (i == static_cast<int>(MenuButtonName::SHOP) || openType == OpenPanelType::FULLSCREEN)
+    if (i == static_cast<int>(MenuButtonName::SHOP) || openType() == OpenPanelType::FULLSCREEN)
       OpenFullScreen(tab, true);
     else
       OpenMiniTab(tab, true);
@@ -170,8 +185,8 @@ void TabMenuControl::ActiveTab(lb::RectTransform* tab) {
   tabDetailCurrent = TabTypeOfIndex(i);
   tabCurrent = lb::Ref<lb::RectTransform>(tab);
   if (i == static_cast<int>(MenuButtonName::SHOP)) {
-    openTypeCache = openType;
-    if (openType != OpenPanelType::FULLSCREEN) {
+    openTypeCache() = openType();
+    if (openType() != OpenPanelType::FULLSCREEN) {
       OpenFullScreen(tab, true);
       return;
     }
@@ -184,7 +199,7 @@ void TabMenuControl::ActiveTab(lb::RectTransform* tab) {
 }
 
 void TabMenuControl::OpenTab(lb::RectTransform* tab) {
-  if (openTypeCache == OpenPanelType::FULLSCREEN && openType == OpenPanelType::FULLSCREEN)
+  if (openTypeCache() == OpenPanelType::FULLSCREEN && openType() == OpenPanelType::FULLSCREEN)
     OpenFullScreen(tab, true);
   else
     OpenMiniTab(tab, true);
@@ -208,10 +223,10 @@ void TabMenuControl::InactiveCurrentTabESC() {
 void TabMenuControl::ExpandPanel() {
   lb::RectTransform* current = tabCurrent.TryGet();
   if (!current) return;
-  if (openType == OpenPanelType::MINI) {
+  if (openType() == OpenPanelType::MINI) {
     OpenFullScreen(current, true);
     expandEntry_ = Push(&TabMenuControl::ExpandPanelEsc);
-  } else if (openType == OpenPanelType::FULLSCREEN) {
+  } else if (openType() == OpenPanelType::FULLSCREEN) {
     expandEntry_.Reset();
     OpenMiniTab(current, true);
   }
@@ -233,7 +248,7 @@ void TabMenuControl::ShowHeroDetailTab(Hero& hero) {
   detail->Owner().SetActive(true);
   detail->Owner().SetAsLastSibling();
   if (lb::RectTransform* hero0 = tabs[0].TryGet()) hero0->Owner().SetActive(false);
-  if (openType == OpenPanelType::FULLSCREEN) {
+  if (openType() == OpenPanelType::FULLSCREEN) {
     detail->SetAnchoredPosition({0, 0});
   } else {
     detail->SetAnchoredPosition(miniScreenPos);
@@ -249,7 +264,7 @@ void TabMenuControl::CloseHeroDetailTab() {
   tabDetailCurrent = TabType::HERO_TAB;
   if (lb::RectTransform* hero0 = tabs[0].TryGet()) hero0->Owner().SetActive(true);
   lb::RectTransform* current = tabCurrent.TryGet();
-  if (openType != OpenPanelType::FULLSCREEN && current) {
+  if (openType() != OpenPanelType::FULLSCREEN && current) {
     KillSlide(current);
     current->SetAnchoredPosition({0, 0});
     OpenMiniTab(current, true);
@@ -261,7 +276,7 @@ void TabMenuControl::CloseWeaponTab() {
   tabDetailCurrent = TabType::HERO_TAB;
   if (lb::RectTransform* hero0 = tabs[0].TryGet()) hero0->Owner().SetActive(true);
   lb::RectTransform* current = tabCurrent.TryGet();
-  if (openType != OpenPanelType::FULLSCREEN && current) {
+  if (openType() != OpenPanelType::FULLSCREEN && current) {
     KillSlide(current);
     current->SetAnchoredPosition({0, 0});
     OpenMiniTab(current, true);
@@ -286,7 +301,7 @@ void TabMenuControl::TurnOffTabs() {
   FadeSkillPanel(true);
   tabCurrent.Reset();
   tabDetailCurrent = TabType::NULL_;
-  openType = OpenPanelType::MINI;
+  openType() = OpenPanelType::MINI;
   Retire(detailEntry_);
   RetirePanelEntries();
 }
@@ -340,7 +355,7 @@ int TabMenuControl::GetIndexTab(const lb::RectTransform* tab) const {
 }
 
 float TabMenuControl::GetYAxis() const {
-  switch (openType) {
+  switch (openType()) {
     case OpenPanelType::FULLSCREEN: return noFullscreenPos.y;
     case OpenPanelType::MINI: return miniScreenPos.y;
     default: return startPos;
@@ -349,7 +364,7 @@ float TabMenuControl::GetYAxis() const {
 
 void TabMenuControl::SetExpandBtn(lb::RectTransform* expandBtn) {
   iconExpandBtt = lb::Ref<lb::RectTransform>(expandBtn);
-  SetArrow(openType);
+  SetArrow(openType());
 }
 
 void TabMenuControl::SetArrow(OpenPanelType mode) {
@@ -389,7 +404,7 @@ void TabMenuControl::OpenFullScreen(lb::RectTransform* tab, bool changeOpenState
   KillSlide(tab);
   isOpening = true;
   openingTab_ = lb::Ref<lb::RectTransform>(tab);
-  if (changeOpenState) openType = OpenPanelType::FULLSCREEN;
+  if (changeOpenState) openType() = OpenPanelType::FULLSCREEN;
   SetArrow(OpenPanelType::FULLSCREEN);
   lb::Ref<TabMenuControl> self(this);
   lb::UiTween::AnchorPosY(tab, noFullscreenPos.y, timeOpenPanel).OnComplete([self] {
@@ -408,7 +423,7 @@ void TabMenuControl::OpenMiniTab(lb::RectTransform* tab, bool changeOpenState) {
   KillSlide(tab);
   isOpening = true;
   openingTab_ = lb::Ref<lb::RectTransform>(tab);
-  if (changeOpenState) openType = OpenPanelType::MINI;
+  if (changeOpenState) openType() = OpenPanelType::MINI;
   SetArrow(OpenPanelType::MINI);
   lb::Ref<TabMenuControl> self(this);
   lb::UiTween::AnchorPosY(tab, miniScreenPos.y, timeOpenPanel).OnComplete([self] {

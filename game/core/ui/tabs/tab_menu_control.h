@@ -81,13 +81,14 @@ class TabMenuControl : public Singleton<TabMenuControl> {
   float startPos = 0;
   lb::Vec2 noFullscreenPos{}, miniScreenPos{};
 
-  // Shared by every panel and kept across reloads of the main scene: a
-  // panel opens in the mode the last one had.
-  inline static OpenPanelType openType = OpenPanelType::MINI;
-  inline static OpenPanelType openTypeCache = OpenPanelType::MINI;
+  // Shared by every panel and kept across reloads of the main scene (in the
+  // game session): a panel opens in the mode the last one had.
+  static OpenPanelType& openType();
+  static OpenPanelType& openTypeCache();
   // List heights for ScrollControl: from the marker down to the screen's
   // bottom edge.
-  inline static int fullScreenScrollHeight = 0, miniScreenScrollHeight = 0;
+  static int& fullScreenScrollHeight();
+  static int& miniScreenScrollHeight();
 
   // The menu bar's press: opens, switches or closes panel `indexTab`.
   void ActiveTabByIndex(int indexTab);

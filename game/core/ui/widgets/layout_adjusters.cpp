@@ -22,13 +22,13 @@ void AntiSpamClick::OnStart() {
 }
 
 void AreaSafeTopUI::OnStart() {
-  float screen = static_cast<float>(DefaultValue::HEIGHT_SCREEN);
+  float screen = static_cast<float>(DefaultValue::HEIGHT_SCREEN());
   float safe = links.safeAreaHeightPixels ? links.safeAreaHeightPixels() : screen;
-  lb::RectOf(*this).SetAnchoredPosition({0, -0.5f * (screen - safe) * DefaultValue::PIXEL_TO_RECT});
+  lb::RectOf(*this).SetAnchoredPosition({0, -0.5f * (screen - safe) * DefaultValue::PIXEL_TO_RECT()});
 }
 
 void ScaleByAspectRatio::OnCreate() {
-  float ratio = static_cast<float>(DefaultValue::HEIGHT_SCREEN) / static_cast<float>(DefaultValue::WIDTH_SCREEN);
+  float ratio = static_cast<float>(DefaultValue::HEIGHT_SCREEN()) / static_cast<float>(DefaultValue::WIDTH_SCREEN());
   if (ratio >= SCALE_2)
     Owner().SetLocalScale(toScale2);
   else if (ratio >= SCALE_1)

@@ -130,9 +130,9 @@ TEST_F(PopupTest, StackOperations) {
 TEST_F(PopupTest, BackWhileDisabledIsIgnoredAndNotRemembered) {
   int runs = 0;
   Subscription entry = Esc().PushActionToStack([&runs] { ++runs; });
-  EscapeControl::CanEscape = false;
+  EscapeControl::CanEscape() = false;
   driver.Back();
-  EscapeControl::CanEscape = true;
+  EscapeControl::CanEscape() = true;
   driver.Step(2);
   EXPECT_EQ(runs, 0);
   driver.Back();

@@ -43,8 +43,8 @@ TEST_F(ScrollControlTest, ListTakesTheHeightOfEachMode) {
   ScrollControl& list = AddList(120);
   PressButton(1);
   lb::RectTransform& container = *list.rectContainer;
-  EXPECT_EQ(TabMenuControl::miniScreenScrollHeight, 600) << "y 1320 to the bottom";
-  EXPECT_EQ(TabMenuControl::fullScreenScrollHeight, 1750) << "y 170 to the bottom";
+  EXPECT_EQ(TabMenuControl::miniScreenScrollHeight(), 600) << "y 1320 to the bottom";
+  EXPECT_EQ(TabMenuControl::fullScreenScrollHeight(), 1750) << "y 170 to the bottom";
   EXPECT_FLOAT_EQ(container.SizeDelta().y, 600);
   EXPECT_FLOAT_EQ(list.verParentAllComponent->padding.bottom, 90);
   EXPECT_FLOAT_EQ(list.layout->padding.bottom, 216);
@@ -75,7 +75,7 @@ TEST_F(ScrollControlTest, DestroyedListIsNoLongerLaidOut) {
   EXPECT_TRUE(Tabs().activeScrollList.IsEmpty());
   Tabs().ExpandPanel();  // no list to relayout
   Settle();
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::FULLSCREEN);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::FULLSCREEN);
 }
 
 }  // namespace

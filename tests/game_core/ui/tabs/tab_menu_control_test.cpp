@@ -19,7 +19,7 @@ TEST_F(TabMenuTest, PanelsSlideToTheMiniAndFullScreenHeights) {
 
   driver.Press("Canvas/TabMenu/TabQuest/Handle");  // a click on the handle enlarges
   Settle();
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::FULLSCREEN);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::FULLSCREEN);
   EXPECT_NEAR(TopOf(*Panel(1)), TabsBuilder::kFullTop, 1) << "FULLSCREEN shows y 170-1740";
   EXPECT_TRUE(Tabs().backgroundPanel->ActiveSelf());
   EXPECT_FLOAT_EQ(Tabs().iconExpandBtt->Owner().LocalScale().y, -1) << "the arrow points down";
@@ -37,14 +37,14 @@ TEST_F(TabMenuTest, OpenAndCloseByButtonPushAndRemoveTheirOwnEntries) {
   };
   UnlockAll();
   for (Case c : {Case{OpenPanelType::MINI, 1}, Case{OpenPanelType::FULLSCREEN, 2}}) {
-    TabMenuControl::openType = c.mode;
+    TabMenuControl::openType() = c.mode;
     Subscription below = Foreign();
     PressButton(1);
     EXPECT_EQ(Esc().Count(), 1 + c.pushed) << static_cast<int>(c.mode);
     PressButton(1);
     EXPECT_EQ(Esc().Count(), 1) << static_cast<int>(c.mode);
     EXPECT_TRUE(Esc().HasEntry(below)) << "the entry below is not the panel's";
-    EXPECT_EQ(TabMenuControl::openType, c.mode) << "closing keeps the mode";
+    EXPECT_EQ(TabMenuControl::openType(), c.mode) << "closing keeps the mode";
     below.Reset();
   }
 }
@@ -53,14 +53,14 @@ TEST_F(TabMenuTest, ShopOpensFullScreenAndClosingItLeavesOthersEntries) {
   UnlockAll();
   Subscription below = Foreign();
   PressButton(4);
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::FULLSCREEN);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::FULLSCREEN);
   EXPECT_NEAR(TopOf(*Panel(4)), TabsBuilder::kFullTop, 1);
   EXPECT_EQ(Esc().Count(), 2) << "opened from MINI: only its close";
 
   PressButton(4);
   EXPECT_EQ(Esc().Count(), 1);
   EXPECT_TRUE(Esc().HasEntry(below)) << "closing the shop removes only its own entry";
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::FULLSCREEN);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::FULLSCREEN);
 
   PressButton(3);
   EXPECT_NEAR(TopOf(*Panel(3)), TabsBuilder::kFullTop, 1) << "the next panel opens full screen";
@@ -81,7 +81,7 @@ TEST_F(TabMenuTest, SwitchingKeepsTheHeightAndComesBackFromTheShop) {
   EXPECT_NEAR(TopOf(*Panel(4)), TabsBuilder::kFullTop, 1);
   PressButton(3);
   EXPECT_NEAR(TopOf(*Panel(3)), TabsBuilder::kMiniTop, 1) << "back from the shop to the mode before it";
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::MINI);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::MINI);
   EXPECT_EQ(Esc().Count(), 1) << "switches push and drop nothing";
 
   // Shrinking the shop, which was opened in MINI, removes nothing of the
@@ -89,7 +89,7 @@ TEST_F(TabMenuTest, SwitchingKeepsTheHeightAndComesBackFromTheShop) {
   PressButton(4);
   driver.Press("Canvas/TabMenu/TabShop/Handle");
   Settle();
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::MINI);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::MINI);
   ASSERT_EQ(Esc().Count(), 1);
   driver.Back();
   Settle();
@@ -97,11 +97,11 @@ TEST_F(TabMenuTest, SwitchingKeepsTheHeightAndComesBackFromTheShop) {
 }
 
 TEST_F(TabMenuTest, BackKeyShrinksThenCloses) {
-  TabMenuControl::openType = OpenPanelType::FULLSCREEN;
+  TabMenuControl::openType() = OpenPanelType::FULLSCREEN;
   PressButton(0);
   driver.Back();
   Settle();
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::MINI);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::MINI);
   EXPECT_NEAR(TopOf(*Panel(0)), TabsBuilder::kMiniTop, 1);
   driver.Back();
   Settle();
@@ -146,14 +146,14 @@ TEST_F(TabMenuTest, DragsOnTheHandle) {
   PressButton(0);
   driver.Drag({540, 1360}, {540, 1200});  // up: enlarge
   Settle();
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::FULLSCREEN);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::FULLSCREEN);
   EXPECT_EQ(Esc().Count(), 2);
   driver.Drag({540, 210}, {540, 150});  // up again: nothing
   Settle();
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::FULLSCREEN);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::FULLSCREEN);
   driver.Drag({540, 210}, {540, 400});  // down: shrink
   Settle();
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::MINI);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::MINI);
   EXPECT_EQ(Esc().Count(), 1);
   driver.Drag({540, 1360}, {540, 1370});  // too short
   Settle();
@@ -191,7 +191,7 @@ TEST_F(TabMenuTest, HeroDetailCoversTheHeroPanelAndClosesWithIt) {
   EXPECT_TRUE(Detail().Owner().ActiveSelf());
   EXPECT_FALSE(Panel(0)->Owner().ActiveSelf());
   EXPECT_NEAR(TopOf(Detail()), TabsBuilder::kFullTop, 1) << "full height from MINI";
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::MINI) << "the mode is kept";
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::MINI) << "the mode is kept";
   EXPECT_EQ(Esc().Count(), 3);
 
   PressButton(0);  // the hero button closes both
@@ -229,7 +229,7 @@ TEST_F(TabMenuTest, AnotherButtonWhileTheDetailIsOpenSwitchesPanels) {
 }
 
 TEST_F(TabMenuTest, BackdropClickWithTheDetailOpenClosesAllOfThePanels) {
-  TabMenuControl::openType = OpenPanelType::FULLSCREEN;
+  TabMenuControl::openType() = OpenPanelType::FULLSCREEN;
   PressButton(0);
   Subscription below = Foreign();
   Tabs().ShowHeroDetailTab(AHero());
@@ -267,7 +267,7 @@ TEST_F(TabMenuTest, DetailHandleClosesDetailAndPanel) {
 }
 
 TEST_F(TabMenuTest, TurnOffTabsAndPopupsClosesEverything) {
-  TabMenuControl::openType = OpenPanelType::FULLSCREEN;
+  TabMenuControl::openType() = OpenPanelType::FULLSCREEN;
   PressButton(0);
   Tabs().ShowHeroDetailTab(AHero());
   BackgroundPopup::Instance()->ShowPopup<PlainPopup>(PopupType::SETTING_POPUP);
@@ -279,7 +279,7 @@ TEST_F(TabMenuTest, TurnOffTabsAndPopupsClosesEverything) {
   EXPECT_FALSE(Panel(0)->Owner().ActiveSelf());
   EXPECT_FALSE(Detail().Owner().ActiveSelf());
   EXPECT_EQ(Tabs().tabDetailCurrent, TabType::NULL_);
-  EXPECT_EQ(TabMenuControl::openType, OpenPanelType::MINI);
+  EXPECT_EQ(TabMenuControl::openType(), OpenPanelType::MINI);
   EXPECT_FLOAT_EQ(Tabs().infoCanvasGroup->alpha, 1);
   // The panels' entries are left on the stack and do nothing.
   while (Esc().Count() > 0) driver.Back();
@@ -294,7 +294,7 @@ TEST_F(TabMenuTest, DestroyedPanelsLeaveNoEntryBehind) {
   PressButton(1);
   driver.Drag({540, 1360}, {540, 1500});  // closes and leaves its entry
   Settle();
-  TabMenuControl::openType = OpenPanelType::FULLSCREEN;
+  TabMenuControl::openType() = OpenPanelType::FULLSCREEN;
   PressButton(0);  // its close and its shrink
   ASSERT_EQ(Esc().Count(), 4);
   ASSERT_EQ(Tabs().OwnEntryCount(), 3);

@@ -75,11 +75,9 @@ inline void BuildScene(lb::Scene& scene) {
 class TabsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game_test::ResetProcessState();
-    TabMenuControl::openType = OpenPanelType::MINI;
-    TabMenuControl::openTypeCache = OpenPanelType::MINI;
+    TabMenuControl::openType() = OpenPanelType::MINI;
+    TabMenuControl::openTypeCache() = OpenPanelType::MINI;
     GamePrefs::UseFolder(driver.DataDir());
-    ShopRecords::Reset();
     BeforeBoot();
     ShopRecords::LoadDataUserShopChest();
     driver.Scenes().Register(kScene, "tabs", &BuildScene);
@@ -89,8 +87,6 @@ class TabsTest : public ::testing::Test {
     driver.StepSeconds(0.3f);  // the bar's start sequence and its press guard
   }
   void TearDown() override {
-    ShopRecords::Reset();
-    game_test::ResetProcessState();
   }
   // Preference keys a test wants present at start.
   virtual void BeforeBoot() {}

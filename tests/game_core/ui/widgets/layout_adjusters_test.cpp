@@ -9,19 +9,6 @@
 
 using widgets_test::WidgetTest;
 
-namespace {
-// Puts the screen statics back after a test changes them.
-struct ScreenGuard {
-  int w = DefaultValue::WIDTH_SCREEN, h = DefaultValue::HEIGHT_SCREEN;
-  float p2r = DefaultValue::PIXEL_TO_RECT;
-  ~ScreenGuard() {
-    DefaultValue::WIDTH_SCREEN = w;
-    DefaultValue::HEIGHT_SCREEN = h;
-    DefaultValue::PIXEL_TO_RECT = p2r;
-  }
-};
-}  // namespace
-
 TEST_F(WidgetTest, AntiSpamClickLosesASecondClickWithinTheBlock) {
   lb::SceneObject* o = Box("Buy", {540, 960}, {200, 100});
   o->AddComponent<lb::Image>();
@@ -42,7 +29,6 @@ TEST_F(WidgetTest, AntiSpamClickLosesASecondClickWithinTheBlock) {
 }
 
 TEST_F(WidgetTest, ScaleByAspectRatioPicksTheScaleOfTallScreens) {
-  ScreenGuard guard;
   struct Case {
     int w, h;
     lb::Vec2 scale;
@@ -53,8 +39,8 @@ TEST_F(WidgetTest, ScaleByAspectRatioPicksTheScaleOfTallScreens) {
       {1536, 2048, {1, 1}},      // 4:3 keeps the editor's scale
   };
   for (const Case& c : cases) {
-    DefaultValue::WIDTH_SCREEN = c.w;
-    DefaultValue::HEIGHT_SCREEN = c.h;
+    DefaultValue::WIDTH_SCREEN() = c.w;
+    DefaultValue::HEIGHT_SCREEN() = c.h;
     lb::SceneObject* o = Box("Scaled", {0, 0}, {10, 10});
     o->SetActive(false);  // editor fields first, then the creation step
     auto* s = o->AddComponent<ScaleByAspectRatio>();
@@ -66,9 +52,8 @@ TEST_F(WidgetTest, ScaleByAspectRatioPicksTheScaleOfTallScreens) {
 }
 
 TEST_F(WidgetTest, AreaSafeTopUIMovesBelowTheNotch) {
-  ScreenGuard guard;
-  DefaultValue::HEIGHT_SCREEN = 2340;
-  DefaultValue::PIXEL_TO_RECT = 0.8f;
+  DefaultValue::HEIGHT_SCREEN() = 2340;
+  DefaultValue::PIXEL_TO_RECT() = 0.8f;
   lb::SceneObject* bar = Box("TopBar", {540, 85}, {1080, 170});
   bar->AddComponent<AreaSafeTopUI>();
   Frames(1);

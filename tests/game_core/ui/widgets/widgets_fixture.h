@@ -20,7 +20,6 @@ namespace widgets_test {
 class WidgetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game_test::ResetProcessState();
     driver = std::make_unique<lb::Driver>();
     GamePrefs::UseFolder(driver->DataDir());
     driver->Scenes().Register(0, "widgets", [](lb::Scene& s) {
@@ -33,7 +32,6 @@ class WidgetTest : public ::testing::Test {
   }
   void TearDown() override {
     driver.reset();
-    game_test::ResetProcessState();
   }
 
   // A fixed rect whose centre is at screen point `center` (reference pixels).

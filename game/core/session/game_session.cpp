@@ -1,0 +1,8 @@
+#include "game/core/session/game_session.h"
+
+GameSession::~GameSession() {
+  // Subsystem state may still reach the records while it goes.
+  while (!parts_.empty()) parts_.pop_back();
+}
+
+GameSession& GameSession::Current() { return lb::Engine::Current().Service<GameSession>(); }
