@@ -65,8 +65,8 @@ void Lob::Start(lb::Vec2 from, lb::Vec2 target, float heightDivisor) {
 bool Lob::Step(lb::SceneObject& obj, float speed) {
   const lb::Vec2 p = obj.Position();
   const bool passed = targetPos.x >= fromPos.x ? p.x > targetPos.x : p.x < targetPos.x;
-  if (p.y <= DefaultValue::Y_FLOOR_ONE) {
-    obj.SetPosition({p.x, DefaultValue::Y_FLOOR_ONE});
+  if (p.y <= DefaultValue::Y_FLOOR_ONE()) {
+    obj.SetPosition({p.x, DefaultValue::Y_FLOOR_ONE()});
     return true;
   }
   if (passed || lb::Vec2::Distance(p, targetPos) < 0.1f) return true;

@@ -64,10 +64,6 @@ class TrioTest : public HeroTest {
     o->AddComponent<PoolByID>();
     o->AddComponent<SoundManager>();
   }
-  void TearDown() override {
-    FormulaSources::Reset();
-    HeroTest::TearDown();
-  }
   // A hero of that kind with its authored skills, the active skill learned,
   // every timed passive held off.
   template <typename Tree>
