@@ -1,14 +1,17 @@
 // The battle as the player leaves it running: the main scene, headless, at
-// stage 50 with a hero in each of the five slots (levelled so they hold
-// their own there), the dragon firing at taps four times a second, and the
+// stage 50 with five different kinds in the five slots (levelled so they hold
+// their own there: the Archer, the Mage, the Summoner with its pet, Zeus and
+// the Nun with its angels), each casting its active skill every 12 game
+// seconds, the dragon firing at taps four times a second, and the
 // stage loop going on by itself (the boss of stage 50, then full waves of
 // five, taken back to stage 50 once it reaches 55). One iteration is one frame of 1/60 s. Run twice: with the frame's
 // draw lists built every frame, as the window does, and once a game second,
 // as a run that only simulates would (headless, nothing shows the lists;
 // the render phase only reads the game, so both runs play the same game:
 // the state hash printed at the end is the same for both).
-// Goals, for the run that only simulates: at least 1,000 game seconds
-// simulated per wall second, and a resident set under 100 MB. Run with
+// Goals, for the run that only simulates: at least 2,000 game seconds
+// simulated per wall second (a 24-hour soak in under a minute), and a
+// resident set under 50 MB. Run with
 // --benchmark_repetitions=N to see that every repetition meets them.
 //
 // The save folder lives on /dev/shm: the stage loop saves after every wave,
@@ -31,6 +34,7 @@
 #include "game/battle/heroes/hero.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/roster/hero_manager.h"
+#include "game/battle/skills/skill_tree.h"
 #include "game/battle/weapon/tap_tap_script.h"
 #include "game/core/prefs/static_variable.h"
 #include "game/scenes/game_scenes.h"
@@ -44,6 +48,10 @@ constexpr int kStartStage = 50;
 constexpr int kHeroLevel = 40;
 constexpr int kFramesPerTap = 15;
 constexpr int kStagesHeld = 5;  // the stage stays within 50..54
+constexpr int kFramesPerCast = 60 * 12;
+constexpr HeroName kTeam[] = {HeroName::ARCHER, HeroName::MAGE, HeroName::SUMMONER, HeroName::ZEUS, HeroName::NUN};
+constexpr double kGoalGamePerWall = 2000;
+constexpr long kGoalResidentKb = 50 * 1024;
 
 // Kilobytes from a "Key:   123 kB" line of /proc/self/status.
 long StatusKb(const char* key) {
@@ -80,12 +88,7 @@ struct Battle {
     if (!driver->StepUntil(mainUp, 1200)) throw std::runtime_error("the main scene did not come up");
 
     HeroManager& heroes = HeroManager::Instance().Get();
-    int hired = 0;
-    for (HeroName kind : HeroManager::RosterOrder()) {
-      if (hired == 5) break;
-      heroes.AddHeroAction(*heroes.GetHeroDataByID(kind).heroData, 0);
-      ++hired;
-    }
+    for (HeroName kind : kTeam) heroes.AddHeroAction(*heroes.GetHeroDataByID(kind).heroData, 0);
     if (!driver->StepUntil([&] { return heroes.HeroesOnField().size() == 5; }, 600))
       throw std::runtime_error("five heroes did not reach the field");
     // Set as a restored save sets it: the level-up path pops a pool effect
@@ -135,6 +138,11 @@ struct Battle {
   void Frame() {
     if (++frame % kFramesPerTap == 0)
       if (TapTapScript* tap = TapScript()) tap->Tap({760, 900});
+    // As the skill buttons would: a living hero that is not casting already.
+    if (frame % kFramesPerCast == 0)
+      for (Hero* h : HeroManager::Instance().Get().HeroesOnField())
+        if (h->state != Entity::EntityState::DIE && h->state != Entity::EntityState::USING_SKILL && h->skillTree)
+          h->skillTree->UsingSkill();
     driver->Step();
     LevelManager& level = LevelManager::Instance().Get();
     int stage = level.GetStage();
@@ -181,12 +189,12 @@ void BM_BattleFrame(benchmark::State& state) {
   const bool simulationOnly = renderEvery > 1;
   std::printf(
       "\nbattle, %s (draw lists every %d frame(s)): %.1f us a frame, %.0f game seconds per wall second%s\n"
-      "        resident %.1f MB, peak %.1f MB (goal < 100 MB): %s\n"
+      "        resident %.1f MB, peak %.1f MB (goal < 50 MB): %s\n"
       "        %lld frames (%.0f game s), stages %d..%d, %d of 5 heroes alive at the end, %zu draw commands"
       " in the last frame, state hash %016llx\n",
       simulationOnly ? "simulation only" : "window-style", renderEvery, microsPerFrame, gamePerWall,
-      simulationOnly ? (gamePerWall >= 1000 ? " (goal >= 1000): met" : " (goal >= 1000): MISSED") : "",
-      rss / 1024.0, peak / 1024.0, rss < 100 * 1024 ? "met" : "MISSED", static_cast<long long>(frames), frames / 60.0,
+      simulationOnly ? (gamePerWall >= kGoalGamePerWall ? " (goal >= 2000): met" : " (goal >= 2000): MISSED") : "",
+      rss / 1024.0, peak / 1024.0, rss < kGoalResidentKb ? "met" : "MISSED", static_cast<long long>(frames), frames / 60.0,
       battle.lowestStage, battle.highestStage, alive, commands, static_cast<unsigned long long>(battle.Hash()));
 }
 BENCHMARK(BM_BattleFrame)->Arg(1)->Arg(60)->Unit(benchmark::kMicrosecond)->Iterations(60 * 600);
