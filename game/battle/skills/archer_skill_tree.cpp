@@ -190,9 +190,6 @@ lb::Routine ArcherSkillTree::FrezzeEnemy() {
 DamageResult ArcherSkillTree::CalculatorDamageRuntime(Enemy& enemy) {
   DamageResult r;
   r.damage = hero->dpsBase;
-  if (RollCommonCrit(enemy, true)) {
-    r.damage = r.damage * 2;
-    r.isCrit = true;
-  }
+  ApplyCommonCrit(r, enemy, true);
   return r;
 }

@@ -96,10 +96,7 @@ DamageResult AssassinSkillTree::CalculatorDamageRuntime(Enemy& enemy) {
   if (GetLevel(4) >= 1 && healthy && hero->GetPercentBlood() > healthy->pars[0]) bonus = PassiveValue(4);
   if (GetLevel(6) >= 1) bonus += std::min(PassiveValue(6) * static_cast<float>(HeroesAlive()), kTeamBonusCap);
   if (bonus > 0) r.damage = r.damage * BigNumber(1 + bonus);
-  if (RollCommonCrit(enemy, false)) {
-    r.damage = r.damage * 2;
-    r.isCrit = true;
-  }
+  ApplyCommonCrit(r, enemy, false);
   return r;
 }
 

@@ -8,9 +8,6 @@ lb::Routine BasicSkillTree::ActiveSkill() { co_return; }
 DamageResult BasicSkillTree::CalculatorDamageRuntime(Enemy& enemy) {
   DamageResult r;
   r.damage = hero->dpsBase;
-  if (RollCommonCrit(enemy, true)) {
-    r.damage = r.damage * 2;
-    r.isCrit = true;
-  }
+  ApplyCommonCrit(r, enemy, true);
   return r;
 }

@@ -156,10 +156,7 @@ DamageResult CyborgSkillTree::CalculatorDamageRuntime(Enemy& enemy) {
   DamageResult r;
   r.damage = hero->dpsBase;
   if (GetLevel(2) > 0) r.damage = r.damage + r.damage * BigNumber(PassiveValue(2));
-  if (RollCommonCrit(enemy, true)) {
-    r.damage = r.damage * 2;
-    r.isCrit = true;
-  }
+  ApplyCommonCrit(r, enemy, true);
   return r;
 }
 

@@ -111,10 +111,7 @@ void GunnerSkillTree::ConstructorPassiveSkill4() {
 DamageResult GunnerSkillTree::CalculatorDamageRuntime(Enemy& enemy) {
   DamageResult r;
   r.damage = hero->dpsBase;
-  if (RollCommonCrit(enemy, true, enemy.IsBoss() ? PassiveValue(5) : 0)) {
-    r.damage = r.damage * 2;
-    r.isCrit = true;
-  }
+  ApplyCommonCrit(r, enemy, true, enemy.IsBoss() ? PassiveValue(5) : 0);
   return r;
 }
 

@@ -146,9 +146,6 @@ DamageResult MageSkillTree::CalculatorDamageRuntime(Enemy& enemy) {
   r.damage = hero->dpsBase;
   const float inc = hero->SkillStat(InfoChange::INCREASE_DAMAGE_RUNTIME);
   if (inc > 0) r.damage = r.damage + r.damage * BigNumber(inc);
-  if (RollCommonCrit(enemy, false)) {
-    r.damage = r.damage * 2;
-    r.isCrit = true;
-  }
+  ApplyCommonCrit(r, enemy, false);
   return r;
 }

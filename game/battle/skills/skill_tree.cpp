@@ -186,6 +186,12 @@ bool SkillTree::RollCommonCrit(const Entity& target, bool withSkillTerm, float e
   return StaticVariable::CheckRandom(static_cast<int>(c * 100), 100);
 }
 
+void SkillTree::ApplyCommonCrit(DamageResult& hit, const Entity& target, bool withSkillTerm, float extra) const {
+  if (!RollCommonCrit(target, withSkillTerm, extra)) return;
+  hit.damage = hit.damage * 2;
+  hit.isCrit = true;
+}
+
 BigNumber SkillTree::ActiveSkillDamage() {
   const Hero* h = hero.TryGet();
   if (!h) return BigNumber(0);

@@ -124,6 +124,8 @@ class SkillTree : public lb::Component, public ICalculateTimeCooldown {
   // skill-tree term); a crit doubles.
   // `extra` is a tree's own addition to c.
   bool RollCommonCrit(const Entity& target, bool withSkillTerm, float extra = 0) const;
+  // The same roll applied to a hit: a crit doubles its damage and marks it.
+  void ApplyCommonCrit(DamageResult& hit, const Entity& target, bool withSkillTerm, float extra = 0) const;
 
   // The usual active-skill damage, dpsBase x pA x (1 + the artifact bonus),
   // with its inputs written into dataCurrentDmg.

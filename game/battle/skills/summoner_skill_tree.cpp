@@ -165,10 +165,7 @@ DamageResult SummonerSkillTree::CalculatorDamageRuntime(Enemy& enemy) {
   DamageResult r;
   r.damage = hero->dpsBase;
   if (GetLevel(4) > 0) r.damage = r.damage + r.damage * BigNumber(PassiveValue(4));
-  if (RollCommonCrit(enemy, true)) {
-    r.damage = r.damage * 2;
-    r.isCrit = true;
-  }
+  ApplyCommonCrit(r, enemy, true);
   return r;
 }
 
