@@ -15,7 +15,6 @@
 #include "game/core/ui/settings/settings_builder.h"
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/ui/ui_sprites.h"
-#include "game/core/wallet/shop_records.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/heroes/hero_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
@@ -25,6 +24,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/goals_binding.h"
 #include "game/scenes/heroes_binding.h"
+#include "game/store/shop_manager.h"
 
 namespace GameScenes {
 namespace {
@@ -62,6 +62,8 @@ void BuildMainScene(lb::Scene& scene) {
   SceneObject* managers = scene.CreateObject("Managers");
   managers->AddComponent<StaticVariable>();
   auto* wallet = managers->AddComponent<CoinSystem>();
+  // Loads the shop's records (energy, owned chests, gold and gem packs).
+  managers->AddComponent<ShopManager>();
   CreateAudioManagers(GameData::Sounds(), managers);
 
   SceneObject* canvasObj = scene.CreateObject("Canvas");
@@ -102,9 +104,6 @@ void BuildMainScene(lb::Scene& scene) {
   if (Button* heroButton = tabs.menuBar.buttons[0]) HeroTabBuilder::BuildTabBadge(heroButton->Owner(), heroTab);
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
   BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
-
-  // The owned chests (the shop's record) drive the menu bar's shop button.
-  ShopRecords::LoadDataUserShopChest();
 }
 
 void Register(lb::SceneManager& scenes) {

@@ -41,6 +41,12 @@ class ChestRuntime {
   // A copy of the kind's row, or (NONE, 0) with none owned.
   ChestRuntimeItem GetChestRuntimeItem(ChestId chestType) const;
   // Adds to the kind's count (a kind without a row changes nothing) and
-  // saves in every case.
+  // saves in every case. Raises nothing: the wallet raises its events.
   void AddChest(ChestId chestId, BigNumber v);
+  // Takes one owned chest of the kind for opening: false, and nothing
+  // changed, when none is owned. Taking a common chest raises
+  // CHANGE_CHEST_WOOD.
+  bool UseChest(ChestId chestId);
+  // Counts a purchase of the kind; saves in every case.
+  void BuyChest(ChestId chestId);
 };

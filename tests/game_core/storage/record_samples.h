@@ -7,6 +7,8 @@
 
 #include "engine/platform/local_clock.h"
 #include "game/core/storage/runtime_storage.h"
+#include "game/core/wallet/shop_records.h"
+#include "game/store/shop_pack_records.h"
 
 namespace storage_test {
 
@@ -88,6 +90,43 @@ inline PersistantOtherData SampleOther() {
   d.SetData(20);
   d.SetData(20);
   d.GetData(30);
+  return d;
+}
+
+inline lb::NrbfDateTime SampleTime(int day, int hour, int minute) {
+  return {lb::LocalDateTime{2024, 5, day, hour, minute, 0}.Ticks(), lb::NrbfDateKind::Local};
+}
+
+inline ShopSpinDataRuntime SampleShopSpin() {
+  ShopSpinDataRuntime d;
+  d.timeWatchVideo = SampleTime(1, 10, 0);
+  d.energyTotal = BigNumber(7);
+  d.recoverSpin = {SampleTime(1, 11, 30), 2};
+  d.shopDataDynamics = {{ItemSpinID::X_3, 2}, {ItemSpinID::X_10, 0}, {ItemSpinID::X_15, 1}};
+  return d;
+}
+
+inline ChestRuntime SampleShopChest() {
+  ChestRuntime d;
+  d.time = SampleTime(1, 10, 0);
+  d.CreateNewData();
+  d.chestRuntimeItems[1].timeBuy = 3;
+  d.chestRuntimeItems[1].total = BigNumber(2);
+  return d;
+}
+
+inline ShopGemDataRuntime SampleShopGem() {
+  ShopGemDataRuntime d;
+  d.time = SampleTime(1, 10, 0);
+  d.CreateNewData();
+  d.shopItemRuntimes[0].buyedTime = 2;
+  return d;
+}
+
+inline ShopGoldRuntime SampleShopGold() {
+  ShopGoldRuntime d;
+  d.dateTime = SampleTime(2, 8, 15);
+  d.goldPackRuntimes = {{PackGold::PACK1, 1}, {PackGold::PACK2, 0}, {PackGold::PACK3, 4}, {PackGold::PACK4, 0}};
   return d;
 }
 

@@ -138,6 +138,45 @@ public class Hero {}
   public void SetData(int stage) { if (bossStageDataDic.ContainsKey(stage)) bossStageDataDic[stage] += 1; else bossStageDataDic.Add(stage, 1); }
 }
 
+[Serializable] public enum ItemSpinID { NONE = 0, X_3 = 1, X_10 = 2, X_15 = 3 }
+[Serializable] public struct RecoverSpin { public DateTime lastTimeRecoverSpin; public int time; }
+[Serializable] public struct ShopSpinDynamicItem {
+  public ItemSpinID itemSpinID; public int buyTime;
+  public ShopSpinDynamicItem(ItemSpinID id, int n) { itemSpinID = id; buyTime = n; }
+}
+[Serializable] public class ShopSpinDataRuntime {
+  public DateTime timeWatchVideo; public BigNumber energyTotal; public RecoverSpin recoverSpin;
+  public List<ShopSpinDynamicItem> shopDataDynamics = new List<ShopSpinDynamicItem>();
+}
+
+[Serializable] public enum ChestId { NONE = 0, CHEST_COMMON = 1, CHEST_RARE = 2, CHEST_EPIC = 3 }
+[Serializable] public struct ChestRuntimeItem {
+  public ChestId chestId; public int timeBuy; public BigNumber total;
+  public ChestRuntimeItem(ChestId id, int n) { chestId = id; timeBuy = n; total = new BigNumber(0, 0); }
+}
+[Serializable] public class ChestRuntime {
+  public DateTime time; public List<ChestRuntimeItem> chestRuntimeItems = new List<ChestRuntimeItem>();
+}
+
+[Serializable] public enum PackGem { NONE = 0, tinypack = 1, smallpack = 2, mediumpack = 3, ultimatepack = 4, NOADS = 5, starterpack = 6, boosterpack = 7, cardpack = 8, freepack = 9 }
+[Serializable] public enum PackGold { NONE = 0, PACK1 = 1, PACK2 = 2, PACK3 = 3, PACK4 = 4 }
+[Serializable] public enum SaleOff { NONE = 0, SALEOFF_10 = 1, SALEOFF_30 = 2, SALEOFF_70 = 3 }
+[Serializable] public enum Bonus { NONE = 0, BONUS_10 = 1, BONUS_30 = 2, BONUS_70 = 3 }
+[Serializable] public class ShopItemRuntime {
+  public PackGem packGem; public int buyedTime; public SaleOff saleOff; public Bonus bonus;
+  public ShopItemRuntime(PackGem p) { packGem = p; }
+}
+[Serializable] public class ShopGemDataRuntime {
+  public DateTime time; public List<ShopItemRuntime> shopItemRuntimes = new List<ShopItemRuntime>();
+}
+[Serializable] public struct GoldPackRuntime {
+  public PackGold pack; public int buyTime;
+  public GoldPackRuntime(PackGold p, int n) { pack = p; buyTime = n; }
+}
+[Serializable] public class ShopGoldRuntime {
+  public DateTime dateTime; public List<GoldPackRuntime> goldPackRuntimes = new List<GoldPackRuntime>();
+}
+
 public static class Program {
   static object SampleLevel() {
     var d = new PersistantLevelData();
@@ -198,6 +237,44 @@ public static class Program {
     return d;
   }
 
+  static object SampleShopSpin() {
+    var d = new ShopSpinDataRuntime();
+    d.timeWatchVideo = new DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind.Local);
+    d.energyTotal = new BigNumber(7, 0);
+    d.recoverSpin.lastTimeRecoverSpin = new DateTime(2024, 5, 1, 11, 30, 0, DateTimeKind.Local);
+    d.recoverSpin.time = 2;
+    d.shopDataDynamics.Add(new ShopSpinDynamicItem(ItemSpinID.X_3, 2));
+    d.shopDataDynamics.Add(new ShopSpinDynamicItem(ItemSpinID.X_10, 0));
+    d.shopDataDynamics.Add(new ShopSpinDynamicItem(ItemSpinID.X_15, 1));
+    return d;
+  }
+  static object SampleShopChest() {
+    var d = new ChestRuntime();
+    d.time = new DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind.Local);
+    d.chestRuntimeItems.Add(new ChestRuntimeItem(ChestId.CHEST_COMMON, 0));
+    d.chestRuntimeItems.Add(new ChestRuntimeItem(ChestId.CHEST_RARE, 3));
+    d.chestRuntimeItems.Add(new ChestRuntimeItem(ChestId.CHEST_EPIC, 0));
+    var c = d.chestRuntimeItems[1]; c.total = new BigNumber(2, 0); d.chestRuntimeItems[1] = c;
+    return d;
+  }
+  static object SampleShopGem() {
+    var d = new ShopGemDataRuntime();
+    d.time = new DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind.Local);
+    foreach (var p in new[] { PackGem.freepack, PackGem.tinypack, PackGem.smallpack, PackGem.mediumpack, PackGem.ultimatepack })
+      d.shopItemRuntimes.Add(new ShopItemRuntime(p));
+    d.shopItemRuntimes[0].buyedTime = 2;
+    return d;
+  }
+  static object SampleShopGold() {
+    var d = new ShopGoldRuntime();
+    d.dateTime = new DateTime(2024, 5, 2, 8, 15, 0, DateTimeKind.Local);
+    d.goldPackRuntimes.Add(new GoldPackRuntime(PackGold.PACK1, 1));
+    d.goldPackRuntimes.Add(new GoldPackRuntime(PackGold.PACK2, 0));
+    d.goldPackRuntimes.Add(new GoldPackRuntime(PackGold.PACK3, 4));
+    d.goldPackRuntimes.Add(new GoldPackRuntime(PackGold.PACK4, 0));
+    return d;
+  }
+
   // File name (without .bin) -> the record it holds.
   static Dictionary<string, Func<object>> Records() {
     var r = new Dictionary<string, Func<object>>();
@@ -209,6 +286,9 @@ public static class Program {
     r["prestigecoin"] = SamplePrestigeCoin; r["prestigecoin.default"] = () => new PrestigeCoinData();
     r["quest"] = SampleQuest; r["quest.default"] = () => new PersistentUserQuestDataRuntime();
     r["other"] = SampleOther; r["other.default"] = () => new PersistantOtherData();
+    // The shop's records take the clock when made: samples only.
+    r["shopspin"] = SampleShopSpin; r["shopchest"] = SampleShopChest;
+    r["shopgem"] = SampleShopGem; r["shopgold"] = SampleShopGold;
     return r;
   }
 

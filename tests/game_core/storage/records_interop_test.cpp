@@ -39,6 +39,13 @@ void Add(std::vector<Exchange>& out, const std::string& name, std::function<T()>
                  [](const std::string& path) { RuntimeStorage::SaveData(path, T()); }, rewrite});
 }
 
+// A record that takes the clock when made: its sample only.
+template <class T>
+void AddSample(std::vector<Exchange>& out, const std::string& name, std::function<T()> sample) {
+  Add<T>(out, name, sample);
+  out.pop_back();
+}
+
 std::vector<Exchange> Exchanges() {
   std::vector<Exchange> out;
   Add<PersistantLevelData>(out, "level", SampleLevel);
@@ -49,6 +56,10 @@ std::vector<Exchange> Exchanges() {
   Add<PrestigeCoinData>(out, "prestigecoin", SamplePrestigeCoin);
   Add<PersistentUserQuestDataRuntime>(out, "quest", SampleQuest);
   Add<PersistantOtherData>(out, "other", SampleOther);
+  AddSample<ShopSpinDataRuntime>(out, "shopspin", SampleShopSpin);
+  AddSample<ChestRuntime>(out, "shopchest", SampleShopChest);
+  AddSample<ShopGemDataRuntime>(out, "shopgem", SampleShopGem);
+  AddSample<ShopGoldRuntime>(out, "shopgold", SampleShopGold);
   return out;
 }
 
