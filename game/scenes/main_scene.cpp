@@ -18,12 +18,14 @@
 #include "game/core/wallet/coin_system.h"
 #include "game/heroes/hero_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
+#include "game/offers/merchant/merchant_builder.h"
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/core_binding.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/goals_binding.h"
 #include "game/scenes/heroes_binding.h"
+#include "game/scenes/merchant_binding.h"
 #include "game/store/shop_manager.h"
 
 namespace GameScenes {
@@ -104,6 +106,7 @@ void BuildMainScene(lb::Scene& scene) {
   if (Button* heroButton = tabs.menuBar.buttons[0]) HeroTabBuilder::BuildTabBadge(heroButton->Owner(), heroTab);
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
   BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
+  BindMerchant(MerchantBuilder::Build(*managers, *canvasObj), battle, tabs, *wallet);
 }
 
 void Register(lb::SceneManager& scenes) {

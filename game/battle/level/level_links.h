@@ -59,6 +59,9 @@ struct LevelLinks {
   std::function<void(const BigNumber& health)> stageBarAddHealth;
   // The running first-aid kit lowers the new wave's bar.
   std::function<void()> stageBarFirstAid;
+  // After each save of the progress record: the merchant stamps its own
+  // record while a booster runs.
+  std::function<void()> progressSaved;
   std::function<void(float seconds)> bossTimerStart;
   std::function<void()> bossTimerOff;
   std::function<void()> stageTextChanged;

@@ -334,6 +334,7 @@ void LevelManager::SavingDataProgress() {
   BigNumber gold = wallet ? wallet->GetGold() : record->GetCoinTotal();
   record->SetupData(level->stageCurrent, gold, level->timeplayed);
   RuntimeStorage::SaveData(DataPersistantType::LEVEL_DATA, *record);
+  if (level->links.progressSaved) level->links.progressSaved();
 }
 
 lb::Vec2 LevelManager::EnemyPos(int index) const { return links.enemyPos ? links.enemyPos(index) : lb::Vec2{}; }

@@ -29,6 +29,9 @@ struct ArtifactStruct {
   float hero_time_revive = 0;   // revive-time reduction
   float hero_active_skill = 0;  // active-skill damage, used as x (1 + value)
   float time_boss_fight = 0;    // seconds added to every boss countdown
+  float merchant_cost = 0;      // merchant gem price reduction
+  float merchant_duration = 0;  // booster running-time bonus
+  float merchant_limit = 0;     // whole part: gem units added to each day's stock
 };
 
 // Bonus fractions of the bought milestones, 0 until bought. Kept by the

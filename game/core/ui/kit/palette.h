@@ -582,4 +582,20 @@ inline constexpr Color CarrotLeaf = Color::Rgb(0x4CB84A);
 inline constexpr Color RabbitFur = Color::Rgb(0xF4EEE6);
 inline constexpr Color RabbitEar = Color::Rgb(0xF5A9B8);
 
+// The merchant's boosters: their icons on the running badges and in rewards.
+namespace Booster {
+inline constexpr Color BadgeFace = Color::Rgb(0x2B3D66);
+inline constexpr Color Sack = Color::Rgb(0xA8743A);
+inline constexpr Color SackShade = Color::Rgb(0x7A5226);
+inline constexpr Color Tap = Color::Rgb(0xF2D1B3);
+inline constexpr Color TapEdge = Color::Rgb(0x9A6B4A);
+inline constexpr Color Speed = Color::Rgb(0x3DC8FF);
+inline constexpr Color Kit = Color::Rgb(0xF4F6FA);
+inline constexpr Color KitCross = Color::Rgb(0xE52828);
+inline constexpr Color Flame = Color::Rgb(0xFF7A1A);
+inline constexpr Color FlameCore = Color::Rgb(0xFFD24A);
+inline constexpr Color AutoRing = Color::Rgb(0x3CB371);
+inline constexpr Color Screen = Color::Rgb(0x3A4660);
+}  // namespace Booster
+
 }  // namespace Palette
