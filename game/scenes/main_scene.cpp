@@ -19,6 +19,7 @@
 #include "game/core/wallet/coin_system.h"
 #include "game/heroes/hero_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
+#include "game/scenes/artifacts_binding.h"
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/core_binding.h"
@@ -102,6 +103,9 @@ void BuildMainScene(lb::Scene& scene) {
   if (Button* heroButton = tabs.menuBar.buttons[0]) HeroTabBuilder::BuildTabBadge(heroButton->Owner(), heroTab);
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
   BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
+  // The artifacts: the manager, the tab's page and the prestige popup.
+  ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
+  BindArtifacts(artifacts, battle.level.level);
 
   // The owned chests (the shop's record) drive the menu bar's shop button.
   ShopRecords::LoadDataUserShopChest();
