@@ -199,8 +199,10 @@ void BuildHeader(SceneObject* root, ArtifactUITabControl* tab) {
   // The crystals the cards and the add button are priced in.
   SceneObject* wallet = UiKit::Place("Crystals", header, {1, 0.5f}, {-230, 0}, {420, 100});
   UiKit::Image(wallet, UiSprites::Panel, {.color = Palette::TextOutline.WithAlpha(0.6f), .sliced = true});
+  SceneObject* crystalIcon = UiKit::Place("Icon", wallet, {0, 0.5f}, {56, 0}, {68, 68});
+  UiKit::Picture(crystalIcon, UiSprites::IconCrystal);
   lb::Text* crystals = UiKit::Label(wallet, "Text", "0", {.size = UiKit::TypeSize::TopBar, .color = Palette::Crystal,
-      .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0.5f}, {0, 0}, {380, 80});
+      .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0.5f}, {36, 0}, {300, 80});
   crystals->richText = true;
   wallet->AddComponent<CrystalLabel>()->text = lb::Ref<lb::Text>(crystals);
 
@@ -433,7 +435,8 @@ ArtifactEffectCanvasControl* BuildCinematic(SceneObject& artifactCanvas) {
                                    {0, -300}, {900, 70});
   newLine->richText = true;
   canvas->_newArtifactText = lb::Ref<lb::Text>(newLine);
-  SceneObject* lines = UiKit::Place("UpgradeTexts", root, {0.5f, 0.5f}, {0, -300}, {900, 300});
+  // Under the caption: its top edge 60 below the caption's centre.
+  SceneObject* lines = UiKit::Place("UpgradeTexts", root, {0.5f, 0.5f}, {0, -410}, {900, 300});
   for (int j = 0; j < kLines; ++j) {
     lb::Text* t = UiKit::Label(lines, "Line" + std::to_string(j), "", {.size = UiKit::TypeSize::Small},
                                {0.5f, 1}, {0, -30 - 48.0f * static_cast<float>(j)}, {900, 46});

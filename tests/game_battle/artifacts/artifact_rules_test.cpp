@@ -130,9 +130,13 @@ TEST_F(ArtifactTest, LevelUpPricesByLevel) {
 // A capped line keeps its value; the artifact still gains its level, its
 // other lines grow and the price is taken.
 TEST_F(ArtifactTest, ACappedLineStaysWhileTheLevelIsPaid) {
-  const float nearCap = 0.35f - 0.0025f;
-  ArtifactDataEntity a({{A::HERO_COST_LEVEL_UP, nearCap}, {A::GOLD_DROP, 0.1f}}, 3);
+  ArtifactDataEntity a({{A::HERO_COST_LEVEL_UP, 0}, {A::GOLD_DROP, 0.1f}}, 3);
   Start({.crystals = 100, .artifacts = {a}});
+  // Half a step below the kind's cap: one more step would pass it.
+  const ArtifactData& cost = *Manager().GetArtifactDataByType(A::HERO_COST_LEVEL_UP);
+  const float nearCap = cost.maxInfo - cost.upgradeInfo / 2;
+  Saved().artifactList[0].list[0].value = nearCap;
+  Manager().CalculateRuntimeDataTotal();
   OpenTab();
   ArtifactContainerControl& card = *Tab().Cards().front();
   PressUpgrade(card);
