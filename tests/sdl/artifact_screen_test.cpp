@@ -31,13 +31,10 @@ namespace lb {
 namespace {
 namespace fs = std::filesystem;
 
-class ArtifactScreenTest : public ::testing::Test {
+class ArtifactScreenTest : public MainSceneWindowTest {
  protected:
   void SetUp() override {
-    dir = PrepareGameFolder("lb_artifact_screen", "artifact-screen-test");
-    app = OpenGameWindow({}, [this] {
-      GamePrefs::UseFolder(dir / "data");
-      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
+    OpenMainScene("lb_artifact_screen", "artifact-screen-test", [] {
       StaticVariable::SavePlayerPref(MenuUIControl::ARTIFACT, 1);
       // A run past the prestige stage with crystals to spend.
       PersistantLevelData level;
@@ -50,16 +47,6 @@ class ArtifactScreenTest : public ::testing::Test {
     ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
     Step(150);  // the loader leaves and the canvases come on
   }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir / "data", ec);
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
-  }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
-  void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
   void ClickObject(const Ref<SceneObject>& o) {
     ASSERT_TRUE(o && o->ActiveInHierarchy());
     Click(ScreenCenter(RectOf(*o)));
@@ -68,15 +55,7 @@ class ArtifactScreenTest : public ::testing::Test {
     Rect r = ScreenRect(RectOf(const_cast<SceneObject&>(o)));
     return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
   }
-  std::string Save(const std::string& name) {
-    std::string path = (dir / "shots" / (name + ".png")).string();
-    app->Screenshot(path);
-    return path;
-  }
   ArtifactUITabControl& Tab() { return ArtifactManager::Instance()->artifactUITab.Get(); }
-
-  fs::path dir;
-  std::unique_ptr<SdlWindowApp> app;
 };
 
 TEST_F(ArtifactScreenTest, FreeArtifactItsCinematicALevelAndThePrestigePopup) {
