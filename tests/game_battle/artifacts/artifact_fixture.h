@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/platform/analytics.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/core/balance/default_value.h"
@@ -117,6 +118,15 @@ class ArtifactTest : public game_test::GameTest {
     int n = 0;
     for (auto& t : Cinematic()->_upgradeArtifactTexts) n += t->Owner().ActiveInHierarchy() ? 1 : 0;
     return n;
+  }
+  // The crystal amounts of the cash-flow events of a source, in order.
+  std::vector<int64_t> CrystalSpends(const std::string& source) {
+    std::vector<int64_t> values;
+    for (const lb::AnalyticsEvent& e : driver->GetEngine().Service<lb::Analytics>().EventsNamed("e_inGameCashflow"))
+      if (std::get<std::string>(e.params.at(0).value) == source && std::get<std::string>(e.params.at(1).value) ==
+          "crystal" && std::get<std::string>(e.params.at(3).value) == "Spend")
+        values.push_back(std::get<int64_t>(e.params.at(2).value));
+    return values;
   }
   static ArtifactDataEntity Line(ArtifactType type, float value, int level) {
     return ArtifactDataEntity({{type, value}}, level);

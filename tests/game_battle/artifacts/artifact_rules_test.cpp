@@ -73,6 +73,7 @@ TEST_F(ArtifactTest, TheFirstArtifactIsFreeThenEachIsPaidOnce) {
   Click(*tab.addArtifactBtn);
   EXPECT_EQ(Saved().GetArtifactTime(), 3);
   EXPECT_EQ(Wallet().crystal, BigNumber(100 - 7));
+  EXPECT_EQ(CrystalSpends("unlock_artifact"), (std::vector<int64_t>{3, 7})) << "the free one sends none";
   // The saved record holds what the cards show.
   auto reread = RuntimeStorage::ReadData<PersistantArtifactData>(DataPersistantType::ARTIFACT_DATA);
   EXPECT_EQ(reread.GetArtifactTime(), 3);
@@ -108,7 +109,9 @@ TEST_F(ArtifactTest, LevelUpPricesByLevel) {
   ArtifactContainerControl& card = *Tab().Cards().front();
   const std::pair<int, int> cases[] = {{1, 4},        {10, 121},      {11, 748},       {20, 3031},
                                        {21, 21296},   {40, 206763},   {41, 9335088},   {49, 18750000}};
+  std::vector<int64_t> paid;
   for (auto [level, price] : cases) {
+    paid.push_back(price);
     SCOPED_TRACE("level " + std::to_string(level));
     card.artifactConnect->level = level;
     SetCrystals(price - 1);
@@ -120,6 +123,7 @@ TEST_F(ArtifactTest, LevelUpPricesByLevel) {
     EXPECT_EQ(card.artifactConnect->level, level + 1);
     EXPECT_EQ(Wallet().crystal, BigNumber::ZERO);
   }
+  EXPECT_EQ(CrystalSpends("upgrade_artifact"), paid);
   EXPECT_EQ(card.btnUpgrade->maxText->Owner().ActiveInHierarchy(), true) << "level 50 shows the maximum";
   SetCrystals(1000);
   PressUpgrade(card);
