@@ -62,9 +62,17 @@ TEST_F(ArtifactScreenTest, FreeArtifactItsCinematicALevelAndThePrestigePopup) {
   // The artifact button of the menu bar, then the handle: full screen.
   Click({TabsBuilder::kButtonWidth * 3.5f, 1830});
   Step(40);
+  ArtifactUITabControl& tab = Tab();
+  {
+    // MINI: the header's prestige button and the add button below it.
+    Shot mini(Save("artifact_tab_mini"));
+    ASSERT_TRUE(mini.s);
+    Rect button = Inner(tab.prestigeBtn->Owner(), 16);
+    EXPECT_GT(button.y, 1320);
+    EXPECT_GT(CountNear(mini, button, Palette::Secondary, 50), Samples(button) / 3);
+  }
   Click({540, 1368});
   Step(40);
-  ArtifactUITabControl& tab = Tab();
   ASSERT_TRUE(tab.Owner().ActiveInHierarchy());
   std::string tabPath = Save("artifact_tab");
   Shot tabShot(tabPath);
