@@ -256,8 +256,9 @@ lb::Routine LightningShockControl::ShakeMultilyInside(lb::Ref<lb::RectTransform>
     left -= lb::Time::DeltaTime();
     if (rect.IsEmpty()) co_return;
     rect->SetAnchoredPosition(p + lb::Vec2{Jitter(s), Jitter(s)});
+    // A jump every 0.05 s, the time left counted in frames: the shake
+    // outlasts its timer, a slow tremble rather than a buzz.
     co_await WaitForSecondCache::GetWFSCache(0.05f);
-    left -= 0.05f;
   }
   if (!rect.IsEmpty()) rect->SetAnchoredPosition(p);
 }
