@@ -188,6 +188,16 @@ TEST_F(ArtifactTest, EveryTenthLevelAddsANewKindOfLine) {
     EXPECT_EQ(shock.lightAround->color, ArtifactContainerControl::GetColorLightByLevel(from + 1));
     FinishCinematic();
   }
+  // Six fragments fly out at about 60, 120, ..., 360 degrees, each within
+  // 10 % of its angle.
+  const FragmentArtifactControl& fragments = Cinematic()->pedestal->_lightningShock->_fragments.Get();
+  ASSERT_EQ(fragments.frags.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    const float expected = 60.0f * static_cast<float>(i + 1);
+    const lb::Vec2 d = fragments.GetDirectByIndex(i);
+    const float towards = std::cos(expected * 3.14159265f / 180) * d.x + std::sin(expected * 3.14159265f / 180) * d.y;
+    EXPECT_GE(towards, std::cos(expected * 0.1f * 3.14159265f / 180) - 1e-5f) << "fragment " << i;
+  }
 }
 
 // The live bonus record reaches what each kind changes, including values
