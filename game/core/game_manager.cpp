@@ -33,7 +33,7 @@ struct ShakeRest {
 };
 std::map<uint64_t, ShakeRest>& Shakes() { return GameSession::Current().Get<std::map<uint64_t, ShakeRest>>(); }
 
-bool IsSceneLoaded(std::shared_ptr<lb::AsyncOperation> op) { return !op || op->isDone; }
+bool IsSceneLoaded(const lb::AsyncOperation* op) { return !op || op->isDone; }
 }  // namespace
 
 void GameManager::ReadCoreRecords() {
@@ -129,7 +129,10 @@ void GameManager::ChangeState(GameState newState, EffectPopup eff) {
 lb::Routine GameManager::LoadEffectCamScene(EffectPopup eff, bool isBefore) {
   auto& scenes = lb::Engine::Current().Scenes();
   auto op = scenes.LoadAsync(kEffectCamScene, lb::LoadMode::Additive);
-  co_await lb::WaitUntil([op] { return IsSceneLoaded(op); });
+  // The predicate holds a plain pointer (the frame keeps `op`): g++ 12
+  // releases a shared_ptr captured by a predicate twice.
+  const lb::AsyncOperation* loading = op.get();
+  co_await lb::WaitUntil([loading] { return IsSceneLoaded(loading); });
   lb::Scene* fx = scenes.ByBuildIndex(kEffectCamScene);
   if (fx && !fx->Roots().empty()) {
     lb::SceneObject* root = fx->Roots().front().get();

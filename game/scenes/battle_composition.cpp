@@ -5,6 +5,8 @@
 // achievements.
 #include "game/scenes/battle_composition.h"
 
+#include "game/heroes/artifacts/artifact_builder.h"
+
 #include "game/scenes/battle_binding.h"
 #include "game/scenes/common_templates_builder.h"
 #include "game/scenes/game_scenes.h"
@@ -129,7 +131,12 @@ void BindGameManager(GameManager& gm, const BattleRefs& refs) {
 }
 
 void RegisterBattleScenes(lb::SceneManager& scenes) {
-  scenes.Register(kEffectCam, "EffectCam", &LevelSceneBuilder::BuildEffectCamScene);
+  scenes.Register(kEffectCam, "EffectCam", [](lb::Scene& scene) {
+    LevelSceneBuilder::BuildEffectCamScene(scene);
+    for (const auto& root : scene.Roots())
+      if (auto* control = root->GetComponent<EffectCamControl>())
+        if (lb::SceneObject* canvas = control->_artifactCanvas.TryGet()) ArtifactBuilder::BuildCinematic(*canvas);
+  });
 }
 
 }  // namespace GameScenes

@@ -25,6 +25,7 @@
 #include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/archiment_data.h"
 #include "game/goals/daily_quest_static.h"
+#include "game/heroes/artifacts/artifact_data.h"
 #include "game/offers/merchant/merchant_static.h"
 #include "game/store/shop_static.h"
 
@@ -55,6 +56,7 @@ void Prepare(lb::Assets& assets) {
   ArchimentDataStatic::Register(assets);
   ShopStatics::Register(assets);
   MerchantStaticDatas::Register(assets);
+  ArtifactDatabase::Register(assets);
   // Read by the formulas and by the stage loop's builder with readers of
   // their own.
   assets.DeclareReadElsewhere("balance.json");

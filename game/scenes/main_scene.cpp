@@ -19,6 +19,7 @@
 #include "game/heroes/hero_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
 #include "game/offers/merchant/merchant_builder.h"
+#include "game/scenes/artifacts_binding.h"
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/core_binding.h"
@@ -107,6 +108,9 @@ void BuildMainScene(lb::Scene& scene) {
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
   BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
   BindMerchant(MerchantBuilder::Build(*managers, *canvasObj), battle, tabs, *wallet);
+  // The artifacts: the manager, the tab's page and the prestige popup.
+  ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
+  BindArtifacts(artifacts, battle.level.level);
 }
 
 void Register(lb::SceneManager& scenes) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game in the real window, as the app runs it, for the screen tests.
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,7 +14,10 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/sdl_window.h"
+#include "game/core/prefs/game_prefs.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/scenes/game_scenes.h"
+#include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 
 namespace lb {
@@ -57,5 +61,38 @@ inline std::unique_ptr<SdlWindowApp> OpenGameWindow(WindowOptions options = {},
   app->GetEngine().Scenes().LoadNow(GameScenes::kBoot);
   return app;
 }
+
+// A test in the main scene of the real window: the intro counts as played,
+// `seed` stores what the test needs before the boot, the save folder goes
+// at the end (the PNGs stay for a look).
+class MainSceneWindowTest : public ::testing::Test {
+ protected:
+  void OpenMainScene(const std::string& name, const char* deviceId, const std::function<void()>& seed = {}) {
+    dir = PrepareGameFolder(name, deviceId);
+    app = OpenGameWindow({}, [this, &seed] {
+      GamePrefs::UseFolder(dir / "data");
+      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
+      if (seed) seed();
+    });
+  }
+  void TearDown() override {
+    app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir / "data", ec);
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
+  void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
+  std::string Save(const std::string& name) {
+    std::string path = (dir / "shots" / (name + ".png")).string();
+    app->Screenshot(path);
+    return path;
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<SdlWindowApp> app;
+};
 
 }  // namespace lb

@@ -310,6 +310,8 @@ void WeaponManager::SetSkillByUI(int skillIndex, bool isSaving) {
 
 void WeaponManager::RefreshDamage() { damage = Formulas::DpsWeapon(level); }
 
+void WeaponManager::RefreshCostLevelUp() { costLevelUp = Formulas::UpgradeWeaponCostPerLevel(level); }
+
 WeaponUpgrade WeaponManager::PriceOfMode(UpgradeMode mode) {
   const BigNumber gold = FormulaSources::Gold();
   const int from = FormulaSources::WeaponLevel();

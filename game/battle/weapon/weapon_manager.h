@@ -95,6 +95,8 @@ class WeaponManager : public Singleton<WeaponManager>, public ICalculateTimeCool
   // the per-level prices added while the gold lasts, at most 10 for TEN_TIME.
   static WeaponUpgrade PriceOfMode(UpgradeMode mode);
   void RefreshDamage();
+  // The price of the next level, worked out again (a bonus changed it).
+  void RefreshCostLevelUp();
   void TurnOnAutoTapMode() { weaponShootFast = true; }
   void TurnOffAutoTapMode() { weaponShootFast = false; }
   // Starts auto-shoot when "dragon_autoshoot" is 1, else stops it.

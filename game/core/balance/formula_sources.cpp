@@ -13,6 +13,34 @@ T Read(const F& reader, T neutral) {
 
 }  // namespace
 
+float* ArtifactStruct::Field(ArtifactType type) {
+  using A = ArtifactType;
+  switch (type) {
+    case A::HERO_BASE_DAMAGE: return &hero_base_damage;
+    case A::HERO_BASE_HP: return &hero_base_hp;
+    case A::HERO_COST_LEVEL_UP: return &hero_cost_level_up;
+    case A::HERO_TIME_REVIVE: return &hero_time_revive;
+    case A::HERO_CRIT_DAMAGE: return &hero_crit_damage;
+    case A::HERO_CRIT_CHANCE: return &hero_crit_chance;
+    case A::HERO_PASSIVE_SKILL_DMG: return &hero_passive_skill_dmg;
+    case A::HERO_ACTIVE_SKILL_DMG: return &hero_active_skill;
+    case A::ENEMY_DAMAGE: return &enemy_damage;
+    case A::ENEMY_HP: return &enemy_hp;
+    case A::TIME_BOSS_FIGHT: return &time_boss_fight;
+    case A::ENEMY_EFFECT_DURATION: return &enemy_effect_duration;
+    case A::GOLD_DROP: return &gold_drop;
+    case A::MYSTIC_BOX_APPEAR: return &mystic_box_appear;
+    case A::GOLD_FROM_MYSTIC: return &gold_from_mystic;
+    case A::WEAPON_BASE_TAP_DAMAGE: return &weapon_tap_damage;
+    case A::WEAPON_SKILL_DAMAGE: return &weapon_skill_damage;
+    case A::WEAPON_COST_LEVEL_UP: return &weapon_cost_level_up;
+    case A::MERCHANT_COST: return &merchant_cost;
+    case A::MERCHANT_DURATION: return &merchant_duration;
+    case A::MERCHANT_LIMIT: return &merchant_limit;
+    default: return nullptr;
+  }
+}
+
 FormulaSources::Readers& FormulaSources::Install() { return Current(); }
 
 const ArtifactStruct& FormulaSources::Artifact() {

@@ -12,26 +12,48 @@
 #include <string>
 
 #include "game/core/balance/big_number.h"
+#include "game/core/storage/save_enums.h"
 
 // Bonus fractions summed over the owned artifacts (0.1 is +10 %), 0 when no
-// artifact gives them. Kept by the artifact manager as its `runtimeData`.
+// artifact gives them; `time_boss_fight` is in seconds and `merchant_limit`
+// a count. Kept by the artifact manager as its `runtimeData`; the fields are
+// read directly, each by the formula or fighter its comment names.
 struct ArtifactStruct {
-  float hero_cost_level_up = 0;    // hero level-up price reduction
-  float weapon_cost_level_up = 0;  // weapon level-up price reduction
-  float weapon_tap_damage = 0;     // tap-weapon damage bonus
-  float enemy_hp = 0;              // enemy HP reduction
-  float enemy_damage = 0;          // enemy damage reduction
-  float gold_drop = 0;             // enemy gold bonus
-  float hero_base_damage = 0;
-  float hero_base_hp = 0;
-  float hero_crit_chance = 0;
-  float hero_crit_damage = 0;
-  float hero_time_revive = 0;   // revive-time reduction
-  float hero_active_skill = 0;  // active-skill damage, used as x (1 + value)
-  float time_boss_fight = 0;    // seconds added to every boss countdown
-  float merchant_cost = 0;      // merchant gem price reduction
-  float merchant_duration = 0;  // booster running-time bonus
-  float merchant_limit = 0;     // whole part: gem units added to each day's stock
+  float hero_base_damage = 0;        // hero damage factor, added
+  float hero_base_hp = 0;            // hero HP factor, added
+  float hero_cost_level_up = 0;      // hero level-up price reduction
+  float hero_time_revive = 0;        // revive-time reduction
+  float hero_crit_damage = 0;        // hero and skill crit damage, added
+  float hero_crit_chance = 0;        // hero and skill crit chance, added
+  float hero_passive_skill_dmg = 0;  // kept, read by nothing
+  float hero_active_skill = 0;       // active-skill damage, used as x (1 + value)
+  float enemy_damage = 0;            // enemy damage reduction
+  float enemy_hp = 0;                // enemy HP reduction
+  float time_boss_fight = 0;         // seconds added to every boss countdown
+  float enemy_effect_duration = 0;   // kept, read by nothing
+  float gold_drop = 0;               // enemy gold bonus
+  float mystic_box_appear = 0;       // kept, read by nothing
+  float gold_from_mystic = 0;        // mystery gold offer bonus
+  float weapon_tap_damage = 0;       // tap-weapon damage bonus
+  float weapon_skill_damage = 0;     // kept, read by nothing
+  float weapon_cost_level_up = 0;    // weapon level-up price reduction
+  float merchant_cost = 0;           // merchant price reduction
+  float merchant_duration = 0;       // booster time bonus
+  float merchant_limit = 0;          // whole part: extra daily buys of gem rows
+
+  // The field a kind feeds; null for the kinds that have none
+  // (GREEN_CRYSTAL_FROM_MYSTIC and HERO_BASE_DAMAGE_BOSS onwards).
+  float* Field(ArtifactType type);
+  const float* Field(ArtifactType type) const { return const_cast<ArtifactStruct*>(this)->Field(type); }
+  // The field of that kind; 0 for a kind without one.
+  float GetRuntimeValAAtifact(ArtifactType type) const {
+    const float* f = Field(type);
+    return f ? *f : 0.0f;
+  }
+  // Sets the field of that kind; nothing for a kind without one.
+  void SetRuntimeValAArtifact(ArtifactType type, float value) {
+    if (float* f = Field(type)) *f = value;
+  }
 };
 
 // Bonus fractions of the bought milestones, 0 until bought. Kept by the

@@ -79,6 +79,39 @@ enum class ArtifactType : int32_t {
   WEAPON_GOLD_DROP_MYSTERY = 28,
 };
 constexpr lb::NrbfInfo NrbfInfoOf(ArtifactType) { return {.name = "ArtifactType"}; }
+// Names as the artifact data assets write them.
+inline constexpr auto kArtifactTypeNames = lb::MakeEnumNames<ArtifactType>({
+    {"HERO_BASE_DAMAGE", ArtifactType::HERO_BASE_DAMAGE},
+    {"HERO_BASE_HP", ArtifactType::HERO_BASE_HP},
+    {"HERO_COST_LEVEL_UP", ArtifactType::HERO_COST_LEVEL_UP},
+    {"HERO_TIME_REVIVE", ArtifactType::HERO_TIME_REVIVE},
+    {"HERO_CRIT_DAMAGE", ArtifactType::HERO_CRIT_DAMAGE},
+    {"HERO_CRIT_CHANCE", ArtifactType::HERO_CRIT_CHANCE},
+    {"HERO_PASSIVE_SKILL_DMG", ArtifactType::HERO_PASSIVE_SKILL_DMG},
+    {"HERO_ACTIVE_SKILL_DMG", ArtifactType::HERO_ACTIVE_SKILL_DMG},
+    {"ENEMY_DAMAGE", ArtifactType::ENEMY_DAMAGE},
+    {"ENEMY_HP", ArtifactType::ENEMY_HP},
+    {"TIME_BOSS_FIGHT", ArtifactType::TIME_BOSS_FIGHT},
+    {"ENEMY_EFFECT_DURATION", ArtifactType::ENEMY_EFFECT_DURATION},
+    {"GOLD_DROP", ArtifactType::GOLD_DROP},
+    {"MYSTIC_BOX_APPEAR", ArtifactType::MYSTIC_BOX_APPEAR},
+    {"GOLD_FROM_MYSTIC", ArtifactType::GOLD_FROM_MYSTIC},
+    {"GREEN_CRYSTAL_FROM_MYSTIC", ArtifactType::GREEN_CRYSTAL_FROM_MYSTIC},
+    {"WEAPON_BASE_TAP_DAMAGE", ArtifactType::WEAPON_BASE_TAP_DAMAGE},
+    {"WEAPON_SKILL_DAMAGE", ArtifactType::WEAPON_SKILL_DAMAGE},
+    {"WEAPON_COST_LEVEL_UP", ArtifactType::WEAPON_COST_LEVEL_UP},
+    {"MERCHANT_COST", ArtifactType::MERCHANT_COST},
+    {"MERCHANT_DURATION", ArtifactType::MERCHANT_DURATION},
+    {"MERCHANT_LIMIT", ArtifactType::MERCHANT_LIMIT},
+    {"HERO_BASE_DAMAGE_BOSS", ArtifactType::HERO_BASE_DAMAGE_BOSS},
+    {"HERO_ATTACK_SPEED", ArtifactType::HERO_ATTACK_SPEED},
+    {"HERO_ACTIVE_SKILL_COOLDOWN", ArtifactType::HERO_ACTIVE_SKILL_COOLDOWN},
+    {"GOLD_DROP_BOSS", ArtifactType::GOLD_DROP_BOSS},
+    {"WEAPON_CRIT_DAMAGE", ArtifactType::WEAPON_CRIT_DAMAGE},
+    {"WEAPON_CRIT_CHANCE", ArtifactType::WEAPON_CRIT_CHANCE},
+    {"WEAPON_GOLD_DROP_MYSTERY", ArtifactType::WEAPON_GOLD_DROP_MYSTERY},
+});
+static_assert(kArtifactTypeNames.NamesEachOnce(ArtifactType::HERO_BASE_DAMAGE, ArtifactType::WEAPON_GOLD_DROP_MYSTERY));
 
 // The daily-quest kinds; None is never used by a quest.
 enum class QuestId : int32_t {

@@ -168,6 +168,20 @@ void SeedRun() {
   other.SetData(kLostBossStage);
   RuntimeStorage::SaveData(DataPersistantType::OTHER_DATA, other);
   StaticVariable::SavePlayerPref("dot_milestone", 1);
+  PersistantArtifactData artifacts;
+  artifacts.AddArtifact(ArtifactDataEntity({{ArtifactType::GOLD_DROP, 0.25f}, {ArtifactType::ENEMY_HP, 0.02f}}, 12));
+  RuntimeStorage::SaveData(DataPersistantType::ARTIFACT_DATA, artifacts);
+}
+
+// Artifacts survive the prestige whatever step it was killed at: the record
+// is untouched and the bonus is rebuilt from it.
+void ExpectSeedArtifacts() {
+  const PersistantArtifactData& saved = RuntimeStorage::persistantArtifactData();
+  ASSERT_EQ(saved.GetArtifactTime(), 1);
+  EXPECT_EQ(saved.artifactList[0].level, 12);
+  EXPECT_EQ(saved.artifactList[0].list.size(), 2u);
+  EXPECT_FLOAT_EQ(FormulaSources::Artifact().gold_drop, 0.25f);
+  EXPECT_FLOAT_EQ(FormulaSources::Artifact().enemy_hp, 0.02f);
 }
 
 // The child: seeds the run, reports the crystals a prestige pays now over
@@ -249,6 +263,7 @@ TEST_F(PrestigeTest, KilledAtEachStepTheNextStartFinishesIt) {
     const PersistantLevelData& level = *RuntimeStorage::persistantLevelData();
     PersistantHeroData heroes = RuntimeStorage::ReadData<PersistantHeroData>(DataPersistantType::HERO_DATA);
     EXPECT_FALSE(fs::exists(PrestigePendingRecord::Path()));
+    ExpectSeedArtifacts();
     if (point == P::STARTED) {
       EXPECT_EQ(Wallet().crystal.ToDouble(), kSeedCrystal);
       EXPECT_EQ(level.GetStage(), kStage);

@@ -598,4 +598,21 @@ inline constexpr Color AutoRing = Color::Rgb(0x3CB371);
 inline constexpr Color Screen = Color::Rgb(0x3A4660);
 }  // namespace Booster
 
+// The artifacts: relic pictures, the pedestal and the cinematic's light.
+inline constexpr Color RelicStone = Color::Rgb(0x2B3654);
+inline constexpr Color RelicStoneLit = Color::Rgb(0x3E4D75);
+inline constexpr Color RelicSkull = Color::Rgb(0xE8E2D4);
+inline constexpr Color RelicHorn = Color::Rgb(0x9C3A3A);
+inline constexpr Color RelicBag = Color::Rgb(0xB07A3A);
+inline constexpr Color RelicBagTie = Color::Rgb(0x6E4420);
+inline constexpr Color PedestalTop = Color::Rgb(0x8E9BB8);
+inline constexpr Color PedestalSide = Color::Rgb(0x56627F);
+inline constexpr Color PedestalShade = Color::Rgb(0x36405A);
+inline constexpr Color Lightning = Color::Rgb(0xFFF6A8);
+inline constexpr Color LightningCore = Color::Rgb(0xFFFFFF);
+inline constexpr Color LightningHalo = Color::Rgb(0x8FD8FF, 0.55f);
+inline constexpr Color CinematicSkyTop = Color::Rgb(0x0E1426);
+inline constexpr Color CinematicSkyBottom = Color::Rgb(0x27375A);
+inline constexpr Color HappyText = Color::Rgb(0xFFE27A);
+
 }  // namespace Palette

@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/ui/widgets/button_control.h"
 #include "game/core/ui/widgets/motion_effects.h"
 #include "game/core/ui/widgets/scroll_function_panel.h"
@@ -41,5 +42,14 @@ const lb::TemplatePtr& LevelUpArrowTemplate();
 // "DailyLogin" and "StarterPack" (icons, each with a Button the composition
 // binds to its offer), "BtnScroll1" (expand), "BtnScroll0" (collapse).
 ScrollFunctionPanel* BuildScrollFunctionPanel(lb::SceneObject* parent);
+
+// A vertical list that scrolls: "Scroll" (masked, stretched over `parent`
+// inside the insets) with its "Content", whose rows stack from the top with
+// the row margin and which grows with them.
+struct ScrollList {
+  lb::ScrollView* scroll = nullptr;
+  lb::SceneObject* content = nullptr;
+};
+ScrollList BuildScrollList(lb::SceneObject* parent, float left, float bottom, float right, float top);
 
 }  // namespace WidgetBuilders
