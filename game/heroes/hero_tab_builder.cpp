@@ -365,26 +365,9 @@ HeroTabRefs BuildPanel(SceneObject& parent) {
   auto* tab = root->AddComponent<HeroUITabControl>();
   refs.tab = lb::Ref<HeroUITabControl>(tab);
 
-  SceneObject* view = lb::CreateUiObject("Scroll", root);
-  lb::RectOf(*view).Stretch({0, 0}, {1, 1}, 16, 16, 16, 16);
-  view->AddComponent<lb::RectMask>();
-  auto* catcher = view->AddComponent<lb::Image>();
-  catcher->color = lb::Color::Clear();
-  auto* scroll = view->AddComponent<lb::ScrollView>();
-  SceneObject* content = lb::CreateUiObject("Content", view);
-  lb::RectTransform& cr = lb::RectOf(*content);
-  cr.SetAnchors({0, 1}, {1, 1});
-  cr.SetPivot({0.5f, 1});
-  cr.SetAnchoredPosition({0, 0});
-  cr.SetSizeDelta({0, 0});
-  auto* vertical = content->AddComponent<lb::VerticalLayoutGroup>();
-  vertical->spacing = UiKit::Margin::Row;
-  vertical->padding = {0, 0, 8, UiKit::Margin::Panel};
-  vertical->childAlignment = TextAnchor::UpperCenter;
-  auto* fitter = content->AddComponent<lb::ContentSizeFitter>();
-  fitter->verticalFit = lb::ContentSizeFitter::Fit::PreferredSize;
-  scroll->content = lb::Ref<lb::RectTransform>(&cr);
-  scroll->movementType = lb::ScrollView::Movement::Clamped;
+  UiKit::ScrollListParts scrollList = UiKit::ScrollList(root, 16, 16, 16, 16);
+  SceneObject* content = scrollList.content;
+  lb::ScrollView* scroll = scrollList.scroll;
   tab->scrollTab = lb::Ref<lb::ScrollView>(scroll);
 
   BuildWeaponPanel(content, tab);

@@ -47,11 +47,13 @@ TEST_F(BootTest, FirstStartCreatesExactlyTheCoreRecordsAndASecondStartKeepsThem)
   auto fileOf = [](DataPersistantType type) {
     return RuntimeStorage::FileName("driver-device", RuntimeStorage::LogicalName(type));
   };
-  // The seven core records, and besides them only the battle's own records
-  // and the analytics log.
+  // The seven core records, and besides them only the battle's and the
+  // milestones' own records and the analytics log.
   std::set<std::string> core, allowed = {fileOf(DataPersistantType::QUEST_DATA),
                                          fileOf(DataPersistantType::ARCHIMENT_DATA),
-                                         fileOf(DataPersistantType::SHOP_CHEST_DATA), "analytics.jsonl"};
+                                         fileOf(DataPersistantType::SHOP_CHEST_DATA),
+                                         fileOf(DataPersistantType::MILE_STONE_DATA),
+                                         fileOf(DataPersistantType::MILE_STONE_REGISTER_DATA), "analytics.jsonl"};
   for (auto type : kCoreRecords) core.insert(fileOf(type));
   auto first = ReadFolder(dir);
   for (const auto& name : core) EXPECT_TRUE(first.count(name)) << "missing core record " << name;
