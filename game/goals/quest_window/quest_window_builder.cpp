@@ -112,10 +112,10 @@ DailyQuestComponentControll* BuildDailyRow(SceneObject* parent, int i) {
   UiKit::Picture(stamp, kStamp);
   stamp->SetActive(false);
   lb::Text* title = UiKit::Label(row, "Title", "", {.size = UiKit::TypeSize::Body, .align = TextAnchor::MiddleLeft,
-      .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest}, {0, 1}, {430, -44}, {460, 50});
+      .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest}, {0, 1}, {395, -44}, {390, 50});
   lb::Text* reward = UiKit::Label(row, "Reward", "", {.size = UiKit::TypeSize::Body, .color = Palette::Gem,
       .align = TextAnchor::MiddleRight, .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest},
-      {1, 1}, {-400, -44}, {150, 50});
+      {1, 1}, {-345, -44}, {110, 50});
   lb::Image* bar = UiKit::Bar(row, "Progress", {0, 0}, {430, 50}, {460, 40}, Palette::Primary);
   lb::Text* progress = UiKit::Label(row, "ProgressText", "", {.size = UiKit::TypeSize::Small,
       .minSize = UiKit::TypeSize::Smallest}, {0, 0}, {430, 50}, {460, 40});
@@ -148,13 +148,13 @@ ArchimentComponentControll* BuildArchimentRow(SceneObject* parent, ArchimentType
   SceneObject* iconObj = UiKit::Place("Icon", row, {0, 0.5f}, {90, 4}, {76, 76});
   lb::RawImage* icon = UiKit::Picture(iconObj, "");
   lb::Text* title = UiKit::Label(row, "Title", "", {.size = UiKit::TypeSize::Body, .align = TextAnchor::MiddleLeft,
-      .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest}, {0, 1}, {430, -36}, {460, 46});
+      .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest}, {0, 1}, {395, -36}, {390, 46});
   lb::Text* description = UiKit::Label(row, "Description", "", {.size = UiKit::TypeSize::Small,
       .color = Palette::DisabledText, .bold = false, .align = TextAnchor::MiddleLeft, .outline = UiKit::Outline::None,
       .minSize = UiKit::TypeSize::Smallest}, {0, 1}, {430, -82}, {460, 40});
   lb::Text* reward = UiKit::Label(row, "Reward", "", {.size = UiKit::TypeSize::Body, .color = Palette::Gem,
       .align = TextAnchor::MiddleRight, .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest},
-      {1, 1}, {-400, -36}, {150, 46});
+      {1, 1}, {-345, -36}, {110, 46});
   lb::Image* bar = UiKit::Bar(row, "Progress", {0, 0}, {430, 44}, {460, 40}, Palette::Gold);
   lb::Text* progress = UiKit::Label(row, "ProgressText", "", {.size = UiKit::TypeSize::Small,
       .minSize = UiKit::TypeSize::Smallest}, {0, 0}, {430, 44}, {460, 40});

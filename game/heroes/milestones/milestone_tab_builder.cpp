@@ -74,7 +74,7 @@ SceneObject* BuildRow(SceneObject* parent) {
   lb::RawImage* icon = UiKit::Picture(iconObj, GroupIcon(0));
   lb::Text* description = UiKit::Label(row, "Description", "", {.size = UiKit::TypeSize::Body,
       .align = TextAnchor::MiddleLeft, .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest},
-      {0, 0.5f}, {420, 0}, {440, 140});
+      {0, 0.5f}, {440, 0}, {480, 150});
   // Over the row but under the buttons: a locked row is dimmed, its
   // description still readable.
   SceneObject* locked = UiKit::Place("Locked", row, {0.5f, 0.5f}, {0, 0}, {kRowWidth, kRowHeight});
