@@ -100,6 +100,9 @@ TEST_F(QuestWindowScreenTest, ThreeTabsAndAMilestoneBoughtWithGold) {
 
   Click({TabsBuilder::kButtonWidth * 1.5f, 1830});  // the quest button
   Step(40);
+  Shot mini = Save("quest_mini");
+  ASSERT_TRUE(mini.s);
+  ExpectOpenTab(mini, 0);  // in MINI the tabs stand right under the handle
   Click({540, 1368});  // the handle: full screen
   Step(40);
   Shot daily = Save("quest_daily");
@@ -139,6 +142,19 @@ TEST_F(QuestWindowScreenTest, ThreeTabsAndAMilestoneBoughtWithGold) {
   ASSERT_TRUE(archiments.s);
   ExpectOpenTab(archiments, 2);
   EXPECT_GT(CountNear(archiments, rows, Palette::Cloth, 30), 200) << "the first tiers' bronze badges";
+
+  // A locked tab: a padlock in place of its label.
+  ClickObject(std::string(kWindow) + "/Tabs/TabDaily");
+  Find(kWindow)->GetComponent<QuestTabControl>()->CheckUnlock(2, false);
+  Step(5);
+  Shot locked = Save("quest_locked_tab");
+  ASSERT_TRUE(locked.s);
+  const Vec2 tab = ScreenOf(*Find(std::string(kWindow) + "/Tabs/TabArchiment"));
+  Rect lock{tab.x - 30, tab.y - 30, 60, 60};
+  EXPECT_GT(CountNear(locked, lock, Palette::PadlockShackle, 50), 10) << "the padlock";
+  ClickObject(std::string(kWindow) + "/Tabs/TabArchiment");
+  EXPECT_EQ(Find(kWindow)->GetComponent<QuestTabControl>()->GetQuestTabOpening(), QUEST_TAB::DAILY_QUEST)
+      << "a locked tab takes no press";
 }
 
 }  // namespace
