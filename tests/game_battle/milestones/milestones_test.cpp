@@ -119,6 +119,21 @@ TEST_F(MainSceneTest, EveryKindWithAFieldReachesWhatItChanges) {
   EXPECT_EQ(FormulaSources::Milestone().increaseGoldFromMystery, 0.1f) << "the live record is what the readers see";
 }
 
+TEST_F(MainSceneTest, HeroLevelsAreGrantedOnThePurchaseOnlyAndNotAgainAtTheNextStart) {
+  auto archer = [] { return HeroManager::Instance()->FindHero(HeroName::ARCHER); };
+  ASSERT_TRUE(Start({}, {HeroName::ARCHER}));
+  ASSERT_TRUE(driver->StepUntil([&] { return archer() != nullptr; }, 600));
+  const int level = archer()->GetLevel();
+  Manager().Upgrade(T::WEAPON, K::AUTOTAP_BONUS_2_LEVEL, BigNumber::ZERO, 10);
+  EXPECT_EQ(archer()->GetLevel(), level + 2);
+  driver->Step(2);  // the hero keeps its level in its own record
+
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(driver->StepUntil([&] { return archer() != nullptr; }, 600));
+  EXPECT_EQ(archer()->GetLevel(), level + 2) << "the start re-applies bonuses, never the granted levels";
+  EXPECT_EQ(Bonus().weaponIncreaseDamage, 0.0f) << "the level kind has no bonus field";
+}
+
 TEST_F(MainSceneTest, EnemyHpCutHitsEveryLivingEnemyAtOnce) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(driver->StepUntil([] { return !EnemyManager::Instance()->enemies.empty(); }, 600));
