@@ -84,8 +84,7 @@ void PrestigePendingRecord::ApplyHeroes() { RuntimeStorage::PrestigeHeroData(); 
 
 void PrestigePendingRecord::ApplyRunReset() {
   LevelRecord().Reset();
-  RuntimeStorage::DeleteData(DataPersistantType::OTHER_DATA);
-  RuntimeStorage::persistantOtherData() = PersistantOtherData{};
+  RuntimeStorage::SavingDataWhenPrestigeAction();
 }
 
 void PrestigePendingRecord::ApplyLevel(const PrestigePending& p) {

@@ -365,7 +365,7 @@ HeroTabRefs BuildPanel(SceneObject& parent) {
   auto* tab = root->AddComponent<HeroUITabControl>();
   refs.tab = lb::Ref<HeroUITabControl>(tab);
 
-  WidgetBuilders::ScrollList scrollList = WidgetBuilders::BuildScrollList(root, 16, 16, 16, 16);
+  UiKit::ScrollListParts scrollList = UiKit::ScrollList(root, 16, 16, 16, 16);
   SceneObject* content = scrollList.content;
   lb::ScrollView* scroll = scrollList.scroll;
   tab->scrollTab = lb::Ref<lb::ScrollView>(scroll);

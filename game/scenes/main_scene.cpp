@@ -16,7 +16,9 @@
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/coin_system.h"
+#include "game/goals/quest_window/quest_window_builder.h"
 #include "game/heroes/hero_tab_builder.h"
+#include "game/heroes/milestones/milestone_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
 #include "game/offers/merchant/merchant_builder.h"
 #include "game/scenes/artifacts_binding.h"
@@ -27,6 +29,7 @@
 #include "game/scenes/goals_binding.h"
 #include "game/scenes/heroes_binding.h"
 #include "game/scenes/merchant_binding.h"
+#include "game/scenes/milestones_binding.h"
 #include "game/store/shop_manager.h"
 
 namespace GameScenes {
@@ -100,7 +103,12 @@ void BuildMainScene(lb::Scene& scene) {
   TabsRefs tabs = TabsBuilder::Build(*canvasObj);
   TabsBuilder::BindSkillPanel(tabs, *battle.skills.root);
   BindCore(*gm, *wallet, services, battle, tabs);
-  BindGoals(battle, tabs);
+  // The quest window with its milestone tab.
+  QuestWindowRefs questWindow = QuestWindowBuilder::Build(*TabsBuilder::MakePanel(tabs, 1).content);
+  MilestoneTabRefs milestones = MilestoneTabBuilder::BuildManagers(scene);
+  MilestoneTabBuilder::BuildPage(questWindow, milestones);
+  BindGoals(battle, tabs, questWindow);
+  BindMilestones(battle, questWindow, milestones);
   // The heroes tab: its page, its popups, its badge and the roster's calls.
   HeroTabRefs heroTab = HeroTabBuilder::BuildPanel(*TabsBuilder::MakePanel(tabs, 0).content);
   HeroTabBuilder::BuildPopups(*popupCanvas, heroTab);

@@ -41,6 +41,21 @@ float* ArtifactStruct::Field(ArtifactType type) {
   }
 }
 
+float* MilestoneRuntime::FieldByIndex(int index) {
+  switch (index) {
+    case 0: return &heroIncreaseDamage;
+    case 1: return &heroIncreaseHP;
+    case 3: return &enemyDecreaseDamage;
+    case 4: return &enemyDecreaseHP;
+    case 5: return &weaponIncreaseDamage;
+    // The gold kinds each raise their own bonus: enemy gold the enemies'
+    // drop, mystery gold the mystery offers'.
+    case 7: return &increaseGoldDrop;
+    case 8: return &increaseGoldFromMystery;
+    default: return nullptr;
+  }
+}
+
 FormulaSources::Readers& FormulaSources::Install() { return Current(); }
 
 const ArtifactStruct& FormulaSources::Artifact() {

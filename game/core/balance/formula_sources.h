@@ -57,14 +57,21 @@ struct ArtifactStruct {
 };
 
 // Bonus fractions of the bought milestones, 0 until bought. Kept by the
-// milestone system as its `milestoneRuntimeData`.
+// milestone system as its `milestoneRuntimeData`; each kind raises the field
+// of its effect index (kind - 1).
 struct MilestoneRuntime {
-  float enemyDecreaseHP = 0;
-  float enemyDecreaseDamage = 0;
-  float weaponIncreaseDamage = 0;
-  float heroIncreaseDamage = 0;
-  float heroIncreaseHP = 0;
-  float increaseGoldDrop = 0;
+  float heroIncreaseDamage = 0;       // 0: added to the hero damage factor
+  float heroIncreaseHP = 0;           // 1: added to the hero HP factor
+  float enemyDecreaseDamage = 0;      // 3: enemy damage x (1 - value)
+  float enemyDecreaseHP = 0;          // 4: enemy HP x (1 - value)
+  float weaponIncreaseDamage = 0;     // 5: tap-weapon damage bonus
+  float increaseDamageSkill = 0;      // no kind raises it, nothing reads it
+  float increaseGoldDrop = 0;         // 7: enemy gold bonus
+  float increaseGoldFromMystery = 0;  // 8: mystery gold bonus
+
+  // The field an effect index raises; null for the indexes without one (the
+  // skill-point and hero-level kinds, anything outside the kinds).
+  float* FieldByIndex(int index);
 };
 
 class FormulaSources {

@@ -47,6 +47,8 @@ class GameSession : public lb::EngineService {
     PrestigeCoinData persistantCoinPrestigeData;
     PersistentUserQuestDataRuntime dailyQuestRuntime;
     PersistantOtherData persistantOtherData;
+    MileStoneRuntime mileStoneRuntime;
+    MileStoneRegister mileStoneRegister;
     // The records' file paths, worked out on first use (they hang on the
     // device id and the data folder).
     std::optional<std::array<std::string, RuntimeStorage::kTypeCount>> paths;

@@ -52,6 +52,8 @@ PersistantArtifactData& RuntimeStorage::persistantArtifactData() { return Record
 PrestigeCoinData& RuntimeStorage::persistantCoinPrestigeData() { return Records().persistantCoinPrestigeData; }
 PersistentUserQuestDataRuntime& RuntimeStorage::dailyQuestRuntime() { return Records().dailyQuestRuntime; }
 PersistantOtherData& RuntimeStorage::persistantOtherData() { return Records().persistantOtherData; }
+MileStoneRuntime& RuntimeStorage::mileStoneRuntime() { return Records().mileStoneRuntime; }
+MileStoneRegister& RuntimeStorage::mileStoneRegister() { return Records().mileStoneRegister; }
 
 std::string_view RuntimeStorage::LogicalName(DataPersistantType type) {
   return kLogicalNames.Name(type);
@@ -101,6 +103,27 @@ void RuntimeStorage::SetAside(const std::string& path, const std::string& why) {
 
 void RuntimeStorage::LoadDataUserQuest() {
   dailyQuestRuntime() = ReadData<PersistentUserQuestDataRuntime>(DataPersistantType::QUEST_DATA);
+}
+
+void RuntimeStorage::LoadDataUserMileStone() {
+  mileStoneRuntime() = ReadData<MileStoneRuntime>(DataPersistantType::MILE_STONE_DATA);
+  if (mileStoneRuntime().time.ticks == 0) {
+    // A new record remembers when it was made.
+    mileStoneRuntime().time = lb::NrbfDateTime{lb::LocalClock::Now().Ticks(), lb::NrbfDateKind::Local};
+    SaveDataUserMileStone();
+  }
+}
+
+void RuntimeStorage::LoadDataMileStoneRegister() {
+  mileStoneRegister() = ReadData<MileStoneRegister>(DataPersistantType::MILE_STONE_REGISTER_DATA);
+}
+
+bool RuntimeStorage::SavingDataWhenPrestigeAction() {
+  DeleteData(DataPersistantType::OTHER_DATA);
+  persistantOtherData() = PersistantOtherData{};
+  mileStoneRuntime() = ReadData<MileStoneRuntime>(DataPersistantType::MILE_STONE_DATA);
+  mileStoneRuntime().ClearMileStoneRuntime();
+  return true;
 }
 
 void RuntimeStorage::InventoryChanged(const InventoryLinks& links) {

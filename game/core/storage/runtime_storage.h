@@ -22,6 +22,7 @@
 #include "game/core/storage/hero_data.h"
 #include "game/core/storage/inventory_data.h"
 #include "game/core/storage/level_data.h"
+#include "game/core/storage/milestone_data.h"
 #include "game/core/storage/other_data.h"
 #include "game/core/storage/prestige_coin_data.h"
 #include "game/core/storage/quest_data.h"
@@ -63,6 +64,8 @@ class RuntimeStorage {
   static PrestigeCoinData& persistantCoinPrestigeData();
   static PersistentUserQuestDataRuntime& dailyQuestRuntime();
   static PersistantOtherData& persistantOtherData();
+  static MileStoneRuntime& mileStoneRuntime();
+  static MileStoneRegister& mileStoneRegister();
 
   // The logical name of a kind ("" outside the table).
   static std::string_view LogicalName(DataPersistantType type);
@@ -88,6 +91,15 @@ class RuntimeStorage {
   static void SavingDataHero() { SaveData(DataPersistantType::HERO_DATA, persistantHeroData()); }
   static void SavingDataWhenChangeArtifact() { SaveData(DataPersistantType::ARTIFACT_DATA, persistantArtifactData()); }
   static void SavingDataArtifact() { SavingDataWhenChangeArtifact(); }
+  static void LoadDataUserMileStone();
+  static void SaveDataUserMileStone() { SaveData(DataPersistantType::MILE_STONE_DATA, mileStoneRuntime()); }
+  static void LoadDataMileStoneRegister();
+  static void SaveDataMileStoneRegister() { SaveData(DataPersistantType::MILE_STONE_REGISTER_DATA, mileStoneRegister()); }
+  // The prestige's part of the save layer: the other-data record starts
+  // anew and the milestone purchases are forgotten (the sequence stays).
+  // Read from the file, so it holds whether or not a milestone manager has
+  // loaded the record; running it twice changes nothing.
+  static bool SavingDataWhenPrestigeAction();
 
   // One new owned item per item data (anything with a `dataIndex`, or a
   // pointer to it), in order, each in its slot's list; then saves. Every

@@ -250,7 +250,7 @@ ArtifactUITabControl* BuildPage(SceneObject& parent) {
   tab->artifactTemplate = CardTemplate();
   BuildHeader(root, tab);
 
-  SceneObject* content = WidgetBuilders::BuildScrollList(root, 16, 16, 16, 172).content;
+  SceneObject* content = UiKit::ScrollList(root, 16, 16, 16, 172).content;
   tab->contents = lb::Ref<SceneObject>(content);
   BuildAddButton(content, tab);
 

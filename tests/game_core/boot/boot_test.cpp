@@ -47,15 +47,17 @@ TEST_F(BootTest, FirstStartCreatesExactlyTheCoreRecordsAndASecondStartKeepsThem)
   auto fileOf = [](DataPersistantType type) {
     return RuntimeStorage::FileName("driver-device", RuntimeStorage::LogicalName(type));
   };
-  // The seven core records, and besides them only the goals', the shop's and
-  // the merchant's own records and the analytics log.
+  // The seven core records, and besides them only the goals', the shop's,
+  // the merchant's and the milestones' own records and the analytics log.
   std::set<std::string> core, allowed = {fileOf(DataPersistantType::QUEST_DATA),
                                          fileOf(DataPersistantType::ARCHIMENT_DATA),
                                          fileOf(DataPersistantType::SHOP_SPIN_DATA),
                                          fileOf(DataPersistantType::SHOP_CHEST_DATA),
                                          fileOf(DataPersistantType::SHOP_GOLD_DATA),
                                          fileOf(DataPersistantType::SHOP_GEM_DATA),
-                                         fileOf(DataPersistantType::MERCHANT_DATA), "analytics.jsonl"};
+                                         fileOf(DataPersistantType::MERCHANT_DATA),
+                                         fileOf(DataPersistantType::MILE_STONE_DATA),
+                                         fileOf(DataPersistantType::MILE_STONE_REGISTER_DATA), "analytics.jsonl"};
   for (auto type : kCoreRecords) core.insert(fileOf(type));
   auto first = ReadFolder(dir);
   for (const auto& name : core) EXPECT_TRUE(first.count(name)) << "missing core record " << name;

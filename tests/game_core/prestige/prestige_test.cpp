@@ -11,6 +11,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/prestige_pending.h"
 #include "game/core/wallet/coin_system.h"
+#include "game/heroes/milestones/mile_stone_item_ui.h"
+#include "game/heroes/milestones/mile_stone_manager.h"
 #include "tests/support/game_harness.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +91,35 @@ TEST_F(PrestigeTest, SequencePaysOnceResetsTheRunAndReloads) {
   EXPECT_EQ(flows, 1);
 }
 
+// Milestones are bought again after a prestige, in the same sequence at the
+// same prices; their bonuses start again from nothing.
+TEST_F(PrestigeTest, ClearsTheMilestonePurchasesAndKeepsTheSequence) {
+  Start();
+  ASSERT_TRUE(driver->StepUntil([] { return MileStoneManager::Instance() && MileStoneManager::Instance()->IsStarted(); },
+                                600));
+  const MileStoneRegister sequence = RuntimeStorage::mileStoneRegister();
+  ASSERT_GT(sequence.Count(), 2);
+  MileStoneManager& manager = MileStoneManager::Instance().Get();
+  for (int i : {0, 2}) {
+    const MileStoneRegisterItem& e = sequence.MileStoneAdd[static_cast<size_t>(i)];
+    manager.Upgrade(e.mileStoneTypeSelected, e.mileShortDescriptionSelected, BigNumber::ZERO, e.level);
+  }
+  manager.Upgrade(MileStoneType::HERO, MileShortDescription::HERO_BONUS_100_DAMAGE, BigNumber::ZERO, 10);
+  ASSERT_GT(FormulaSources::Milestone().heroIncreaseDamage, 0.0f);
+  lb::Ref<GameManager> before = GameManager::Instance();
+
+  before->PrestigeActionUI(false);
+  ASSERT_TRUE(driver->StepUntil([&] { return before.IsEmpty(); }, 60 * 12)) << "the scene is reloaded";
+  ASSERT_TRUE(driver->StepUntil([] { return MileStoneManager::Instance() && MileStoneManager::Instance()->IsStarted(); },
+                                600));
+  EXPECT_EQ(RuntimeStorage::mileStoneRuntime().GetCurrentMileStone(), 0);
+  EXPECT_EQ(RuntimeStorage::ReadData<MileStoneRuntime>(DataPersistantType::MILE_STONE_DATA).GetCurrentMileStone(), 0);
+  EXPECT_EQ(RuntimeStorage::mileStoneRegister().MileStoneAdd, sequence.MileStoneAdd);
+  EXPECT_EQ(FormulaSources::Milestone().heroIncreaseDamage, 0.0f);
+  for (auto& row : MileStoneManager::Instance()->mileStoneItemUIs) EXPECT_FALSE(row->IsBought());
+  EXPECT_EQ(StaticVariable::GetPlayerPref("first_upgrade_milestone"), 1) << "the starter step stays done";
+}
+
 // The double prestige goes through a rewarded video: watched, it pays
 // twice the crystals (and says so in the cash flow); failed, nothing
 // happens but the video's Error event.
@@ -150,9 +181,18 @@ constexpr SeedHero kSeedHeroes[] = {{HeroName::ARCHER, 0, 40, 1}, {HeroName::MAG
 constexpr int kSeedCrystal = 50;
 constexpr int kLostBossStage = 390;
 
+// The milestones of that run: a sequence of three entries, two bought.
+MileStoneRegister SeedSequence() {
+  MileStoneRegister reg;
+  reg.MileStoneAdd = {{10, MileStoneType::HERO, MileShortDescription::HERO_BONUS_100_DAMAGE, 0},
+                      {30, MileStoneType::GOLD, MileShortDescription::MONEY_100_FROM_ENEMY, 0},
+                      {50, MileStoneType::ENEMIES, MileShortDescription::ENEMY_REDUCE_30_HP, 0}};
+  return reg;
+}
+
 // The run a prestige starts from, written as its files: kStage with gold,
 // 50 crystals, two hired heroes on the field, a lost boss fight counted in
-// the other record, and the achievement page's dot.
+// the other record, two milestones bought and the achievement page's dot.
 void SeedRun() {
   PersistantLevelData level;
   level.SetupData(kStage, BigNumber(123456), 100.0f);
@@ -167,6 +207,10 @@ void SeedRun() {
   PersistantOtherData other;
   other.SetData(kLostBossStage);
   RuntimeStorage::SaveData(DataPersistantType::OTHER_DATA, other);
+  RuntimeStorage::SaveData(DataPersistantType::MILE_STONE_REGISTER_DATA, SeedSequence());
+  MileStoneRuntime bought;
+  bought.UpdateMilestone(MileStoneType::HERO, MileShortDescription::HERO_BONUS_100_DAMAGE, 10, 10);
+  bought.UpdateMilestone(MileStoneType::GOLD, MileShortDescription::MONEY_100_FROM_ENEMY, 10, 30);
   StaticVariable::SavePlayerPref("dot_milestone", 1);
   PersistantArtifactData artifacts;
   artifacts.AddArtifact(ArtifactDataEntity({{ArtifactType::GOLD_DROP, 0.25f}, {ArtifactType::ENEMY_HP, 0.02f}}, 12));
@@ -273,6 +317,7 @@ TEST_F(PrestigeTest, KilledAtEachStepTheNextStartFinishesIt) {
       ASSERT_NE(archer, nullptr);
       EXPECT_TRUE(archer->isBuyed);
       EXPECT_EQ(archer->level, 40);
+      EXPECT_EQ(RuntimeStorage::mileStoneRuntime().GetCurrentMileStone(), 2) << "the milestones stay bought";
       continue;
     }
     EXPECT_EQ(Wallet().crystal.ToDouble(), kSeedCrystal + reward) << "paid once";
@@ -287,6 +332,12 @@ TEST_F(PrestigeTest, KilledAtEachStepTheNextStartFinishesIt) {
     EXPECT_EQ(StaticVariable::prestigeCount(), 1);
     EXPECT_EQ(StaticVariable::GetPlayerPref(StaticVariable::START_STAGE), start);
     EXPECT_FALSE(StaticVariable::HasPlayerPref("dot_milestone"));
+    EXPECT_EQ(RuntimeStorage::ReadData<MileStoneRuntime>(DataPersistantType::MILE_STONE_DATA).GetCurrentMileStone(), 0)
+        << "every milestone has to be bought again";
+    EXPECT_EQ(RuntimeStorage::ReadData<MileStoneRegister>(DataPersistantType::MILE_STONE_REGISTER_DATA).MileStoneAdd,
+              SeedSequence().MileStoneAdd)
+        << "the sequence is kept";
+    EXPECT_EQ(FormulaSources::Milestone().heroIncreaseDamage, 0.0f);
     EXPECT_EQ(RuntimeStorage::persistantOtherData().bossStageDataDic.find(kLostBossStage), nullptr)
         << "the other record starts afresh";
     for (const SeedHero& seed : kSeedHeroes) {

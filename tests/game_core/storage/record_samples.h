@@ -4,6 +4,7 @@
 // so the dictionaries' versions and bucket counts agree too.
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "engine/platform/local_clock.h"
 #include "game/core/storage/runtime_storage.h"
@@ -81,6 +82,28 @@ inline PersistentUserQuestDataRuntime SampleQuest() {
     q.status = id == 3 ? DailyQuestRuntime::kClaimable : id == 5 ? DailyQuestRuntime::kClaimed : DailyQuestRuntime::kRunning;
     d.Add(q);
   }
+  return d;
+}
+
+inline MileStoneRegister SampleMileStoneRegister() {
+  MileStoneRegister d;
+  const std::pair<MileStoneType, MileShortDescription> kinds[] = {
+      {MileStoneType::HERO, MileShortDescription::HERO_BONUS_100_DAMAGE},
+      {MileStoneType::GOLD, MileShortDescription::MONEY_100_FROM_ENEMY},
+      {MileStoneType::ENEMIES, MileShortDescription::ENEMY_REDUCE_30_HP}};
+  for (int i = 0; i < 3; ++i) d.MileStoneAdd.push_back({MileStoneRegister::LevelOf(i), kinds[i].first, kinds[i].second, 0});
+  return d;
+}
+
+inline MileStoneRuntime SampleMileStoneRuntime() {
+  MileStoneRuntime d;
+  d.time = {lb::LocalDateTime{2024, 5, 6}.Ticks(), lb::NrbfDateKind::Local};
+  d.mileStoneItemRutimes
+      .push_back(MileStoneItemRutime(MileStoneType::HERO, MileShortDescription::HERO_BONUS_100_DAMAGE, 2, 20))
+      .levelsUpgraded = {10, 50};
+  d.mileStoneItemRutimes
+      .push_back(MileStoneItemRutime(MileStoneType::GOLD, MileShortDescription::MONEY_100_FROM_ENEMY, 1, 10))
+      .levelsUpgraded = {30};
   return d;
 }
 

@@ -132,6 +132,35 @@ public class Hero {}
   public List<DailyQuestRuntime> listDailyQuestRuntime = new List<DailyQuestRuntime>();
 }
 
+[Serializable] public enum MileStoneType { NONE = 0, HERO = 1, ENEMIES = 2, WEAPON = 3, GOLD = 4 }
+[Serializable] public enum MileShortDescription {
+  NONE = 0, HERO_BONUS_100_DAMAGE = 1, HERO_100_HP = 2, HERO_2_SKILL_POIN = 3, ENENY_SLOW_30_SPEED = 4,
+  ENEMY_REDUCE_30_HP = 5, AUTOTAP_BONUS_100_BASE_DAMAGE = 6, AUTOTAP_BONUS_2_LEVEL = 7, MONEY_100_FROM_ENEMY = 8,
+  MONEY_100_FROM_MYSTERY = 9
+}
+
+[Serializable] public struct MileStoneRegisterItem {
+  public int level; public MileStoneType mileStoneTypeSelected; public MileShortDescription mileShortDescriptionSelected;
+  public int state;
+}
+
+[Serializable] public class MileStoneRegister {
+  public List<MileStoneRegisterItem> MileStoneAdd = new List<MileStoneRegisterItem>();
+}
+
+[Serializable] public class MileStoneItemRutime {
+  public MileStoneType mileStoneType; public MileShortDescription shortDescription; public int buyedTime; public int value;
+  public List<int> levelsUpgraded = new List<int>();
+  public MileStoneItemRutime(MileStoneType type, MileShortDescription kind, int buyed, int value) {
+    mileStoneType = type; shortDescription = kind; buyedTime = buyed; this.value = value;
+  }
+}
+
+[Serializable] public class MileStoneRuntime {
+  public DateTime time;
+  public List<MileStoneItemRutime> mileStoneItemRutimes = new List<MileStoneItemRutime>();
+}
+
 [Serializable] public class PersistantOtherData {
   public Dictionary<int, int> bossStageDataDic = new Dictionary<int, int>();
   public int GetData(int stage) { if (!bossStageDataDic.ContainsKey(stage)) bossStageDataDic.Add(stage, 0); return bossStageDataDic[stage]; }
@@ -231,6 +260,30 @@ public static class Program {
     }
     return d;
   }
+  static object SampleMileStoneRegister() {
+    var d = new MileStoneRegister();
+    var kinds = new[] {
+      new { t = MileStoneType.HERO, k = MileShortDescription.HERO_BONUS_100_DAMAGE },
+      new { t = MileStoneType.GOLD, k = MileShortDescription.MONEY_100_FROM_ENEMY },
+      new { t = MileStoneType.ENEMIES, k = MileShortDescription.ENEMY_REDUCE_30_HP } };
+    for (int i = 0; i < 3; i++) {
+      var e = new MileStoneRegisterItem();
+      e.level = 10 + 20 * i; e.mileStoneTypeSelected = kinds[i].t; e.mileShortDescriptionSelected = kinds[i].k;
+      d.MileStoneAdd.Add(e);
+    }
+    return d;
+  }
+  static object SampleMileStoneRuntime() {
+    var d = new MileStoneRuntime();
+    d.time = new DateTime(2024, 5, 6, 0, 0, 0, DateTimeKind.Local);
+    var a = new MileStoneItemRutime(MileStoneType.HERO, MileShortDescription.HERO_BONUS_100_DAMAGE, 2, 20);
+    a.levelsUpgraded.Add(10); a.levelsUpgraded.Add(50);
+    d.mileStoneItemRutimes.Add(a);
+    var b = new MileStoneItemRutime(MileStoneType.GOLD, MileShortDescription.MONEY_100_FROM_ENEMY, 1, 10);
+    b.levelsUpgraded.Add(30);
+    d.mileStoneItemRutimes.Add(b);
+    return d;
+  }
   static object SampleOther() {
     var d = new PersistantOtherData();
     d.GetData(10); d.SetData(20); d.SetData(20); d.GetData(30);
@@ -286,6 +339,8 @@ public static class Program {
     r["prestigecoin"] = SamplePrestigeCoin; r["prestigecoin.default"] = () => new PrestigeCoinData();
     r["quest"] = SampleQuest; r["quest.default"] = () => new PersistentUserQuestDataRuntime();
     r["other"] = SampleOther; r["other.default"] = () => new PersistantOtherData();
+    r["milestoneregister"] = SampleMileStoneRegister; r["milestoneregister.default"] = () => new MileStoneRegister();
+    r["milestone"] = SampleMileStoneRuntime; r["milestone.default"] = () => new MileStoneRuntime();
     // The shop's records take the clock when made: samples only.
     r["shopspin"] = SampleShopSpin; r["shopchest"] = SampleShopChest;
     r["shopgem"] = SampleShopGem; r["shopgold"] = SampleShopGold;

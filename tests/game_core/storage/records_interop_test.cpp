@@ -56,6 +56,8 @@ std::vector<Exchange> Exchanges() {
   Add<PrestigeCoinData>(out, "prestigecoin", SamplePrestigeCoin);
   Add<PersistentUserQuestDataRuntime>(out, "quest", SampleQuest);
   Add<PersistantOtherData>(out, "other", SampleOther);
+  Add<MileStoneRegister>(out, "milestoneregister", SampleMileStoneRegister);
+  Add<MileStoneRuntime>(out, "milestone", SampleMileStoneRuntime);
   AddSample<ShopSpinDataRuntime>(out, "shopspin", SampleShopSpin);
   AddSample<ChestRuntime>(out, "shopchest", SampleShopChest);
   AddSample<ShopGemDataRuntime>(out, "shopgem", SampleShopGem);

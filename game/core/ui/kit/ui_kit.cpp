@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 
 namespace UiKit {
@@ -176,6 +177,29 @@ PopupFrame Popup(SceneObject* canvas, const std::string& name, Vec2 size, const 
   }
   f.root->SetActive(false);
   return f;
+}
+
+ScrollListParts ScrollList(SceneObject* parent, float left, float bottom, float right, float top) {
+  ScrollListParts parts;
+  parts.view = lb::CreateUiObject("Scroll", parent);
+  lb::RectOf(*parts.view).Stretch({0, 0}, {1, 1}, left, bottom, right, top);
+  parts.view->AddComponent<lb::RectMask>();
+  parts.view->AddComponent<lb::Image>()->color = lb::Color::Clear();
+  parts.scroll = parts.view->AddComponent<lb::ScrollView>();
+  parts.content = lb::CreateUiObject("Content", parts.view);
+  lb::RectTransform& cr = lb::RectOf(*parts.content);
+  cr.SetAnchors({0, 1}, {1, 1});
+  cr.SetPivot({0.5f, 1});
+  cr.SetAnchoredPosition({0, 0});
+  cr.SetSizeDelta({0, 0});
+  auto* vertical = parts.content->AddComponent<lb::VerticalLayoutGroup>();
+  vertical->spacing = Margin::Row;
+  vertical->padding = {0, 0, 8, Margin::Panel};
+  vertical->childAlignment = lb::TextAnchor::UpperCenter;
+  parts.content->AddComponent<lb::ContentSizeFitter>()->verticalFit = lb::ContentSizeFitter::Fit::PreferredSize;
+  parts.scroll->content = lb::Ref<lb::RectTransform>(&cr);
+  parts.scroll->movementType = lb::ScrollView::Movement::Clamped;
+  return parts;
 }
 
 lb::Image* Backdrop(SceneObject* o, float alpha) {

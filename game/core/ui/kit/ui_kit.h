@@ -17,6 +17,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/core/ui/kit/palette.h"
@@ -119,6 +120,19 @@ struct PriceButtonParts {
 PriceButtonParts PriceButton(lb::SceneObject* parent, const std::string& name, const std::string& caption, Look look,
                              lb::Vec2 anchor, lb::Vec2 position, lb::Vec2 size,
                              const std::string& captionName = "TextUpgrade", const std::string& priceName = "TextCoin");
+
+// ---- Lists ----------------------------------------------------------------
+
+// A vertical list that scrolls: "Scroll" (masked, takes the drags) under
+// `parent`, inset on each side as RectTransform::Stretch takes them, and its
+// "Content" (anchored to the top, rows spaced by the row margin, as tall as
+// its rows).
+struct ScrollListParts {
+  lb::SceneObject* view = nullptr;
+  lb::SceneObject* content = nullptr;
+  lb::ScrollView* scroll = nullptr;
+};
+ScrollListParts ScrollList(lb::SceneObject* parent, float left, float bottom, float right, float top);
 
 // ---- Popups -------------------------------------------------------------------
 

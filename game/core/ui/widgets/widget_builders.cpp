@@ -166,27 +166,4 @@ ScrollFunctionPanel* BuildScrollFunctionPanel(SceneObject* parent) {
   return panel;
 }
 
-ScrollList BuildScrollList(SceneObject* parent, float left, float bottom, float right, float top) {
-  SceneObject* view = lb::CreateUiObject("Scroll", parent);
-  lb::RectOf(*view).Stretch({0, 0}, {1, 1}, left, bottom, right, top);
-  view->AddComponent<lb::RectMask>();
-  auto* catcher = view->AddComponent<lb::Image>();
-  catcher->color = lb::Color::Clear();
-  auto* scroll = view->AddComponent<lb::ScrollView>();
-  SceneObject* content = lb::CreateUiObject("Content", view);
-  lb::RectTransform& cr = lb::RectOf(*content);
-  cr.SetAnchors({0, 1}, {1, 1});
-  cr.SetPivot({0.5f, 1});
-  cr.SetAnchoredPosition({0, 0});
-  cr.SetSizeDelta({0, 0});
-  auto* vertical = content->AddComponent<lb::VerticalLayoutGroup>();
-  vertical->spacing = UiKit::Margin::Row;
-  vertical->padding = {0, 0, 8, UiKit::Margin::Panel};
-  vertical->childAlignment = lb::TextAnchor::UpperCenter;
-  content->AddComponent<lb::ContentSizeFitter>()->verticalFit = lb::ContentSizeFitter::Fit::PreferredSize;
-  scroll->content = lb::Ref<lb::RectTransform>(&cr);
-  scroll->movementType = lb::ScrollView::Movement::Clamped;
-  return {scroll, content};
-}
-
 }  // namespace WidgetBuilders

@@ -43,13 +43,4 @@ const lb::TemplatePtr& LevelUpArrowTemplate();
 // binds to its offer), "BtnScroll1" (expand), "BtnScroll0" (collapse).
 ScrollFunctionPanel* BuildScrollFunctionPanel(lb::SceneObject* parent);
 
-// A vertical list that scrolls: "Scroll" (masked, stretched over `parent`
-// inside the insets) with its "Content", whose rows stack from the top with
-// the row margin and which grows with them.
-struct ScrollList {
-  lb::ScrollView* scroll = nullptr;
-  lb::SceneObject* content = nullptr;
-};
-ScrollList BuildScrollList(lb::SceneObject* parent, float left, float bottom, float right, float top);
-
 }  // namespace WidgetBuilders
