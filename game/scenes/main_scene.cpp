@@ -106,7 +106,10 @@ void BuildMainScene(lb::Scene& scene) {
   if (Button* heroButton = tabs.menuBar.buttons[0]) HeroTabBuilder::BuildTabBadge(heroButton->Owner(), heroTab);
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
   BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
-  BindMerchant(MerchantBuilder::Build(*managers, *canvasObj), battle, tabs, *wallet);
+  MerchantScreenRefs merchantScreens =
+      MerchantTabBuilder::Build(*TabsBuilder::MakePanel(tabs, static_cast<int>(MenuButtonName::MERCHANT)).content,
+                                *popupCanvas);
+  BindMerchant(MerchantBuilder::Build(*managers, *canvasObj), merchantScreens, battle, tabs, *wallet);
 }
 
 void Register(lb::SceneManager& scenes) {
