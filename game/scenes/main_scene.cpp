@@ -115,7 +115,10 @@ void BuildMainScene(lb::Scene& scene) {
   if (Button* heroButton = tabs.menuBar.buttons[0]) HeroTabBuilder::BuildTabBadge(heroButton->Owner(), heroTab);
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
   BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
-  BindMerchant(MerchantBuilder::Build(*managers, *canvasObj), battle, tabs, *wallet);
+  MerchantScreenRefs merchantScreens =
+      MerchantTabBuilder::Build(*TabsBuilder::MakePanel(tabs, static_cast<int>(MenuButtonName::MERCHANT)).content,
+                                *popupCanvas);
+  BindMerchant(MerchantBuilder::Build(*managers, *canvasObj), merchantScreens, battle, tabs, *wallet);
   // The artifacts: the manager, the tab's page and the prestige popup.
   ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
   BindArtifacts(artifacts, battle.level.level);

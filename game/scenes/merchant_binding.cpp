@@ -4,10 +4,12 @@
 #include "game/battle/weapon/weapon_manager.h"
 #include "game/core/ui/tabs/menu_ui_control.h"
 #include "game/goals/archiment_manager.h"
+#include "game/offers/merchant/merchant_popups.h"
 
 namespace GameScenes {
 
-void BindMerchant(MerchantManager& merchant, const BattleRefs& battle, const TabsRefs& tabs, CoinSystem& wallet) {
+void BindMerchant(MerchantManager& merchant, const MerchantScreenRefs& screens, const BattleRefs& battle,
+                  const TabsRefs& tabs, CoinSystem& wallet) {
   lb::Ref<MerchantManager> self(&merchant);
   lb::Ref<CoinSystem> coins(&wallet);
   lb::Ref<HeroManager> heroes = battle.roster.heroManager;
@@ -40,6 +42,17 @@ void BindMerchant(MerchantManager& merchant, const BattleRefs& battle, const Tab
   };
   links.stageCurrent = [level] { return level ? level->stageCurrent : 0; };
   links.battleReady = [heroes] { return heroes && WeaponManager::Instance(); };
+  lb::Ref<MerchantPopupController> buy(screens.buyPopup);
+  lb::Ref<MerchantUITabControl> tab(screens.tab);
+  links.requestPopupBuy = [buy](MerchantItem item, bool isForTut, bool isOpenForShotcut) {
+    MerchantPopupController* p = buy.TryGet();
+    if (!p) return;
+    p->Init(item, isForTut, isOpenForShotcut);
+    p->Owner().SetActive(true);
+  };
+  links.checkUnlockMerchantSkill = [tab] {
+    if (MerchantUITabControl* t = tab.TryGet()) t->CheckUnlockMerchantSkill();
+  };
 
   // What the battle and the menu bar ask of the merchant.
   if (SkillUIManager* s = skills.TryGet()) {

@@ -9,7 +9,7 @@
 namespace MerchantBuilder {
 namespace {
 constexpr lb::Vec2 kBadge{112, 148};
-constexpr float kColumnTop = -200;  // under the top bar and its shortcut row
+constexpr float kColumnTop = -310;  // under the top bar and the dragon's auto switch
 constexpr float kGap = 12;
 
 lb::SceneObject* Column(lb::SceneObject& canvas, const char* name, float rightInset) {
