@@ -50,9 +50,24 @@ void EquipmentManager::OnCreate() {
       lb::Log::Error("EquipmentManager: a second item kind of key " + std::to_string(so.dataIndex) + " is ignored");
   }
   Install(catalogue);
+  ReportUnknownItems();
   // The inventory was read before any catalogue was known: the hints need
   // the kinds' slots.
   Hero::RefreshItemCanEquip();
+}
+
+void EquipmentManager::ReportUnknownItems() const {
+  // They stay in the save (positions after them must not move) and are
+  // never offered or worn.
+  for (auto& [slot, list] : RuntimeStorage::persistantInventoryData().inventoryDic)
+    for (size_t i = 0; i < list.size(); ++i) {
+      const ItemSO* so = GetDataItemSOByIndex(list[i].dataIndex);
+      if (so && so->slotIndex == slot) continue;
+      lb::Log::Warning("inventory item " + std::to_string(i) + " of slot " + std::to_string(slot) + " is of " +
+                       (so ? "kind " + std::to_string(list[i].dataIndex) + ", which fits another slot"
+                           : "unknown kind " + std::to_string(list[i].dataIndex)) +
+                       "; skipped");
+    }
 }
 
 const ItemSO* EquipmentManager::GetDataItemSOByIndex(int index) const {

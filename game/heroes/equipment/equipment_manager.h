@@ -54,4 +54,6 @@ class EquipmentManager : public Singleton<EquipmentManager> {
 
  private:
   const ItemSO* RollKind() const;
+  // A log line for every saved item the catalogue cannot place.
+  void ReportUnknownItems() const;
 };

@@ -47,6 +47,8 @@ class InventoryPopup : public PopupUIComponent {
   lb::Ref<lb::Text> itemNameText, itemLevelText, itemDetailText;
   lb::Ref<ItemIcon> itemIcon;  // the worn item's picture with its border
   lb::TemplatePtr itemContainerTemplate;
+  // The pictures that show the shown slot's empty look.
+  std::vector<lb::Ref<ItemIcon>> emptySlotIcons;
   lb::Vec2 localScaleItemContainer{0.85f, 0.85f};
   ItemPopupLinks links;
 
@@ -54,13 +56,13 @@ class InventoryPopup : public PopupUIComponent {
   // equip press.
   Item* itemEqipped = nullptr;
 
-  // Opens the popup on the popup stack for an empty slot of `hero`: the free
-  // items of that slot, or the empty look with the way to the chest shop.
-  // Null when the scene has no inventory popup.
+  // Opens the popup on the popup stack for one slot of `hero`, in the mode
+  // the slot calls for: the free items that fit it (with the item worn
+  // there, if any), or the look of nothing to wear with the way to the chest
+  // shop. Null when the scene has no inventory popup or the slot is not 0-3.
   static InventoryPopup* Open(Hero& hero, int slotIndex);
-  // The same for the slot's change view (from the item popup): the worn
-  // item and the free items, or the look of no other item.
-  static InventoryPopup* OpenChange(Hero& hero, int slotIndex);
+  // The mode for a slot: whether it wears an item and whether free items fit.
+  static InventotyTypeShow ModeFor(bool worn, bool freeItems);
 
   void ShowInventory(InventotyTypeShow typeShow, int slotIndex);
   void ShowHaveItem(int slot);

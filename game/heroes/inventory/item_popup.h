@@ -41,6 +41,9 @@ class ItemPopup : public PopupUIComponent {
   Hero* HeroShown() const;
   int SlotShown() const { return slotShown_; }
 
+ protected:
+  void OnHide() override;
+
  private:
   lb::Routine UnlockUpgradeLater();
 
