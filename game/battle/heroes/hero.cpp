@@ -283,10 +283,7 @@ void Hero::EquipItemToHero(Item& item) {
     return;
   }
   // Whatever the slot held comes off first and is free again.
-  if (worn) {
-    UnEqipItem(s);
-    RuntimeStorage::ChangeStateAItem(*worn, ItemState::UNEQUIP, links);
-  }
+  if (worn) UnEqipItem(s);
   RuntimeStorage::ChangeStateAItem(item, ItemState::EQUIPED, links);
   items[static_cast<size_t>(s)] = RuntimeStorage::persistantInventoryData().GetIndexOfItemInDic(item);
   itemDatas[static_cast<size_t>(s)] = &item;
@@ -298,6 +295,10 @@ void Hero::EquipItemToHero(Item& item) {
 void Hero::UnEqipItem(int slot) {
   if (slot < 0 || slot >= kItemSlots) return;
   const ItemEffectData* data = WornKindData(slot);
+  // The item is free again at once: left marked as worn, no hero could put
+  // it on and no list would offer it.
+  if (Item* item = itemDatas[static_cast<size_t>(slot)]; item && item->state == ItemState::EQUIPED)
+    RuntimeStorage::ChangeStateAItem(*item, ItemState::UNEQUIP, ItemLinks());
   items[static_cast<size_t>(slot)] = -1;
   itemDatas[static_cast<size_t>(slot)] = nullptr;
   std::erase(wornOrder_, slot);

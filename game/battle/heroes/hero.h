@@ -165,6 +165,7 @@ class Hero : public Entity {
 
   // ---- Equipment ----
   void EquipItemToHero(Item& item);
+  // Takes off the slot's item (free again, saved) and saves the hero.
   void UnEqipItem(int slot);
   void UpgradeItemLogic(Item& item);
   // The entry of the item's kind, computed again from the items worn.
