@@ -172,7 +172,7 @@ std::vector<ItemBarUI*> InventoryPopup::Rows() const {
   std::vector<ItemBarUI*> out;
   if (lb::SceneObject* content = contentItemList.TryGet())
     for (size_t i = 0; i < content->ChildCount(); ++i)
-      if (lb::SceneObject* c = content->Child(i); c->ActiveSelf() && !c->IsDestroying())
+      if (lb::SceneObject* c = content->Child(i); c->ActiveInHierarchy() && !c->IsDestroying())
         if (auto* row = c->GetComponent<ItemBarUI>()) out.push_back(row);
   return out;
 }

@@ -83,7 +83,7 @@ class InventoryPopup : public PopupUIComponent {
   Hero* HeroShown() const;
   int SlotShown() const { return slotShown_; }
   InventotyTypeShow TypeShown() const { return typeShown_; }
-  // The rows on show, in list order.
+  // The rows on show (none while the list is hidden), in list order.
   std::vector<ItemBarUI*> Rows() const;
 
  private:
