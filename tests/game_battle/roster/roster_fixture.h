@@ -47,6 +47,20 @@ class RosterTest : public ::testing::Test {
   }
 
  public:
+  // A record as a save from an earlier run would hold it.
+  static HeroDataStruct& SavedHero(HeroName kind, int slot, int level, bool inBattle) {
+    HeroDataStruct h;
+    h.heroName = kind;
+    h.slotIndex = slot;
+    h.level = level;
+    h.skillTree.assign(HeroDataStruct::kSkillCount, 0);
+    h.skillTree[0] = 1;
+    h.isBuyed = true;
+    h.isHeroBattle = inBattle;
+    RuntimeStorage::persistantHeroData().listHeroData.push_back(std::move(h));
+    return RuntimeStorage::persistantHeroData().listHeroData.back();
+  }
+
   // Every kind's data and its hero template, loadable by reference.
   static void RegisterKinds(lb::Driver& driver, std::vector<std::shared_ptr<HeroData>>& datas,
                             std::vector<HeroDataCombine>& combines) {
@@ -117,20 +131,6 @@ class RosterTest : public ::testing::Test {
     Manager().AddHeroAction(DataOf(kind), star);
     driver->StepSeconds(2);
   }
-  // A record as a save from an earlier run would hold it.
-  static HeroDataStruct& SavedHero(HeroName kind, int slot, int level, bool inBattle) {
-    HeroDataStruct h;
-    h.heroName = kind;
-    h.slotIndex = slot;
-    h.level = level;
-    h.skillTree.assign(HeroDataStruct::kSkillCount, 0);
-    h.skillTree[0] = 1;
-    h.isBuyed = true;
-    h.isHeroBattle = inBattle;
-    RuntimeStorage::persistantHeroData().listHeroData.push_back(std::move(h));
-    return RuntimeStorage::persistantHeroData().listHeroData.back();
-  }
-
   // What a hero's death does to the roster: it is dead and says so.
   static void Kill(Hero& h) {
     h.hpCurrent = BigNumber(0);
