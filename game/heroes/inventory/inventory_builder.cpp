@@ -83,8 +83,6 @@ InventoryPopup* BuildInventory(SceneObject& popupCanvas) {
 
   // The worn-item area: child 0 the look of no worn item, child 1 the card.
   SceneObject* worn = UiKit::Place("ItemEquip", m, {0.5f, 1}, {0, -250}, {kRowWidth, 250});
-  UiKit::Label(worn, "Caption", "WORN", {.size = UiKit::TypeSize::Small, .color = Palette::DisabledText,
-      .align = TextAnchor::MiddleLeft, .outline = UiKit::Outline::None}, {0, 1}, {100, -20}, {200, 40});
   SceneObject* none = UiKit::Place("NoItem", worn, {0.5f, 0}, {0, kRowHeight / 2}, {kRowWidth, kRowHeight});
   UiKit::Row(none, false, Palette::White.WithAlpha(0.6f));
   ItemIcon* noneIcon = BuildItemIcon(*none, "ItemIcon", {0, 0.5f}, {24 + kCardIcon / 2, 0}, kCardIcon);
@@ -95,6 +93,9 @@ InventoryPopup* BuildInventory(SceneObject& popupCanvas) {
   UiKit::Row(card, true);
   ItemIcon* cardIcon = BuildItemIcon(*card, "ItemIcon", {0, 0.5f}, {24 + kCardIcon / 2, 0}, kCardIcon);
   CardTexts ct = BuildCardTexts(card, 200, 620);
+  // After the two looks: they are the area's children 0 and 1.
+  UiKit::Label(worn, "Caption", "WORN", {.size = UiKit::TypeSize::Small, .color = Palette::DisabledText,
+      .align = TextAnchor::MiddleLeft, .outline = UiKit::Outline::None}, {0, 1}, {100, -20}, {200, 40});
 
   // The free items of the slot.
   SceneObject* list = UiKit::Place("ItemList", m, {0.5f, 1}, {0, -800}, {kRowWidth, 820});

@@ -83,6 +83,9 @@ TEST_F(InventoryTest, TheInventoryOpensInTheModeItsSlotCallsFor) {
     lb::SceneObject* worn = p->itemEquipContainer.TryGet();
     EXPECT_EQ(Shown(worn), c.wornArea) << c.what;
     if (c.wornArea) {
+      // Child 0 is the look of no worn item, child 1 the worn item's card.
+      EXPECT_EQ(worn->Child(0)->Name(), "NoItem");
+      EXPECT_EQ(worn->Child(1)->Name(), "ItemCard");
       EXPECT_EQ(worn->Child(1)->ActiveSelf(), c.card) << c.what << ": the worn card";
       EXPECT_EQ(worn->Child(0)->ActiveSelf(), !c.card) << c.what << ": the look of no worn item";
     }
