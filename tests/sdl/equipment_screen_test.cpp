@@ -21,6 +21,7 @@
 #include "game/heroes/inventory/inventory_popup.h"
 #include "game/heroes/inventory/item_popup.h"
 #include "tests/sdl/game_window.h"
+#include "tests/sdl/main_window_test.h"
 #include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 #include "tests/support/game_harness.h"
@@ -29,34 +30,15 @@ namespace lb {
 namespace {
 namespace fs = std::filesystem;
 
-class EquipmentScreenTest : public ::testing::Test {
+class EquipmentScreenTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    dir = PrepareGameFolder("lb_equipment_screen", "equipment-screen-test");
-    app = OpenGameWindow({}, [this] {
-      GamePrefs::UseFolder(dir / "data");
-      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
-    });
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+    OpenMainScene("lb_equipment_screen", "equipment-screen-test");
     Step(150);  // the loader leaves and the canvases come on
   }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir / "data", ec);
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
-  }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
   void ClickObject(const SceneObject& o) {
     ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name();
     ASSERT_TRUE(ClickWindow(*app, GameManager::Instance()->uiCam->WorldToScreen(o.Position())));
-  }
-  std::string Save(const std::string& name) {
-    std::string path = (dir / "shots" / (name + ".png")).string();
-    app->Screenshot(path);
-    return path;
   }
   Hero& Archer() {
     HeroManager& heroes = HeroManager::Instance().Get();
@@ -66,9 +48,6 @@ class EquipmentScreenTest : public ::testing::Test {
     }
     return *heroes.GetHeroBattleByID(HeroName::ARCHER);
   }
-
-  fs::path dir;
-  std::unique_ptr<SdlWindowApp> app;
 };
 
 TEST_F(EquipmentScreenTest, EquipFromTheInventoryAndSeeItWorn) {

@@ -21,6 +21,7 @@
 #include "game/core/wallet/coin_system.h"
 #include "game/core/wallet/shop_records.h"
 #include "tests/sdl/game_window.h"
+#include "tests/sdl/main_window_test.h"
 #include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 #include "tests/support/game_harness.h"
@@ -34,16 +35,11 @@ int CountPanel(const Shot& shot, Rect r) {
   return CountNear(shot, r, Palette::PanelBackground, 30) + CountNear(shot, r, Palette::RowBackground, 30);
 }
 
-class TabsScreenTest : public ::testing::Test {
+class TabsScreenTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    dir = PrepareGameFolder("lb_tabs_screen", "tabs-screen-test");
-    app = OpenGameWindow({}, [this] {
-      GamePrefs::UseFolder(dir / "data");
-      // The main scene's screens: the intro counts as played.
-      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
-    });
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+    OpenMainScene("lb_tabs_screen", "tabs-screen-test");
+    if (HasFatalFailure()) return;
     // Until the main scene composes the bar itself, build it into its canvas
     // the way the composition will.
     if (!TabMenuControl::Instance()) {
@@ -55,25 +51,9 @@ class TabsScreenTest : public ::testing::Test {
     ShopRecords::ShopChest();
     Step(150);  // the loader leaves and the canvases come on
   }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir / "data", ec);
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
-  }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
   void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
-  std::string Save(const std::string& name) {
-    std::string path = (dir / "shots" / (name + ".png")).string();
-    app->Screenshot(path);
-    return path;
-  }
   Vec2 ButtonCentre(int i) const { return {TabsBuilder::kButtonWidth * (i + 0.5f), 1830}; }
 
-  fs::path dir;
-  std::unique_ptr<SdlWindowApp> app;
   TabsRefs refs;
 };
 
