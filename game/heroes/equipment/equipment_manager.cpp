@@ -1,6 +1,8 @@
 #include "game/heroes/equipment/equipment_manager.h"
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -51,6 +53,7 @@ void EquipmentManager::OnCreate() {
   }
   Install(catalogue);
   ReportUnknownItems();
+  ReconcileWornItems();
   // The inventory was read before any catalogue was known: the hints need
   // the kinds' slots.
   Hero::RefreshItemCanEquip();
@@ -68,6 +71,41 @@ void EquipmentManager::ReportUnknownItems() const {
                            : "unknown kind " + std::to_string(list[i].dataIndex)) +
                        "; skipped");
     }
+}
+
+void EquipmentManager::ReconcileWornItems() const {
+  // The hero records say who wears what; the inventory's states follow
+  // them. A kill between the two saves of an equip or a take-off leaves them
+  // apart: an item marked worn that no hero wears would never be offered
+  // again, one worn but marked free would be offered to a second hero.
+  PersistentInventoryData& inventory = RuntimeStorage::persistantInventoryData();
+  std::set<std::pair<int, int>> worn;
+  bool heroesChanged = false;
+  for (HeroDataStruct& record : RuntimeStorage::persistantHeroData().listHeroData)
+    for (int slot = 0; slot < HeroDataStruct::kItemSlots && slot < static_cast<int>(record.items.size()); ++slot) {
+      const int index = record.items[static_cast<size_t>(slot)];
+      if (index < 0 || !inventory.GetItem(slot, index)) continue;
+      if (!worn.emplace(slot, index).second) {
+        lb::Log::Warning("inventory item " + std::to_string(index) + " of slot " + std::to_string(slot) +
+                         " is worn by a second hero record; taken off that one");
+        record.items[static_cast<size_t>(slot)] = -1;
+        heroesChanged = true;
+      }
+    }
+  bool itemsChanged = false;
+  for (auto& [slot, list] : inventory.inventoryDic)
+    for (size_t i = 0; i < list.size(); ++i) {
+      const ItemState state =
+          worn.count({slot, static_cast<int>(i)}) ? ItemState::EQUIPED : ItemState::UNEQUIP;
+      if (list[i].state == state) continue;
+      lb::Log::Warning("inventory item " + std::to_string(i) + " of slot " + std::to_string(slot) + " was marked " +
+                       (state == ItemState::EQUIPED ? "free but is worn" : "worn but no hero wears it") +
+                       "; set to match the heroes");
+      list[i].state = state;
+      itemsChanged = true;
+    }
+  if (heroesChanged) RuntimeStorage::SavingDataHero();
+  if (itemsChanged) RuntimeStorage::SaveData(DataPersistantType::EQUIPMENT_DATA, inventory);
 }
 
 const ItemSO* EquipmentManager::GetDataItemSOByIndex(int index) const {

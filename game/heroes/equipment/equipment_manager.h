@@ -56,4 +56,6 @@ class EquipmentManager : public Singleton<EquipmentManager> {
   const ItemSO* RollKind() const;
   // A log line for every saved item the catalogue cannot place.
   void ReportUnknownItems() const;
+  // Sets every item's state from the hero records that wear it.
+  void ReconcileWornItems() const;
 };

@@ -170,3 +170,41 @@ TEST_F(DropTest, SavedItemsTheCatalogueCannotPlaceAreSkippedWithALogLine) {
 
 }  // namespace
 }  // namespace equipment_test
+
+namespace equipment_test {
+namespace {
+
+TEST_F(DropTest, ItemStatesFollowTheHeroRecordsThatWearThem) {
+  // What a kill between an equip's two saves leaves, and worse.
+  auto& inv = RuntimeStorage::persistantInventoryData();
+  auto slotOf = [](int key) { return key == 1 ? 1 : 0; };
+  Item a(0), b(0), c(1);
+  a.state = ItemState::EQUIPED;  // marked worn, worn by nobody
+  b.state = ItemState::UNEQUIP;  // marked free, worn by the archer
+  c.state = ItemState::EQUIPED;  // worn by the archer and, by mistake, the mage too
+  inv.AddEquipmentToDic(&a, slotOf);
+  inv.AddEquipmentToDic(&b, slotOf);
+  inv.AddEquipmentToDic(&c, slotOf);
+  for (HeroName kind : {HeroName::ARCHER, HeroName::MAGE}) {
+    HeroDataStruct record;
+    record.heroName = kind;
+    record.items = {kind == HeroName::ARCHER ? 1 : -1, 0, -1, -1};
+    RuntimeStorage::persistantHeroData().listHeroData.push_back(std::move(record));
+  }
+  AddEquipmentManager(CatalogueOf({{0, ItemAffect::ADD_DMG, 0, {1, 2, 3, 4, 5}},
+                                   {1, ItemAffect::MAX_HP, 1, {1, 2, 3, 4, 5}}}));
+  EXPECT_EQ(inv.GetAllItemBySlotIndex(0)[0].state, ItemState::UNEQUIP);
+  EXPECT_EQ(inv.GetAllItemBySlotIndex(0)[1].state, ItemState::EQUIPED);
+  EXPECT_EQ(inv.GetAllItemBySlotIndex(1)[0].state, ItemState::EQUIPED);
+  const PersistantHeroData heroes = RuntimeStorage::ReadData<PersistantHeroData>(DataPersistantType::HERO_DATA);
+  EXPECT_EQ(heroes.listHeroData[0].items[1], 0) << "the first record keeps it";
+  EXPECT_EQ(heroes.listHeroData[1].items[1], -1) << "the second is saved without it";
+  const PersistentInventoryData saved = SavedInventory();
+  EXPECT_EQ(saved.inventoryDic.find(0)->at(0).state, ItemState::UNEQUIP) << "saved";
+  EXPECT_TRUE(driver->LogContains("worn but no hero wears it"));
+  EXPECT_TRUE(driver->LogContains("worn by a second hero record"));
+  EXPECT_EQ(Hero::slotsCanEquip()[0], std::vector<Item*>{&inv.GetAllItemBySlotIndex(0)[0]}) << "offered again";
+}
+
+}  // namespace
+}  // namespace equipment_test
