@@ -53,6 +53,17 @@ class EquipmentScreenTest : public MainWindowTest {
 TEST_F(EquipmentScreenTest, EquipFromTheInventoryAndSeeItWorn) {
   Hero& hero = Archer();
   Step(60);
+  // Nothing owned yet: the empty look and the way to the chest shop, which
+  // only warns while the shop is locked.
+  InventoryPopup* empty = InventoryPopup::Open(hero, 3);
+  ASSERT_NE(empty, nullptr);
+  Step(40);
+  ClickObject(*empty->Owner().Find("ComonPopup/Main/GetItem/ButtonGetItem"));
+  Step(6);
+  Save("inventory_empty");
+  EXPECT_TRUE(empty->_warningText->Owner().ActiveInHierarchy());
+  empty->TurnoffPopup();
+  Step(40);
   for (int key : {0, 1, 2}) RuntimeStorage::AddItemToInventory(*EquipmentManager::Find(key), Hero::ItemLinks());
   InventoryPopup* inventory = InventoryPopup::Open(hero, 0);
   ASSERT_NE(inventory, nullptr);
