@@ -26,6 +26,7 @@
 #include "game/goals/archiment_data.h"
 #include "game/goals/daily_quest_static.h"
 #include "game/heroes/artifacts/artifact_data.h"
+#include "game/heroes/equipment/item_so.h"
 #include "game/heroes/milestones/milestone_static.h"
 #include "game/offers/merchant/merchant_static.h"
 #include "game/store/shop_static.h"
@@ -59,6 +60,7 @@ void Prepare(lb::Assets& assets) {
   MerchantStaticDatas::Register(assets);
   ArtifactDatabase::Register(assets);
   MileStoneStatic::Register(assets);
+  ItemCatalogue::Register(assets);
   // Read by the formulas and by the stage loop's builder with readers of
   // their own.
   assets.DeclareReadElsewhere("balance.json");

@@ -25,6 +25,7 @@
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/core_binding.h"
+#include "game/scenes/equipment_binding.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/goals_binding.h"
 #include "game/scenes/heroes_binding.h"
@@ -122,6 +123,8 @@ void BuildMainScene(lb::Scene& scene) {
   // The artifacts: the manager, the tab's page and the prestige popup.
   ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
   BindArtifacts(artifacts, battle.level.level);
+  // Equipment: the catalogue's manager, the inventory and item popups.
+  BindEquipment(*managers, InventoryBuilder::BuildPopups(*popupCanvas));
 }
 
 void Register(lb::SceneManager& scenes) {

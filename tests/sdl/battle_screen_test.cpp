@@ -30,6 +30,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/ui/ui_sprites.h"
 #include "tests/sdl/game_window.h"
+#include "tests/sdl/game_window.h"
 #include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 #include "tests/support/game_harness.h"
@@ -46,33 +47,15 @@ constexpr Color kEnemyBar = Color::Rgb(0xE52828);
 
 Rect Around(Vec2 p, float halfW, float halfH) { return Rect{p.x - halfW, p.y - halfH, 2 * halfW, 2 * halfH}; }
 
-class BattleScreenTest : public ::testing::Test {
+class BattleScreenTest : public MainSceneWindowTest {
  protected:
   void SetUp() override {
     // One folder for the process: the save layer keeps the first data folder
     // it was given. Each test starts from an empty save in it.
-    dir = PrepareGameFolder("lb_battle_screen", "screen-test");
     testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    app = OpenGameWindow({}, [this] {
-      GamePrefs::UseFolder(dir / "data");
-      // The main scene's screens: the intro counts as played.
-      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
-    });
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900))
-        << "the main scene and its first wave came up";
+    OpenMainScene("lb_battle_screen", "screen-test");
+    WaitForFirstWave();
   }
-
-  void TearDown() override {
-    app.reset();
-    // The PNGs stay for a look; the save folder goes.
-    std::error_code ec;
-    fs::remove_all(dir / "data", ec);
-  }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
-  }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
 
   // Screen points (reference pixels) of world and canvas points.
   Vec2 OnScreen(Vec2 world) const { return GameManager::Instance()->mainCam->WorldToScreen(world); }
@@ -96,11 +79,7 @@ class BattleScreenTest : public ::testing::Test {
     }
   }
 
-  std::string Save(const std::string& name) {
-    std::string path = (dir / "shots" / (testName + "_" + name + ".png")).string();
-    app->Screenshot(path);
-    return path;
-  }
+  std::string Save(const std::string& name) { return MainSceneWindowTest::Save(testName + "_" + name); }
 
   Hero* HireArcher() {
     HeroManager& heroes = HeroManager::Instance().Get();
@@ -129,9 +108,7 @@ class BattleScreenTest : public ::testing::Test {
         << what << ": gold digits at the counter " << text.x << "," << text.y;
   }
 
-  fs::path dir;
   std::string testName;
-  std::unique_ptr<SdlWindowApp> app;
 };
 
 TEST_F(BattleScreenTest, TappedFightShowsBarsNumbersAndCoins) {

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/sdl_window.h"
+#include "game/battle/roster/hero_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/prefs/static_variable.h"
 #include "game/scenes/game_scenes.h"
@@ -84,6 +85,11 @@ class MainSceneWindowTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
   }
   bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
+  // Waits for the main scene and its first wave.
+  void WaitForFirstWave() {
+    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900))
+        << "the main scene and its first wave came up";
+  }
   void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
   std::string Save(const std::string& name) {
     std::string path = (dir / "shots" / (name + ".png")).string();

@@ -38,7 +38,7 @@ class TabsScreenTest : public MainSceneWindowTest {
  protected:
   void SetUp() override {
     OpenMainScene("lb_tabs_screen", "tabs-screen-test");
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+    WaitForFirstWave();
     // Until the main scene composes the bar itself, build it into its canvas
     // the way the composition will.
     if (!TabMenuControl::Instance()) {

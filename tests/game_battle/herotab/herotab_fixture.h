@@ -4,7 +4,9 @@
 // the roster as the scene composition binds them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/core/prefs/static_variable.h"
 #include "game/core/storage/level_data.h"
@@ -15,6 +17,49 @@
 #include "tests/game_battle/roster/roster_fixture.h"
 
 namespace herotab_test {
+
+// The hero tab's scene: the wallet, the roster's battlefield, the hero tab's
+// panel, the popup layer with the tab's popups, and the roster bound to
+// them. `beforeWallet` adds components to the managers ahead of the wallet.
+struct HeroTabScene {
+  lb::Camera* camera = nullptr;
+  lb::SceneObject* managers = nullptr;
+  lb::SceneObject* popupCanvas = nullptr;
+  RosterSceneRefs roster;
+  HeroTabRefs tab;
+  PopupCanvasRefs popups;
+};
+
+inline HeroTabScene BuildHeroTabScene(lb::Scene& scene, const std::vector<HeroDataCombine>& combines,
+                                      const std::function<void(lb::SceneObject& managers)>& beforeWallet = {}) {
+  HeroTabScene s;
+  lb::SceneObject* camObj = scene.CreateObject("Main Camera");
+  camObj->tag = "MainCamera";
+  s.camera = camObj->AddComponent<lb::Camera>();
+  s.managers = scene.CreateObject("Managers");
+  if (beforeWallet) beforeWallet(*s.managers);
+  s.managers->AddComponent<StaticVariable>();
+  s.managers->AddComponent<CoinSystem>();
+  lb::SceneObject* canvasObj = scene.CreateObject("Canvas");
+  auto* canvas = canvasObj->AddComponent<lb::Canvas>();
+  canvas->renderMode = lb::CanvasRenderMode::CameraSpace;
+  canvas->worldCamera = lb::Ref<lb::Camera>(s.camera);
+  canvasObj->AddComponent<lb::UiRaycaster>();
+  s.roster = RosterSceneBuilder::Build(scene, *canvasObj, combines);
+  lb::SceneObject* panel = lb::CreateUiObject("HeroPanel", canvasObj);
+  lb::RectOf(*panel).Stretch({0, 0}, {1, 0}, 0, 180, 0, -1560);
+  s.tab = HeroTabBuilder::BuildPanel(*panel);
+  s.popupCanvas = lb::CreateUiObject("PopupCanvas", canvasObj);
+  lb::RectOf(*s.popupCanvas).Stretch();
+  auto* pc = s.popupCanvas->AddComponent<lb::Canvas>();
+  pc->overrideSorting = true;
+  pc->sortingOrder = 100;
+  s.popupCanvas->AddComponent<lb::UiRaycaster>();
+  s.popups = PopupCanvasBuilder::Build(*s.popupCanvas, *s.managers);
+  HeroTabBuilder::BuildPopups(*s.popupCanvas, s.tab);
+  HeroTabBuilder::BindRoster(s.roster.heroManager.Get(), s.tab);
+  return s;
+}
 
 class HeroTabTest : public roster_test::RosterTest {
  protected:
@@ -41,30 +86,11 @@ class HeroTabTest : public roster_test::RosterTest {
   bool registered_ = false;
   void Register() {
     driver->Scenes().Register(kTabScene, "HeroTab", [this](lb::Scene& scene) {
-      lb::SceneObject* camObj = scene.CreateObject("Main Camera");
-      camObj->tag = "MainCamera";
-      camera = camObj->AddComponent<lb::Camera>();
-      lb::SceneObject* managers = scene.CreateObject("Managers");
-      managers->AddComponent<StaticVariable>();
-      managers->AddComponent<CoinSystem>();
-      lb::SceneObject* canvasObj = scene.CreateObject("Canvas");
-      auto* canvas = canvasObj->AddComponent<lb::Canvas>();
-      canvas->renderMode = lb::CanvasRenderMode::CameraSpace;
-      canvas->worldCamera = lb::Ref<lb::Camera>(camera);
-      canvasObj->AddComponent<lb::UiRaycaster>();
-      refs = RosterSceneBuilder::Build(scene, *canvasObj, combines);
-      lb::SceneObject* panel = lb::CreateUiObject("HeroPanel", canvasObj);
-      lb::RectOf(*panel).Stretch({0, 0}, {1, 0}, 0, 180, 0, -1560);
-      tab = HeroTabBuilder::BuildPanel(*panel);
-      lb::SceneObject* popupCanvas = lb::CreateUiObject("PopupCanvas", canvasObj);
-      lb::RectOf(*popupCanvas).Stretch();
-      auto* pc = popupCanvas->AddComponent<lb::Canvas>();
-      pc->overrideSorting = true;
-      pc->sortingOrder = 100;
-      popupCanvas->AddComponent<lb::UiRaycaster>();
-      popups = PopupCanvasBuilder::Build(*popupCanvas, *managers);
-      HeroTabBuilder::BuildPopups(*popupCanvas, tab);
-      HeroTabBuilder::BindRoster(refs.heroManager.Get(), tab);
+      HeroTabScene s = BuildHeroTabScene(scene, combines);
+      camera = s.camera;
+      refs = s.roster;
+      tab = s.tab;
+      popups = s.popups;
       // No stage loop and no bottom panels: the saved stage, no hero detail.
       HeroTabLinks links = GameScenes::HeroTabLinksFor(nullptr, nullptr);
       links.openDailyLogin = [this] { ++dailyLoginOpened; };

@@ -43,6 +43,27 @@ class RosterTest : public ::testing::Test {
     GamePrefs::UseFolder(driver->DataDir());
     // The balance bases, so heroes get real HP and damage.
     Formulas::GetConfigParams(FormulaConfigSO::LoadFromFile(LB_SOURCE_DIR "/assets/data/balance.json"));
+    RegisterKinds(*driver, datas, combines);
+  }
+
+ public:
+  // A record as a save from an earlier run would hold it.
+  static HeroDataStruct& SavedHero(HeroName kind, int slot, int level, bool inBattle) {
+    HeroDataStruct h;
+    h.heroName = kind;
+    h.slotIndex = slot;
+    h.level = level;
+    h.skillTree.assign(HeroDataStruct::kSkillCount, 0);
+    h.skillTree[0] = 1;
+    h.isBuyed = true;
+    h.isHeroBattle = inBattle;
+    RuntimeStorage::persistantHeroData().listHeroData.push_back(std::move(h));
+    return RuntimeStorage::persistantHeroData().listHeroData.back();
+  }
+
+  // Every kind's data and its hero template, loadable by reference.
+  static void RegisterKinds(lb::Driver& driver, std::vector<std::shared_ptr<HeroData>>& datas,
+                            std::vector<HeroDataCombine>& combines) {
     for (HeroName kind : HeroManager::RosterOrder()) {
       auto data = std::make_shared<HeroData>();
       data->heroName = kind;
@@ -50,12 +71,16 @@ class RosterTest : public ::testing::Test {
       data->damageBase = 10;
       data->timeAttackCooldown = 2;
       data->skillUISprite = std::string("skill_") + HeroAssets::Key(kind);
+      for (int star = 0; star <= Hero::kMaxStar; ++star)
+        data->icons.push_back("hero_icon_" + std::string(HeroArt::HeroKey(kind)) + "_" + std::to_string(star));
       datas.push_back(data);
       combines.push_back({kind, data, lb::AssetRef<lb::Template>(TemplateKey(kind))});
-      driver->GetEngine().Service<lb::Assets>().RegisterTemplate(std::make_shared<lb::Template>(
+      driver.GetEngine().Service<lb::Assets>().RegisterTemplate(std::make_shared<lb::Template>(
           TemplateKey(kind), [kind, data](lb::SceneObject* parent) { return BuildHero(kind, data, parent); }));
     }
   }
+
+ protected:
   void TearDown() override {
     driver.reset();
   }
@@ -106,20 +131,6 @@ class RosterTest : public ::testing::Test {
     Manager().AddHeroAction(DataOf(kind), star);
     driver->StepSeconds(2);
   }
-  // A record as a save from an earlier run would hold it.
-  static HeroDataStruct& SavedHero(HeroName kind, int slot, int level, bool inBattle) {
-    HeroDataStruct h;
-    h.heroName = kind;
-    h.slotIndex = slot;
-    h.level = level;
-    h.skillTree.assign(HeroDataStruct::kSkillCount, 0);
-    h.skillTree[0] = 1;
-    h.isBuyed = true;
-    h.isHeroBattle = inBattle;
-    RuntimeStorage::persistantHeroData().listHeroData.push_back(std::move(h));
-    return RuntimeStorage::persistantHeroData().listHeroData.back();
-  }
-
   // What a hero's death does to the roster: it is dead and says so.
   static void Kill(Hero& h) {
     h.hpCurrent = BigNumber(0);
