@@ -44,7 +44,7 @@ class ArtifactScreenTest : public MainSceneWindowTest {
       coins.SetupData(BigNumber(40), 0);
       RuntimeStorage::SaveData(DataPersistantType::PRESTIGE_DATA, coins);
     });
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+    WaitForFirstWave();
     Step(150);  // the loader leaves and the canvases come on
   }
   void ClickObject(const Ref<SceneObject>& o) {

@@ -33,33 +33,20 @@ namespace fs = std::filesystem;
 
 constexpr const char* kWindow = "Canvas/TabMenu/TabQuest/Content/QuestWindow";
 
-class QuestWindowScreenTest : public ::testing::Test {
+class QuestWindowScreenTest : public MainSceneWindowTest {
  protected:
   void SetUp() override {
-    dir = PrepareGameFolder("lb_quest_window_screen", "quest-window-screen-test");
-    app = OpenGameWindow({}, [this] {
-      GamePrefs::UseFolder(dir / "data");
-      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
+    OpenMainScene("lb_quest_window_screen", "quest-window-screen-test", [] {
       // A run past stage 40: the quest button and its three tabs are open.
       for (const char* key : {MenuUIControl::QUEST, StaticVariable::MILESTONE, StaticVariable::DAILYQUEST,
                               StaticVariable::ARCHIMENT})
         StaticVariable::SavePlayerPref(key, 1);
     });
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+    WaitForFirstWave();
     ASSERT_TRUE(StepUntil([] { return MileStoneManager::Instance() && MileStoneManager::Instance()->IsStarted(); },
                           600));
     Step(150);  // the loader leaves and the canvases come on
   }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir / "data", ec);
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
-  }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
-  void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
   SceneObject* Find(const std::string& path) { return app->GetEngine().Scenes().Active()->Find(path); }
   Vec2 ScreenOf(const SceneObject& o) { return GameManager::Instance()->uiCam->WorldToScreen(o.Position()); }
   void ClickObject(const std::string& path) {
@@ -68,11 +55,7 @@ class QuestWindowScreenTest : public ::testing::Test {
     Click(ScreenOf(*o));
     Step(20);
   }
-  Shot Save(const std::string& name) {
-    std::string path = (dir / "shots" / (name + ".png")).string();
-    app->Screenshot(path);
-    return Shot(path);
-  }
+  Shot Save(const std::string& name) { return Shot(MainSceneWindowTest::Save(name)); }
   // The open tab's button is the secondary blue, the others the grey.
   void ExpectOpenTab(const Shot& shot, int open) {
     const char* names[] = {"TabDaily", "TabMilestone", "TabArchiment"};
@@ -86,9 +69,6 @@ class QuestWindowScreenTest : public ::testing::Test {
       else EXPECT_LT(blue, Samples(face) / 10) << names[i] << " is closed";
     }
   }
-
-  fs::path dir;
-  std::unique_ptr<SdlWindowApp> app;
 };
 
 TEST_F(QuestWindowScreenTest, ThreeTabsAndAMilestoneBoughtWithGold) {
