@@ -33,7 +33,7 @@ struct ShakeRest {
 };
 std::map<uint64_t, ShakeRest>& Shakes() { return GameSession::Current().Get<std::map<uint64_t, ShakeRest>>(); }
 
-bool IsSceneLoaded(std::shared_ptr<lb::AsyncOperation> op) { return !op || op->isDone; }
+bool IsSceneLoaded(const lb::AsyncOperation* op) { return !op || op->isDone; }
 }  // namespace
 
 void GameManager::ReadCoreRecords() {
@@ -128,8 +128,12 @@ void GameManager::ChangeState(GameState newState, EffectPopup eff) {
 
 lb::Routine GameManager::LoadEffectCamScene(EffectPopup eff, bool isBefore) {
   auto& scenes = lb::Engine::Current().Scenes();
-  auto op = scenes.LoadAsync(kEffectCamScene, lb::LoadMode::Additive);
-  co_await lb::WaitUntil([op] { return IsSceneLoaded(op); });
+  std::shared_ptr<lb::AsyncOperation> op = scenes.LoadAsync(kEffectCamScene, lb::LoadMode::Additive);
+  // A named predicate over a plain pointer (the frame keeps `op` alive):
+  // g++ 12 miscompiles a coroutine's lambda that captures a shared_ptr.
+  const lb::AsyncOperation* pending = op.get();
+  auto loaded = [pending] { return IsSceneLoaded(pending); };
+  co_await lb::WaitUntil(loaded);
   lb::Scene* fx = scenes.ByBuildIndex(kEffectCamScene);
   if (fx && !fx->Roots().empty()) {
     lb::SceneObject* root = fx->Roots().front().get();

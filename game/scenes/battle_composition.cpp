@@ -7,6 +7,7 @@
 
 #include "game/scenes/battle_binding.h"
 #include "game/scenes/common_templates_builder.h"
+#include "game/scenes/hero_detail_binding.h"
 #include "game/scenes/game_scenes.h"
 
 #include "engine/assets/assets.h"
@@ -129,7 +130,10 @@ void BindGameManager(GameManager& gm, const BattleRefs& refs) {
 }
 
 void RegisterBattleScenes(lb::SceneManager& scenes) {
-  scenes.Register(kEffectCam, "EffectCam", &LevelSceneBuilder::BuildEffectCamScene);
+  scenes.Register(kEffectCam, "EffectCam", [](lb::Scene& scene) {
+    LevelSceneBuilder::BuildEffectCamScene(scene);
+    ComposeEvolveCinematic(scene);
+  });
 }
 
 }  // namespace GameScenes

@@ -24,6 +24,7 @@
 #include "game/scenes/core_binding.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/goals_binding.h"
+#include "game/scenes/hero_detail_binding.h"
 #include "game/scenes/heroes_binding.h"
 
 namespace GameScenes {
@@ -102,6 +103,10 @@ void BuildMainScene(lb::Scene& scene) {
   if (Button* heroButton = tabs.menuBar.buttons[0]) HeroTabBuilder::BuildTabBadge(heroButton->Owner(), heroTab);
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
   BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
+  // The hero detail over the heroes tab, opened from a fighting hero's row.
+  HeroDetailRefs heroDetail = HeroDetailBuilder::Build(*TabsBuilder::MakeHeroDetailPanel(tabs).content);
+  HeroDetailBuilder::BuildPopups(*popupCanvas, heroDetail);
+  BindHeroDetail(heroDetail, tabs, battle.level.level, battle.roster.heroManager.TryGet());
 
   // The owned chests (the shop's record) drive the menu bar's shop button.
   ShopRecords::LoadDataUserShopChest();
