@@ -38,9 +38,9 @@ constexpr const char* kPedestal = "detail_pedestal";
 std::string SlotBorder(int level) { return "detail_slot_border_" + std::to_string(level); }
 
 constexpr float kFigurePixelsPerUnit = 380;
-constexpr float kInnerRadius = 165;
-constexpr float kOuterRadius = 300;
-constexpr float kHexRadius = 230;
+constexpr float kInnerRadius = 172;
+constexpr float kOuterRadius = 330;
+constexpr float kHexRadius = 240;
 
 // The glyph of each passive on its icon; the active skill wears a star.
 std::vector<ShapeKit::Shape> SkillGlyph(int n) {
@@ -173,9 +173,9 @@ void BuildTop(SceneObject* root, HeroDetailUI& ui) {
   ui.heroIcon = lb::Ref<lb::RawImage>(UiKit::Picture(iconObj, ""));
   ui.heroIcon->raycastTarget = false;
 
-  SceneObject* pedestal = UiKit::Place("Pedestal", top, {0.5f, 0.5f}, {0, -262}, {360, 108});
+  SceneObject* pedestal = UiKit::Place("Pedestal", top, {0.5f, 0.5f}, {0, -240}, {360, 108});
   UiKit::Image(pedestal, kPedestal);
-  SceneObject* figure = UiKit::Place("HeroUI", top, {0.5f, 0.5f}, {0, -250}, {360, 360});
+  SceneObject* figure = UiKit::Place("HeroUI", top, {0.5f, 0.5f}, {0, -228}, {360, 360});
   auto* anim = figure->AddComponent<lb::SkeletonAnimation>();
   figure->AddComponent<UiSkeletonGraphic>();
   figure->SetLocalScale(kFigurePixelsPerUnit);
@@ -300,13 +300,13 @@ void BuildSkillPanel(SceneObject* root, HeroDetailUI& ui) {
   control->heroDetailUI = lb::Ref<HeroDetailUI>(&ui);
   ui.skillTreeUI = lb::Ref<SkillTreeUIControl>(control);
 
-  SceneObject* hexRoot = UiKit::Place("Hexagon", panel, {0.5f, 1}, {0, -350}, {660, 660});
+  SceneObject* hexRoot = UiKit::Place("Hexagon", panel, {0.5f, 1}, {0, -400}, {720, 720});
   auto* fx = hexRoot->AddComponent<SkillTreeEffectUI>();
   fx->skillGroup = lb::Ref<lb::CanvasGroup>(hexRoot->AddComponent<lb::CanvasGroup>());
   fx->eff = BurstTemplate();
   control->skillTreeEffectUI = lb::Ref<SkillTreeEffectUI>(fx);
 
-  SceneObject* triRoot = UiKit::Place("Triangles", hexRoot, {0.5f, 0.5f}, {0, 0}, {660, 660});
+  SceneObject* triRoot = UiKit::Place("Triangles", hexRoot, {0.5f, 0.5f}, {0, 0}, {720, 720});
   auto* tris = triRoot->AddComponent<TriangleControl>();
   const float side = kHexRadius;
   for (int k = 0; k < 6; ++k) {
@@ -354,12 +354,12 @@ void BuildSkillPanel(SceneObject* root, HeroDetailUI& ui) {
       if (SkillTreeUIControl* c = ref.TryGet()) c->PressSkillUIEvent(s);
     });
     control->skillIcons[static_cast<size_t>(s)] = lb::Ref<lb::Image>(icon);
-    SceneObject* levels = UiKit::Place("Level", o, {0.5f, 0}, {0, -6}, {110, 40});
+    SceneObject* levels = UiKit::Place("Level", o, {0.5f, 0}, {0, 14}, {100, 38});
     UiKit::Image(levels, UiSprites::BarBack, {.sliced = true});
     control->textLevelSkills[static_cast<size_t>(s)] = lb::Ref<lb::Text>(Caption(levels, "Now", "0", UiKit::TypeSize::Small,
-        P::Gold, {0.5f, 0.5f}, {-18, 0}, {40, 36}, TextAnchor::MiddleRight));
+        P::Gold, {0.5f, 0.5f}, {-20, 0}, {40, 36}, TextAnchor::MiddleRight));
     control->textLevelMaxSkills[static_cast<size_t>(s)] = lb::Ref<lb::Text>(Caption(levels, "Max", "/3",
-        UiKit::TypeSize::Small, P::White, {0.5f, 0.5f}, {18, 0}, {50, 36}, TextAnchor::MiddleLeft));
+        UiKit::TypeSize::Small, P::White, {0.5f, 0.5f}, {25, 0}, {50, 36}, TextAnchor::MiddleLeft));
   }
 
   SceneObject* foot = UiKit::Place("Foot", panel, {0.5f, 0}, {0, 60}, {1000, 90});
@@ -367,7 +367,7 @@ void BuildSkillPanel(SceneObject* root, HeroDetailUI& ui) {
           {260, 56}, TextAnchor::MiddleLeft);
   control->skillPointText = lb::Ref<lb::Text>(Caption(foot, "SkillPoint", "0", UiKit::TypeSize::PanelTitle, P::Gold,
       {0, 0.5f}, {310, 0}, {100, 64}));
-  Caption(foot, "AutoCaption", "TAP TO UPGRADE", UiKit::TypeSize::Small, P::DisabledText, {1, 0.5f}, {-300, 0},
+  Caption(foot, "AutoCaption", "TAP TO UPGRADE", UiKit::TypeSize::Small, P::DisabledText, {1, 0.5f}, {-340, 0},
           {300, 56}, TextAnchor::MiddleRight);
   ToggleControl* toggle = WidgetBuilders::BuildToggle(foot, "Toggle");
   lb::RectOf(toggle->Owner()).Place({1, 0.5f}, {-80, 0}, {150, 64});

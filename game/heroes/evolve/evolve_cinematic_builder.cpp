@@ -20,7 +20,7 @@ namespace P = Palette;
 
 constexpr const char* kRays = "evolve_rays";
 constexpr const char* kHalo = "evolve_halo";
-constexpr float kFigurePixelsPerUnit = 700;
+constexpr float kFigurePixelsPerUnit = 600;
 
 void RegisterSprites() {
   HeroPortraits::RegisterAll();
@@ -82,13 +82,13 @@ EvolveCanvasControl* Build(SceneObject& evolveCanvas, EffectCamControl* effectCa
   control->iconHero->raycastTarget = false;
   portrait->SetActive(false);
 
-  SceneObject* vfx = UiKit::Place("UpgradeVfx", root, {0.5f, 0.5f}, {0, 40}, {900, 900});
+  SceneObject* vfx = UiKit::Place("UpgradeVfx", root, {0.5f, 0.5f}, {0, 200}, {820, 820});
   UiKit::Image(vfx, kRays);
   SceneObject* halo = UiKit::Place("Halo", vfx, {0.5f, 0.5f}, {0, 0}, {700, 700});
   UiKit::Image(halo, kHalo);
   vfx->SetActive(false);
   control->_upgradeVfx = lb::Ref<SceneObject>(vfx);
-  SceneObject* figure = UiKit::Place("HeroSkeleton", root, {0.5f, 0.5f}, {0, -240}, {600, 600});
+  SceneObject* figure = UiKit::Place("HeroSkeleton", root, {0.5f, 0.5f}, {0, 10}, {600, 600});
   control->heroSkeleton = lb::Ref<lb::SkeletonAnimation>(figure->AddComponent<lb::SkeletonAnimation>());
   figure->AddComponent<UiSkeletonGraphic>();
   figure->SetLocalScale(kFigurePixelsPerUnit);

@@ -2,6 +2,7 @@
 // heroes on the field, the evolve button's looks and messages, the card bar.
 #include <gtest/gtest.h>
 
+#include "game/battle/skills/skill_tree.h"
 #include "game/core/balance/formulas.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/popups/warning_popups.h"
@@ -135,6 +136,39 @@ TEST_F(DetailTest, CardBarCountsPastItsNeedAndTheTopStarShowsTheMaximum) {
   ui.Evolve();
   EXPECT_EQ(HeroOf(HeroName::MAGE).GetStar(), 5);
   EXPECT_EQ(Wallet().GetCrystal(), BigNumber(100000));
+}
+
+}  // namespace
+}  // namespace detail_test
+
+namespace detail_test {
+namespace {
+
+// A damaged hero record (a star past the top, skill levels past 3): the
+// screen opens on the clamped values and asks for nothing out of range.
+TEST_F(DetailTest, ADamagedRecordOpensOnClampedValues) {
+  driver = game_test::StartGame(dir);
+  SeedFiles({{HeroName::ARCHER, 0}}, 100000);
+  PersistantHeroData record = RuntimeStorage::ReadData<PersistantHeroData>(DataPersistantType::HERO_DATA);
+  HeroDataStruct* archer = record.GetHeroStructBuyName(HeroName::ARCHER);
+  archer->star = 9;
+  archer->skillTree.assign(HeroDataStruct::kSkillCount, 7);
+  RuntimeStorage::SaveData(DataPersistantType::HERO_DATA, record);
+  driver->Boot(GameScenes::kMain);
+  ASSERT_TRUE(driver->StepUntil([] { return HeroManager::Instance() && HeroManager::Instance()->FindHero(HeroName::ARCHER); },
+                                60 * 10));
+  Open(HeroName::ARCHER);
+  EXPECT_EQ(HeroOf(HeroName::ARCHER).GetStar(), 5);
+  EXPECT_TRUE(Screen().isMaxStar);
+  EXPECT_FALSE(Screen().cardObj->ActiveSelf());
+  Screen().ActiveSkillTab();
+  driver->Step(2);
+  for (int i = 0; i < SkillTreeUIControl::kSkills; ++i) EXPECT_EQ(Tree().skillLevel[static_cast<size_t>(i)], 3) << i;
+  Tree().toggle->IsTurnOn = true;
+  HeroOf(HeroName::ARCHER).SetSkillPoint(1);
+  Tree().PressSkillUIEvent(2);
+  EXPECT_EQ(HeroOf(HeroName::ARCHER).skillTree->GetLevel(2), 3) << "no level past the top";
+  EXPECT_EQ(HeroOf(HeroName::ARCHER).GetSkillPoint(), 1);
 }
 
 }  // namespace
