@@ -19,6 +19,8 @@
 #include "game/core/ui/widgets/widget_builders.h"
 #include "game/core/ui/widgets/widget_sprites.h"
 #include "game/heroes/hero_portraits.h"
+#include "game/heroes/hero_screen_parts.h"
+#include "game/heroes/lineup/line_up_builder.h"
 
 namespace HeroTabBuilder {
 namespace {
@@ -367,24 +369,12 @@ HeroTabRefs BuildPanel(SceneObject& parent) {
 
   SceneObject* view = lb::CreateUiObject("Scroll", root);
   lb::RectOf(*view).Stretch({0, 0}, {1, 1}, 16, 16, 16, 16);
-  view->AddComponent<lb::RectMask>();
-  auto* catcher = view->AddComponent<lb::Image>();
-  catcher->color = lb::Color::Clear();
-  auto* scroll = view->AddComponent<lb::ScrollView>();
-  SceneObject* content = lb::CreateUiObject("Content", view);
-  lb::RectTransform& cr = lb::RectOf(*content);
-  cr.SetAnchors({0, 1}, {1, 1});
-  cr.SetPivot({0.5f, 1});
-  cr.SetAnchoredPosition({0, 0});
-  cr.SetSizeDelta({0, 0});
+  SceneObject* content = HeroScreenParts::ScrollContent(view, "Content");
+  auto* scroll = view->GetComponent<lb::ScrollView>();
   auto* vertical = content->AddComponent<lb::VerticalLayoutGroup>();
   vertical->spacing = UiKit::Margin::Row;
   vertical->padding = {0, 0, 8, UiKit::Margin::Panel};
   vertical->childAlignment = TextAnchor::UpperCenter;
-  auto* fitter = content->AddComponent<lb::ContentSizeFitter>();
-  fitter->verticalFit = lb::ContentSizeFitter::Fit::PreferredSize;
-  scroll->content = lb::Ref<lb::RectTransform>(&cr);
-  scroll->movementType = lb::ScrollView::Movement::Clamped;
   tab->scrollTab = lb::Ref<lb::ScrollView>(scroll);
 
   BuildWeaponPanel(content, tab);
@@ -497,30 +487,14 @@ void BuildPopups(SceneObject& popupCanvas, HeroTabRefs& refs) {
   UiKit::Label(sm, "AvailableTitle", "AVAILABLE", {.size = 34, .align = lb::TextAnchor::MiddleLeft,
       .outline = UiKit::Outline::None}, {0, 1}, {200, -460}, {400, 50});
   SceneObject* view = UiKit::Place("Scroll", sm, {0.5f, 1}, {0, -930}, {880, 880});
-  view->AddComponent<lb::RectMask>();
-  view->AddComponent<lb::Image>()->color = lb::Color::Clear();
-  auto* scroll = view->AddComponent<lb::ScrollView>();
-  SceneObject* grid = lb::CreateUiObject("AvailableList", view);
-  lb::RectTransform& gr = lb::RectOf(*grid);
-  gr.SetAnchors({0, 1}, {1, 1});
-  gr.SetPivot({0.5f, 1});
-  gr.SetAnchoredPosition({0, 0});
-  gr.SetSizeDelta({0, 0});
-  auto* layout = grid->AddComponent<lb::GridLayoutGroup>();
-  layout->cellSize = {200, 250};
-  layout->spacing = {16, 16};
-  layout->constraint = lb::GridLayoutGroup::Constraint::FixedColumnCount;
-  layout->constraintCount = 4;
-  layout->childAlignment = TextAnchor::UpperCenter;
-  grid->AddComponent<lb::ContentSizeFitter>()->verticalFit = lb::ContentSizeFitter::Fit::PreferredSize;
-  scroll->content = lb::Ref<lb::RectTransform>(&gr);
-  scroll->movementType = lb::ScrollView::Movement::Clamped;
+  SceneObject* grid = HeroScreenParts::HeroButtonGrid(view, "AvailableList");
   select->availableList = lb::Ref<SceneObject>(grid);
   select->infoHeroPopup = lb::Ref<HeroInfoPopup>(info);
   select->heroBuyedCombat = ItemTemplate("HeroBuyedCombat", 1, true);
   select->heroBuyedFreeTime = ItemTemplate("HeroBuyedFreeTime", 2, false);
   select->availableHeroTemplate = ItemTemplate("AvailableHero", 0, false);
   refs.selectHero = lb::Ref<SelectHeroPopup>(select);
+  refs.lineUp = lb::Ref<LineUpPopup>(LineUpBuilder::BuildPopup(popupCanvas));
 }
 
 HeroTabNotification* BuildTabBadge(SceneObject& menuButton, HeroTabRefs& refs) {
@@ -560,6 +534,7 @@ void SetLinks(const HeroTabRefs& refs, const HeroTabLinks& links) {
   if (HeroListUI* l = refs.list.TryGet()) l->links = links;
   if (SelectHeroPopup* s = refs.selectHero.TryGet()) s->links = links;
   if (HeroInfoPopup* i = refs.heroInfo.TryGet()) i->links = links;
+  if (LineUpPopup* l = refs.lineUp.TryGet()) LineUpBuilder::SetLinks(*l, links);
 }
 
 }  // namespace HeroTabBuilder

@@ -24,8 +24,7 @@ struct HeroTabLinks {
   std::function<void()> openDailyLogin;
   // StarterPackChecker::CallShow.
   std::function<void()> showStarterPack;
-  // The line-up button's LINEUP_POPUP (HeroUITabControl::EventLineUp); no
-  // line-up popup is built yet.
+  // The line-up button's LINEUP_POPUP (HeroUITabControl::EventLineUp).
   std::function<void()> openLineUp;
   // The hero row's press on a fighting hero: TabMenuControl's hero detail.
   std::function<void(Hero& hero)> openHeroDetail;

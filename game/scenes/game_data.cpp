@@ -25,6 +25,7 @@
 #include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/archiment_data.h"
 #include "game/goals/daily_quest_static.h"
+#include "game/heroes/equipment/item_so.h"
 
 namespace GameData {
 namespace {
@@ -51,6 +52,7 @@ void Prepare(lb::Assets& assets) {
   WeaponDataSO::Register(assets);
   DailyQuestStatic::Register(assets);
   ArchimentDataStatic::Register(assets);
+  ItemCatalogue::Register(assets);
   // Read by the formulas and by the stage loop's builder with readers of
   // their own.
   assets.DeclareReadElsewhere("balance.json");

@@ -46,8 +46,11 @@ HeroTabLinks HeroTabLinksFor(LevelManager* level, TabMenuControl* tabMenu) {
     arrow->Owner().SetParent(&parent, true);
     arrow->Owner().SetLocalScale({1, 1});
   };
-  // The daily login, the starter-pack offer and the line-up popup are not
-  // built yet: openDailyLogin, showStarterPack and openLineUp stay unbound.
+  links.openLineUp = [] {
+    if (BackgroundPopup::HasInstance()) BackgroundPopup::Instance()->ShowPopup(PopupType::LINEUP_POPUP);
+  };
+  // The daily login and the starter-pack offer are not built yet:
+  // openDailyLogin and showStarterPack stay unbound.
   return links;
 }
 

@@ -22,6 +22,7 @@
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/core_binding.h"
+#include "game/scenes/equipment_binding.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/goals_binding.h"
 #include "game/scenes/hero_detail_binding.h"
@@ -103,10 +104,13 @@ void BuildMainScene(lb::Scene& scene) {
   if (Button* heroButton = tabs.menuBar.buttons[0]) HeroTabBuilder::BuildTabBadge(heroButton->Owner(), heroTab);
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
   BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
+  // Equipment: the catalogue's manager, the inventory and item popups.
+  InventoryRefs inventory = InventoryBuilder::BuildPopups(*popupCanvas);
+  BindEquipment(*managers, inventory);
   // The hero detail over the heroes tab, opened from a fighting hero's row.
   HeroDetailRefs heroDetail = HeroDetailBuilder::Build(*TabsBuilder::MakeHeroDetailPanel(tabs).content);
   HeroDetailBuilder::BuildPopups(*popupCanvas, heroDetail);
-  BindHeroDetail(heroDetail, tabs, battle.level.level, battle.roster.heroManager.TryGet());
+  BindHeroDetail(heroDetail, tabs, battle.level.level, battle.roster.heroManager.TryGet(), inventory);
 
   // The owned chests (the shop's record) drive the menu bar's shop button.
   ShopRecords::LoadDataUserShopChest();

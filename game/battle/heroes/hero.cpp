@@ -245,6 +245,30 @@ InventoryLinks Hero::ItemLinks() {
   return links;
 }
 
+const ItemEffectData* Hero::WornKindData(int slot) const {
+  const Item* item = itemDatas[static_cast<size_t>(slot)];
+  return item ? HeroItemCatalogue::Find(item->dataIndex) : nullptr;
+}
+
+void Hero::RecomputeItemKind(ItemAffect kind) {
+  // A kind's entry comes from the items actually worn: the one put on last
+  // holds it (entries of one kind are not summed), so taking off either of
+  // two items of one kind leaves the other one's in force.
+  ItemAffectInfo info = ItemAffectInfo::NULL_;
+  for (int slot : wornOrder_) {
+    const ItemEffectData* data = WornKindData(slot);
+    if (data && data->itemAffectType == kind) info = ItemAffectInfo(*data, itemDatas[static_cast<size_t>(slot)]->level);
+  }
+  ItemAffects[kind] = info;
+  if (auto payload = PayloadOf(kind)) {
+    RemoveEffectFromList(payload->first);
+    if (!(info == ItemAffectInfo::NULL_))
+      AddEffectToList(EffectAttachOnBullet(payload->first, info._moreInfo, payload->second, info._eff));
+    return;
+  }
+  RefreshAfterItemKind(kind);
+}
+
 void Hero::EquipItemToHero(Item& item) {
   const InventoryLinks links = ItemLinks();
   const int s = item.GetSlotIndex(links.slotIndexOfData);
@@ -252,26 +276,33 @@ void Hero::EquipItemToHero(Item& item) {
     lb::Log::Warning("item of kind " + std::to_string(item.dataIndex) + " has no equipment slot; not equipped");
     return;
   }
+  Item* worn = itemDatas[static_cast<size_t>(s)];
+  if (worn == &item) return;
+  if (item.state == ItemState::EQUIPED) {
+    lb::Log::Warning(Owner().Name() + ": the item is worn by another hero; not equipped");
+    return;
+  }
+  // Whatever the slot held comes off first and is free again.
+  if (worn) UnEqipItem(s);
   RuntimeStorage::ChangeStateAItem(item, ItemState::EQUIPED, links);
   items[static_cast<size_t>(s)] = RuntimeStorage::persistantInventoryData().GetIndexOfItemInDic(item);
   itemDatas[static_cast<size_t>(s)] = &item;
+  MarkWornLast(s);
   SaveRecord();
   AddEffectByItem(&item);
 }
 
 void Hero::UnEqipItem(int slot) {
   if (slot < 0 || slot >= kItemSlots) return;
-  Item* item = itemDatas[static_cast<size_t>(slot)];
-  if (item) {
-    RemoveEffectByItem(item);
-    if (const ItemEffectData* data = HeroItemCatalogue::Find(item->dataIndex)) {
-      const ItemAffect kind = data->itemAffectType;
-      if (auto payload = PayloadOf(kind)) RemoveEffectFromList(payload->first);
-      else RefreshAfterItemKind(kind);
-    }
-  }
+  const ItemEffectData* data = WornKindData(slot);
+  // The item is free again at once: left marked as worn, no hero could put
+  // it on and no list would offer it.
+  if (Item* item = itemDatas[static_cast<size_t>(slot)]; item && item->state == ItemState::EQUIPED)
+    RuntimeStorage::ChangeStateAItem(*item, ItemState::UNEQUIP, ItemLinks());
   items[static_cast<size_t>(slot)] = -1;
   itemDatas[static_cast<size_t>(slot)] = nullptr;
+  std::erase(wornOrder_, slot);
+  if (data) RecomputeItemKind(data->itemAffectType);
   SaveRecord();
 }
 
@@ -287,7 +318,7 @@ void Hero::AddEffectByItem(const Item* item) {
     lb::Log::Warning("item of unknown kind " + std::to_string(item->dataIndex) + " gives no effect");
     return;
   }
-  AddAEffectToItemDic(data->itemAffectType, ItemAffectInfo(*data, item->level));
+  RecomputeItemKind(data->itemAffectType);
 }
 
 void Hero::AddAEffectToItemDic(ItemAffect itemAffect, ItemAffectInfo affectInfo) {
@@ -299,10 +330,9 @@ void Hero::AddAEffectToItemDic(ItemAffect itemAffect, ItemAffectInfo affectInfo)
   RefreshAfterItemKind(itemAffect);
 }
 
-void Hero::RemoveEffectByItem(const Item* item) {
-  if (!item) return;
-  if (const ItemEffectData* data = HeroItemCatalogue::Find(item->dataIndex))
-    ItemAffects[data->itemAffectType] = ItemAffectInfo::NULL_;
+void Hero::MarkWornLast(int slot) {
+  std::erase(wornOrder_, slot);
+  wornOrder_.push_back(slot);
 }
 
 bool Hero::CanEqiptItem() const {
@@ -312,8 +342,17 @@ bool Hero::CanEqiptItem() const {
 }
 
 void Hero::RefreshItemCanEquip() {
-  for (int i = 0; i < kItemSlots; ++i)
-    slotsCanEquip()[static_cast<size_t>(i)] = RuntimeStorage::persistantInventoryData().GetAllItemCanEquipBySlotIndex(i);
+  // An item of a kind the catalogue does not know (or no longer puts in that
+  // slot) stays in the inventory, where its position must not move, but is
+  // never offered.
+  for (int i = 0; i < kItemSlots; ++i) {
+    std::vector<Item*> free = RuntimeStorage::persistantInventoryData().GetAllItemCanEquipBySlotIndex(i);
+    std::erase_if(free, [i](const Item* item) {
+      const ItemEffectData* data = HeroItemCatalogue::Find(item->dataIndex);
+      return !data || data->slotIndex != i;
+    });
+    slotsCanEquip()[static_cast<size_t>(i)] = std::move(free);
+  }
 }
 
 void Hero::AddEffectToList(const EffectAttachOnBullet& eff) {
@@ -462,8 +501,14 @@ void Hero::AwakeItem() {
 
 void Hero::AwakeItemFromStorage(const std::vector<int>& _items) {
   AwakeItem();
+  // What was worn before gives nothing any more.
+  std::vector<ItemAffect> before;
+  for (int slot : wornOrder_)
+    if (const ItemEffectData* data = WornKindData(slot)) before.push_back(data->itemAffectType);
   items.assign(kItemSlots, -1);
   itemDatas.fill(nullptr);
+  wornOrder_.clear();
+  for (ItemAffect kind : before) RecomputeItemKind(kind);
   for (int slot = 0; slot < kItemSlots; ++slot) {
     const int index = slot < static_cast<int>(_items.size()) ? _items[static_cast<size_t>(slot)] : -1;
     if (index < 0) continue;
@@ -473,13 +518,22 @@ void Hero::AwakeItemFromStorage(const std::vector<int>& _items) {
                        " is not in the inventory; slot left empty");
       continue;
     }
-    if (!HeroItemCatalogue::Find(item->dataIndex)) {
+    const ItemEffectData* data = HeroItemCatalogue::Find(item->dataIndex);
+    if (!data) {
       lb::Log::Warning(Owner().Name() + ": saved item of unknown kind " + std::to_string(item->dataIndex) +
                        " in slot " + std::to_string(slot) + "; slot left empty");
       continue;
     }
+    if (data->slotIndex != slot) {
+      lb::Log::Warning(Owner().Name() + ": saved item of kind " + std::to_string(item->dataIndex) +
+                       " does not fit slot " + std::to_string(slot) + "; slot left empty");
+      continue;
+    }
     items[static_cast<size_t>(slot)] = index;
     itemDatas[static_cast<size_t>(slot)] = item;
+    // A saved line-up does not remember the order items were put on: the
+    // higher slot counts as the later.
+    MarkWornLast(slot);
   }
   AddEffectFromItems();
 }

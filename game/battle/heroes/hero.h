@@ -165,11 +165,14 @@ class Hero : public Entity {
 
   // ---- Equipment ----
   void EquipItemToHero(Item& item);
+  // Takes off the slot's item (free again, saved) and saves the hero.
   void UnEqipItem(int slot);
   void UpgradeItemLogic(Item& item);
+  // The entry of the item's kind, computed again from the items worn.
   void AddEffectByItem(const Item* item);
+  // Sets an entry directly (skills, tests); the next change of an item of
+  // that kind computes it again from the items worn.
   void AddAEffectToItemDic(ItemAffect itemAffect, ItemAffectInfo affectInfo);
-  void RemoveEffectByItem(const Item* item);
   bool CanEqiptItem() const;
   static void RefreshItemCanEquip();
   // What the heroes hand the inventory operations: the catalogue's slots
@@ -263,6 +266,13 @@ class Hero : public Entity {
   void PickMainTarget();
   void ExtraBullets(float after);
   void RefreshAfterItemKind(ItemAffect kind);
+  // The kind of the item worn in a slot, or null.
+  const ItemEffectData* WornKindData(int slot) const;
+  // Sets a kind's entry from the items worn and refreshes what it touches.
+  void RecomputeItemKind(ItemAffect kind);
+  void MarkWornLast(int slot);
+  // The slots that wear an item, in the order the items were put on.
+  std::vector<int> wornOrder_;
   // What the Monk's passive 2 raised, entry by entry, so ending the link
   // puts back exactly the values it replaced.
   std::map<ItemAffect, ItemAffectInfo> monkBoostedFrom_;

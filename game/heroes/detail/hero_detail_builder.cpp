@@ -237,7 +237,7 @@ void BuildItemPanel(SceneObject* root, HeroDetailUI& ui) {
     for (int l = 0; l < 5; ++l) slot->borderImgs.push_back(SlotBorder(l));
     slot->border = lb::Ref<lb::Image>(border);
     SceneObject* icon = UiKit::Place("Icon", s, {0.5f, 0.5f}, {0, 0}, {150, 150});
-    slot->icon = lb::Ref<lb::RawImage>(UiKit::Picture(icon, ""));
+    slot->icon = lb::Ref<lb::RawImage>(UiKit::Picture(icon, "", lb::Color::Clear()));
     slot->icon->raycastTarget = false;
     icon->SetActive(false);
     Caption(s, "Kind", kSlotNames[i], UiKit::TypeSize::Smallest, P::DisabledText, {0.5f, 0}, {0, -20}, {190, 30});

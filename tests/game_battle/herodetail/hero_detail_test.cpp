@@ -173,3 +173,51 @@ TEST_F(DetailTest, ADamagedRecordOpensOnClampedValues) {
 
 }  // namespace
 }  // namespace detail_test
+
+#include "game/heroes/equipment/equipment_manager.h"
+#include "game/heroes/equipment/item_icons.h"
+#include "game/heroes/inventory/inventory_popup.h"
+#include "game/heroes/inventory/item_popup.h"
+
+namespace detail_test {
+namespace {
+
+// A slot with a free item to wear shows its dot and opens the inventory; a
+// worn item shows its picture and opens the item's popup.
+TEST_F(DetailTest, SlotsShowWhatCanBeWornAndOpenTheEquipmentPopups) {
+  Start({{HeroName::ARCHER, 0}}, 0);
+  const ItemSO* weapon = nullptr;
+  for (const ItemSO& so : EquipmentManager::Instance()->catalogue->itemSOs)
+    if (so.slotIndex == 0) weapon = &so;
+  ASSERT_NE(weapon, nullptr);
+  RuntimeStorage::AddItemToInventory(*weapon, Hero::ItemLinks());
+  Item& item = RuntimeStorage::persistantInventoryData().GetAllItemBySlotIndex(0).back();
+  Open(HeroName::ARCHER);
+  HeroDetailUI& ui = Screen();
+  EquipmentUI& slot0 = *ui.itemInfos[0];
+  EXPECT_EQ(slot0.slotIndex, 0);
+  EXPECT_EQ(slot0.notiCanvas->alpha, 1) << "a free weapon fits";
+  EXPECT_EQ(ui.itemNoti->alpha, 1);
+
+  driver->Press(std::string(kScreen) + "/ItemPanel/Slots/Slot0");
+  driver->StepSeconds(0.6f);
+  auto& inventory = driver->Get<InventoryPopup>("Canvas/PopupCanvas/InventoryPopup");
+  EXPECT_TRUE(inventory.IsOpen());
+  inventory.TurnoffPopup();
+  driver->StepSeconds(0.8f);
+
+  HeroOf(HeroName::ARCHER).EquipItemToHero(item);
+  ui.SetupAEquipment(0);
+  EXPECT_TRUE(slot0.isAttached);
+  EXPECT_EQ(slot0.notiCanvas->alpha, 0) << "a worn slot has no dot";
+  EXPECT_EQ(slot0.border->sprite, slot0.borderImgs[1]);
+  ItemIcon* picture = slot0.icon->Owner().GetComponentInChildren<ItemIcon>();
+  ASSERT_NE(picture, nullptr) << "the worn item's picture";
+  EXPECT_TRUE(slot0.icon->Owner().ActiveSelf());
+  driver->Press(std::string(kScreen) + "/ItemPanel/Slots/Slot0");
+  driver->StepSeconds(0.6f);
+  EXPECT_TRUE(driver->Get<ItemPopup>("Canvas/PopupCanvas/ItemPopup").IsOpen());
+}
+
+}  // namespace
+}  // namespace detail_test

@@ -84,6 +84,23 @@ inline constexpr Color CrystalShine = Color::Rgb(0xC8FFE0);
 inline constexpr Color WoodLit = Color::Rgb(0xA86A32);
 inline constexpr Color ChestRim = Color::Rgb(0x5A3A1A);
 
+// Equipment: the item borders by level (plain steel up to gold), the
+// families of item effects that colour an item's picture, and the empty slot.
+inline constexpr std::array<Color, 5> ItemLevelBorder = {Color::Rgb(0xC9D0DE), Color::Rgb(0x39EC99),
+                                                          Color::Rgb(0x00B4FD), Color::Rgb(0x934EF3),
+                                                          Color::Rgb(0xF3BE16)};
+inline constexpr Color ItemCrit = Color::Rgb(0xFF3D7F);
+inline constexpr Color ItemLife = Color::Rgb(0x4CD964);
+inline constexpr Color ItemSpeed = Color::Rgb(0x3DC8FF);
+inline constexpr Color ItemPoison = Color::Rgb(0x9BE03A);
+inline constexpr Color ItemLightning = Color::Rgb(0xFFE14D);
+inline constexpr Color ItemFire = Color::Rgb(0xFF8A1F);
+inline constexpr Color ItemDamage = Color::Rgb(0xFF5A36);
+inline constexpr Color ItemCooldown = Color::Rgb(0x8C7CFF);
+inline constexpr Color ItemGuard = Color::Rgb(0xA8B4C8);
+inline constexpr Color ItemSlotEmpty = Color::Rgb(0x1A2440);
+inline constexpr Color ItemSlotMark = Color::Rgb(0x3A4E7E);
+
 // ---- The battle's art -------------------------------------------------------
 // Shared with the UI.
 inline constexpr Color Ink = TextOutline;  // outlines and text outlines
