@@ -233,6 +233,8 @@ void BuildItemPanel(SceneObject* root, HeroDetailUI& ui) {
     auto* b = s->AddComponent<lb::Button>();
     b->targetGraphic = lb::Ref<lb::Graphic>(border);
     auto* slot = s->AddComponent<EquipmentUI>();
+    // Set here too: the screen fills its slots before their creation step.
+    slot->slotIndex = i;
     slot->borderImgs = {kSlotEmpty};
     for (int l = 0; l < 5; ++l) slot->borderImgs.push_back(SlotBorder(l));
     slot->border = lb::Ref<lb::Image>(border);

@@ -183,21 +183,32 @@ namespace detail_test {
 namespace {
 
 // A slot with a free item to wear shows its dot and opens the inventory; a
-// worn item shows its picture and opens the item's popup.
+// worn item (worn before the screen is first shown) shows its picture and
+// opens the item's popup.
 TEST_F(DetailTest, SlotsShowWhatCanBeWornAndOpenTheEquipmentPopups) {
   Start({{HeroName::ARCHER, 0}}, 0);
-  const ItemSO* weapon = nullptr;
-  for (const ItemSO& so : EquipmentManager::Instance()->catalogue->itemSOs)
-    if (so.slotIndex == 0) weapon = &so;
-  ASSERT_NE(weapon, nullptr);
-  RuntimeStorage::AddItemToInventory(*weapon, Hero::ItemLinks());
-  Item& item = RuntimeStorage::persistantInventoryData().GetAllItemBySlotIndex(0).back();
+  auto own = [](int slot) -> Item& {
+    const ItemSO* kind = nullptr;
+    for (const ItemSO& so : EquipmentManager::Instance()->catalogue->itemSOs)
+      if (so.slotIndex == slot) kind = &so;
+    EXPECT_NE(kind, nullptr) << "a kind for slot " << slot;
+    RuntimeStorage::AddItemToInventory(*kind, Hero::ItemLinks());
+    return RuntimeStorage::persistantInventoryData().GetAllItemBySlotIndex(slot).back();
+  };
+  own(0);
+  HeroOf(HeroName::ARCHER).EquipItemToHero(own(1));
   Open(HeroName::ARCHER);
   HeroDetailUI& ui = Screen();
-  EquipmentUI& slot0 = *ui.itemInfos[0];
-  EXPECT_EQ(slot0.slotIndex, 0);
-  EXPECT_EQ(slot0.notiCanvas->alpha, 1) << "a free weapon fits";
+  EquipmentUI& weapon = *ui.itemInfos[0];
+  EquipmentUI& armor = *ui.itemInfos[1];
+  EXPECT_EQ(weapon.notiCanvas->alpha, 1) << "a free weapon fits";
   EXPECT_EQ(ui.itemNoti->alpha, 1);
+  EXPECT_FALSE(weapon.isAttached);
+  EXPECT_TRUE(armor.isAttached);
+  EXPECT_EQ(armor.notiCanvas->alpha, 0) << "a worn slot has no dot";
+  EXPECT_EQ(armor.border->sprite, armor.borderImgs[1]);
+  EXPECT_TRUE(armor.icon->Owner().ActiveSelf());
+  EXPECT_NE(armor.icon->Owner().GetComponentInChildren<ItemIcon>(), nullptr) << "the worn item's picture";
 
   driver->Press(std::string(kScreen) + "/ItemPanel/Slots/Slot0");
   driver->StepSeconds(0.6f);
@@ -205,16 +216,7 @@ TEST_F(DetailTest, SlotsShowWhatCanBeWornAndOpenTheEquipmentPopups) {
   EXPECT_TRUE(inventory.IsOpen());
   inventory.TurnoffPopup();
   driver->StepSeconds(0.8f);
-
-  HeroOf(HeroName::ARCHER).EquipItemToHero(item);
-  ui.SetupAEquipment(0);
-  EXPECT_TRUE(slot0.isAttached);
-  EXPECT_EQ(slot0.notiCanvas->alpha, 0) << "a worn slot has no dot";
-  EXPECT_EQ(slot0.border->sprite, slot0.borderImgs[1]);
-  ItemIcon* picture = slot0.icon->Owner().GetComponentInChildren<ItemIcon>();
-  ASSERT_NE(picture, nullptr) << "the worn item's picture";
-  EXPECT_TRUE(slot0.icon->Owner().ActiveSelf());
-  driver->Press(std::string(kScreen) + "/ItemPanel/Slots/Slot0");
+  driver->Press(std::string(kScreen) + "/ItemPanel/Slots/Slot1");
   driver->StepSeconds(0.6f);
   EXPECT_TRUE(driver->Get<ItemPopup>("Canvas/PopupCanvas/ItemPopup").IsOpen());
 }

@@ -84,6 +84,30 @@ TEST_F(SkillTabTest, WithTheSwitchOffTheRaiseGoesThroughThePopupOnce) {
   EXPECT_EQ(HeroOf(HeroName::ARCHER).GetSkillPoint(), 1);
 }
 
+// The Summoner's sixth passive waits for its second at the top, whatever
+// the switch and the points say.
+TEST_F(SkillTabTest, TheSummonersSixthPassiveWaitsForItsSecondAtTheTop) {
+  Start({{HeroName::SUMMONER, 0, 0, 5}}, 0);
+  OpenSkills(HeroName::SUMMONER, true);
+  Tree().PressSkillUIEvent(3);  // passive 3, which passive 6 builds on
+  driver->StepSeconds(3.5f);
+  Tree().PressSkillUIEvent(6);
+  driver->Step(2);
+  EXPECT_EQ(Level(6), 0);
+  EXPECT_EQ(Popup().Style(), SkillDetailPopup::BtnType::NOT_ENOUGH_REQ);
+  Popup().button->onClick.Invoke();
+  EXPECT_EQ(Level(6), 0) << "the special popup's button only closes it";
+  driver->StepSeconds(0.8f);
+  for (int i = 0; i < 3; ++i) {
+    Tree().PressSkillUIEvent(2);
+    driver->StepSeconds(3.5f);
+  }
+  ASSERT_EQ(Level(2), 3);
+  Tree().PressSkillUIEvent(6);
+  EXPECT_EQ(Level(6), 1);
+  EXPECT_EQ(HeroOf(HeroName::SUMMONER).GetSkillPoint(), 0);
+}
+
 // Learning an inner passive lights it for 2.25 s and fades its icon: until
 // 0.8 s after that the hero does not change, and its outer partner waits.
 TEST_F(SkillTabTest, AnUnlockHoldsTheHeroAndTheOuterPassiveUntilItEnds) {
