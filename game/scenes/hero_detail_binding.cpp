@@ -50,8 +50,8 @@ HeroDetailLinks HeroDetailLinksFor(LevelManager* level, const TabsRefs* tabs) {
     lb::Ref<BackgroundPopup> popups = BackgroundPopup::Instance();
     auto* popup = popups ? popups->ShowPopup<InventoryPopup>(PopupType::INVENTORY_POPUP) : nullptr;
     if (!popup) return;
-    popup->ShowInventory(mode == InventoryOpenMode::DONT_USE_ITEM ? Show::DONT_USE_ITEM : Show::DONT_HAVE_ITEM_AND_DONT_USE,
-                         slot);
+    popup->ShowInventory(
+        mode == InventoryOpenMode::DONT_USE_ITEM ? Show::DONT_USE_ITEM : Show::DONT_HAVE_ITEM_AND_DONT_USE, slot);
   };
   return links;
 }

@@ -48,19 +48,30 @@ std::vector<ShapeKit::Shape> SkillGlyph(int n) {
   const Ink ink{P::Ink, 0.03f};
   switch (n) {
     case 1: return {Pill({0, 0}, {0.16f, 0.62f}, P::Steel, ink, 45)};
-    case 2: return {Disc({-0.1f, 0.06f}, {0.24f, 0.24f}, P::Warning), Disc({0.1f, 0.06f}, {0.24f, 0.24f}, P::Warning),
-                    Poly({0, -0.04f}, {{-0.21f, 0.06f}, {0.21f, 0.06f}, {0, -0.22f}}, P::Warning, Ink::None())};
-    case 3: return {Poly({0, 0}, {{-0.22f, 0.22f}, {0.22f, 0.22f}, {0.18f, -0.1f}, {0, -0.26f}, {-0.18f, -0.1f}},
-                         P::ShieldLit, ink)};
-    case 4: return {Poly({0, 0}, {{0.04f, 0.28f}, {-0.16f, -0.02f}, {0.0f, -0.02f}, {-0.06f, -0.28f}, {0.16f, 0.04f},
-                                  {0.0f, 0.04f}},
-                         P::Energy, ink)};
-    case 5: return {RingShape({0, 0}, {0.5f, 0.5f}, 0.07f, P::White, ink),
-                    Stroke({{0, 0}, {0, 0.16f}}, 0.05f, P::White, Ink::None()),
-                    Stroke({{0, 0}, {0.12f, 0}}, 0.05f, P::White, Ink::None())};
-    case 6: return {Poly({0, 0}, {{-0.24f, -0.16f}, {-0.24f, 0.14f}, {-0.12f, 0.0f}, {0, 0.2f}, {0.12f, 0.0f},
-                                  {0.24f, 0.14f}, {0.24f, -0.16f}},
-                         P::Gold, ink)};
+    case 2:
+      return {Disc({-0.1f, 0.06f}, {0.24f, 0.24f}, P::Warning), Disc({0.1f, 0.06f}, {0.24f, 0.24f}, P::Warning),
+              Poly({0, -0.04f}, {{-0.21f, 0.06f}, {0.21f, 0.06f}, {0, -0.22f}}, P::Warning, Ink::None())};
+    case 3:
+      return {Poly({0, 0}, {{-0.22f, 0.22f}, {0.22f, 0.22f}, {0.18f, -0.1f}, {0, -0.26f}, {-0.18f, -0.1f}},
+                   P::ShieldLit, ink)};
+    case 4:
+      return {Poly({0, 0},
+                   {{0.04f, 0.28f}, {-0.16f, -0.02f}, {0.0f, -0.02f}, {-0.06f, -0.28f}, {0.16f, 0.04f}, {0.0f, 0.04f}},
+                   P::Energy, ink)};
+    case 5:
+      return {RingShape({0, 0}, {0.5f, 0.5f}, 0.07f, P::White, ink),
+              Stroke({{0, 0}, {0, 0.16f}}, 0.05f, P::White, Ink::None()),
+              Stroke({{0, 0}, {0.12f, 0}}, 0.05f, P::White, Ink::None())};
+    case 6:
+      return {Poly({0, 0},
+                   {{-0.24f, -0.16f},
+                    {-0.24f, 0.14f},
+                    {-0.12f, 0.0f},
+                    {0, 0.2f},
+                    {0.12f, 0.0f},
+                    {0.24f, 0.14f},
+                    {0.24f, -0.16f}},
+                   P::Gold, ink)};
     default: return {StarShape({0, 0}, 0.62f, 5, 0.45f, P::Gold, ink)};
   }
 }
@@ -87,17 +98,20 @@ void RegisterSprites() {
   RegisterSkillIcons();
   if (lb::Sprites::Has(kTriangle)) return;
   using namespace ShapeKit;
-  lb::Sprites::Register(Sprite(kSlotEmpty, {1, 1},
-      {RoundRect({}, {1, 1}, P::PanelBorder, 0.14f), RoundRect({}, {0.9f, 0.9f}, P::RowBackground, 0.1f),
-       Stroke({{-0.12f, 0}, {0.12f, 0}}, 0.05f, P::PanelBorder, Ink::None()),
-       Stroke({{0, -0.12f}, {0, 0.12f}}, 0.05f, P::PanelBorder, Ink::None())}));
+  lb::Sprites::Register(
+      Sprite(kSlotEmpty, {1, 1},
+             {RoundRect({}, {1, 1}, P::PanelBorder, 0.14f), RoundRect({}, {0.9f, 0.9f}, P::RowBackground, 0.1f),
+              Stroke({{-0.12f, 0}, {0.12f, 0}}, 0.05f, P::PanelBorder, Ink::None()),
+              Stroke({{0, -0.12f}, {0, 0.12f}}, 0.05f, P::PanelBorder, Ink::None())}));
   // The border of a worn item brightens with its level (0 to 4).
   const Color levels[5] = {P::DisabledText, P::Primary, P::Secondary, P::Gem, P::Gold};
   for (int l = 0; l < 5; ++l)
-    lb::Sprites::Register(Sprite(SlotBorder(l), {1, 1},
-        {RoundRect({}, {1, 1}, levels[l], 0.14f), RoundRect({}, {0.88f, 0.88f}, P::RowSelected, 0.1f)}));
-  lb::Sprites::Register(Sprite(kTriangle, {1, 0.866f},
-      {Poly({}, {{-0.5f, 0.433f}, {0.5f, 0.433f}, {0, -0.433f}}, P::White.WithAlpha(0.35f), Ink::None())}));
+    lb::Sprites::Register(
+        Sprite(SlotBorder(l), {1, 1},
+               {RoundRect({}, {1, 1}, levels[l], 0.14f), RoundRect({}, {0.88f, 0.88f}, P::RowSelected, 0.1f)}));
+  lb::Sprites::Register(
+      Sprite(kTriangle, {1, 0.866f},
+             {Poly({}, {{-0.5f, 0.433f}, {0.5f, 0.433f}, {0, -0.433f}}, P::White.WithAlpha(0.35f), Ink::None())}));
   std::vector<Vec2> hex;
   for (int k = 0; k < 6; ++k) {
     const float a = (90 + 60 * k) * std::numbers::pi_v<float> / 180;
@@ -108,23 +122,29 @@ void RegisterSprites() {
   lb::Sprites::Register(Sprite(kRing, {1, 1}, {RingShape({}, {1, 1}, 0.08f, P::White, Ink::None())}));
   lb::Sprites::Register(Sprite(kGlow, {1, 1}, {Oval({}, {1, 1}, P::GoldLight.WithAlpha(0.45f), Ink::None())}));
   lb::Sprites::Register(Sprite(kBurst, {1, 1}, {StarShape({}, 1, 8, 0.5f, P::GoldLight.WithAlpha(0.9f), Ink::None())}));
-  lb::Sprites::Register(Sprite(kPedestal, {1, 0.3f},
+  lb::Sprites::Register(Sprite(
+      kPedestal, {1, 0.3f},
       {Oval({}, {1, 0.3f}, P::RowSelected, Ink::None()), Oval({0, 0.02f}, {0.8f, 0.2f}, P::PanelBorder, Ink::None())}));
 }
 
 namespace {
 lb::Text* Caption(SceneObject* parent, const std::string& name, const std::string& value, float size, lb::Color color,
                   Vec2 anchor, Vec2 pos, Vec2 box, TextAnchor align = TextAnchor::MiddleCenter) {
-  return UiKit::Label(parent, name, value, {.size = size, .color = color, .align = align,
-      .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest}, anchor, pos, box);
+  return UiKit::Label(parent, name, value,
+                      {.size = size,
+                       .color = color,
+                       .align = align,
+                       .outline = UiKit::Outline::None,
+                       .minSize = UiKit::TypeSize::Smallest},
+                      anchor, pos, box);
 }
 
 // A line from `from` to `to` (parent space) that fills from its start.
 lb::Image* Line(SceneObject* parent, const std::string& name, Vec2 from, Vec2 to, float width, lb::Color colour) {
   const Vec2 d{to.x - from.x, to.y - from.y};
   const float length = std::sqrt(d.x * d.x + d.y * d.y);
-  SceneObject* track = UiKit::Place(name + "Track", parent, {0.5f, 0.5f}, {(from.x + to.x) / 2, (from.y + to.y) / 2},
-                                    {length, width});
+  SceneObject* track =
+      UiKit::Place(name + "Track", parent, {0.5f, 0.5f}, {(from.x + to.x) / 2, (from.y + to.y) / 2}, {length, width});
   UiKit::Image(track, "", {.color = P::RowSelected});
   track->SetLocalRotation(std::atan2(d.y, d.x) * 180 / std::numbers::pi_v<float>);
   SceneObject* o = UiKit::Place(name, track, {0.5f, 0.5f}, {0, 0}, {length, width});
@@ -156,10 +176,12 @@ Vec2 Polar(float radius, float degrees) {
 void BuildTop(SceneObject* root, HeroDetailUI& ui) {
   SceneObject* top = UiKit::Place("ContainerTop", root, {0.5f, 1}, {0, -300}, {1080, 600});
   ui.containerTop = lb::Ref<lb::RectTransform>(&lb::RectOf(*top));
-  ui.heroName = lb::Ref<lb::Text>(UiKit::Label(top, "HeroName", "", {.size = UiKit::TypeSize::PanelTitle,
-      .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest}, {0.5f, 1}, {0, -44}, {600, 64}));
-  ui.levelIndex = lb::Ref<lb::Text>(Caption(top, "LevelIndex", "", UiKit::TypeSize::Body, P::Gold, {0.5f, 1},
-      {0, -100}, {400, 48}));
+  ui.heroName = lb::Ref<lb::Text>(UiKit::Label(
+      top, "HeroName", "",
+      {.size = UiKit::TypeSize::PanelTitle, .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest},
+      {0.5f, 1}, {0, -44}, {600, 64}));
+  ui.levelIndex = lb::Ref<lb::Text>(
+      Caption(top, "LevelIndex", "", UiKit::TypeSize::Body, P::Gold, {0.5f, 1}, {0, -100}, {400, 48}));
   StarSetup* stars = WidgetBuilders::BuildStarRow(top, "Stars", 5, 44, 6);
   lb::RectOf(stars->Owner()).Place({0.5f, 1}, {0, -150}, {250, 44});
   ui.stars = lb::Ref<StarSetup>(stars);
@@ -205,8 +227,8 @@ void BuildTabs(SceneObject* root, HeroDetailUI& ui) {
     auto* b = o->AddComponent<lb::Button>();
     b->targetGraphic = lb::Ref<lb::Graphic>(face);
     img = lb::Ref<lb::Image>(face);
-    text = lb::Ref<lb::Text>(Caption(o, "Text", caption, UiKit::TypeSize::ButtonCaption, P::White, {0.5f, 0.5f},
-                                     {0, 0}, {460, 80}));
+    text = lb::Ref<lb::Text>(
+        Caption(o, "Text", caption, UiKit::TypeSize::ButtonCaption, P::White, {0.5f, 0.5f}, {0, 0}, {460, 80}));
     return b;
   };
   lb::Button* items = tab("TabItem", "ITEMS", -265, ui.itemTabImg, ui.itemTextTab);
@@ -216,8 +238,9 @@ void BuildTabs(SceneObject* root, HeroDetailUI& ui) {
   ui.itemNoti = lb::Ref<lb::CanvasGroup>(UiKit::RedDot(&items->Owner(), "Noti", {-8, -8}, 40));
   lb::CanvasGroup* badge = UiKit::RedDot(&skills->Owner(), "Noti", {-14, -14}, 56);
   ui.skillPointNoti = lb::Ref<lb::CanvasGroup>(badge);
-  ui.skillPointNotiText = lb::Ref<lb::Text>(UiKit::Label(&badge->Owner(), "Number", "", {.size = UiKit::TypeSize::Small,
-      .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0.5f}, {0, 0}, {56, 56}));
+  ui.skillPointNotiText = lb::Ref<lb::Text>(UiKit::Label(
+      &badge->Owner(), "Number", "", {.size = UiKit::TypeSize::Small, .minSize = UiKit::TypeSize::Smallest},
+      {0.5f, 0.5f}, {0, 0}, {56, 56}));
 }
 
 // ---- The item tab -------------------------------------------------------------------
@@ -258,8 +281,8 @@ void BuildItemPanel(SceneObject* root, HeroDetailUI& ui) {
     UiKit::Row(row);
     Caption(row, "Caption", kStatNames[i], UiKit::TypeSize::Small, P::DisabledText, {0, 0.5f}, {110, 0}, {200, 56},
             TextAnchor::MiddleLeft);
-    ui.infoHeroTexts[static_cast<size_t>(i)] = lb::Ref<lb::Text>(Caption(row, "Value", "", 34, kStatColours[i],
-        {1, 0.5f}, {-130, 0}, {240, 56}, TextAnchor::MiddleRight));
+    ui.infoHeroTexts[static_cast<size_t>(i)] = lb::Ref<lb::Text>(
+        Caption(row, "Value", "", 34, kStatColours[i], {1, 0.5f}, {-130, 0}, {240, 56}, TextAnchor::MiddleRight));
   }
 
   SceneObject* cards = UiKit::Place("CardBar", panel, {0.5f, 1}, {0, -470}, {1000, 70});
@@ -267,8 +290,9 @@ void BuildItemPanel(SceneObject* root, HeroDetailUI& ui) {
           TextAnchor::MiddleLeft);
   lb::Image* fill = UiKit::Bar(cards, "Slider", {0.5f, 0.5f}, {80, 0}, {760, 52}, P::Evolve);
   ui.cardSlider = lb::Ref<lb::Image>(fill);
-  ui.collectCardText = lb::Ref<lb::Text>(UiKit::Label(cards, "Count", "", {.size = UiKit::TypeSize::Small,
-      .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0.5f}, {80, 0}, {700, 48}));
+  ui.collectCardText = lb::Ref<lb::Text>(
+      UiKit::Label(cards, "Count", "", {.size = UiKit::TypeSize::Small, .minSize = UiKit::TypeSize::Smallest},
+                   {0.5f, 0.5f}, {80, 0}, {700, 48}));
   ui.cardObj = lb::Ref<SceneObject>(cards);
 
   ButtonControl* evolve = WidgetBuilders::BuildPriceButton(panel, "ButtonEvolve", {440, 140}, true);
@@ -329,16 +353,17 @@ void BuildSkillPanel(SceneObject* root, HeroDetailUI& ui) {
   for (int p = 1; p <= 3; ++p) {
     const float a = angleOf(p);
     auto& light = fx->light_skill[static_cast<size_t>(p - 1)];
-    light.circle = lb::Ref<lb::Image>(RadialRing(hexRoot, "Circle" + std::to_string(p), Polar(kInnerRadius, a), 190,
-                                                 kGlow, P::White));
-    light.lights[0] = lb::Ref<lb::Image>(Line(hexRoot, "Light" + std::to_string(p) + "_0", Polar(80, a),
-                                              Polar(kInnerRadius - 72, a), 10, P::Gold));
-    light.lights[1] = lb::Ref<lb::Image>(Line(hexRoot, "Light" + std::to_string(p) + "_1", Polar(kHexRadius, a),
-                                              Polar(kHexRadius, a - 60), 8, P::Gold));
-    light.lights[2] = lb::Ref<lb::Image>(Line(hexRoot, "Light" + std::to_string(p) + "_2", Polar(kHexRadius, a),
-                                              Polar(kHexRadius, a + 60), 8, P::Gold));
-    fx->sub_light_skill[static_cast<size_t>(p - 1)] = lb::Ref<lb::Image>(Line(hexRoot, "SubLight" + std::to_string(p),
-        Polar(kInnerRadius + 72, a), Polar(kOuterRadius - 64, a), 10, P::Gold));
+    light.circle = lb::Ref<lb::Image>(
+        RadialRing(hexRoot, "Circle" + std::to_string(p), Polar(kInnerRadius, a), 190, kGlow, P::White));
+    light.lights[0] = lb::Ref<lb::Image>(
+        Line(hexRoot, "Light" + std::to_string(p) + "_0", Polar(80, a), Polar(kInnerRadius - 72, a), 10, P::Gold));
+    light.lights[1] = lb::Ref<lb::Image>(
+        Line(hexRoot, "Light" + std::to_string(p) + "_1", Polar(kHexRadius, a), Polar(kHexRadius, a - 60), 8, P::Gold));
+    light.lights[2] = lb::Ref<lb::Image>(
+        Line(hexRoot, "Light" + std::to_string(p) + "_2", Polar(kHexRadius, a), Polar(kHexRadius, a + 60), 8, P::Gold));
+    fx->sub_light_skill[static_cast<size_t>(p - 1)] =
+        lb::Ref<lb::Image>(Line(hexRoot, "SubLight" + std::to_string(p), Polar(kInnerRadius + 72, a),
+                                Polar(kOuterRadius - 64, a), 10, P::Gold));
   }
   for (int s = 0; s < SkillTreeUIControl::kSkills; ++s) {
     const Vec2 at = s == 0 ? Vec2{0, 0} : Polar(s <= 3 ? kInnerRadius : kOuterRadius, angleOf(s));
@@ -358,17 +383,19 @@ void BuildSkillPanel(SceneObject* root, HeroDetailUI& ui) {
     control->skillIcons[static_cast<size_t>(s)] = lb::Ref<lb::Image>(icon);
     SceneObject* levels = UiKit::Place("Level", o, {0.5f, 0}, {0, 14}, {100, 38});
     UiKit::Image(levels, UiSprites::BarBack, {.sliced = true});
-    control->textLevelSkills[static_cast<size_t>(s)] = lb::Ref<lb::Text>(Caption(levels, "Now", "0", UiKit::TypeSize::Small,
-        P::Gold, {0.5f, 0.5f}, {-20, 0}, {40, 36}, TextAnchor::MiddleRight));
-    control->textLevelMaxSkills[static_cast<size_t>(s)] = lb::Ref<lb::Text>(Caption(levels, "Max", "/3",
-        UiKit::TypeSize::Small, P::White, {0.5f, 0.5f}, {25, 0}, {50, 36}, TextAnchor::MiddleLeft));
+    control->textLevelSkills[static_cast<size_t>(s)] =
+        lb::Ref<lb::Text>(Caption(levels, "Now", "0", UiKit::TypeSize::Small, P::Gold, {0.5f, 0.5f}, {-20, 0}, {40, 36},
+                                  TextAnchor::MiddleRight));
+    control->textLevelMaxSkills[static_cast<size_t>(s)] =
+        lb::Ref<lb::Text>(Caption(levels, "Max", "/3", UiKit::TypeSize::Small, P::White, {0.5f, 0.5f}, {25, 0},
+                                  {50, 36}, TextAnchor::MiddleLeft));
   }
 
   SceneObject* foot = UiKit::Place("Foot", panel, {0.5f, 0}, {0, 60}, {1000, 90});
   Caption(foot, "PointsCaption", "SKILL POINTS", UiKit::TypeSize::Small, P::DisabledText, {0, 0.5f}, {130, 0},
           {260, 56}, TextAnchor::MiddleLeft);
-  control->skillPointText = lb::Ref<lb::Text>(Caption(foot, "SkillPoint", "0", UiKit::TypeSize::PanelTitle, P::Gold,
-      {0, 0.5f}, {310, 0}, {100, 64}));
+  control->skillPointText = lb::Ref<lb::Text>(
+      Caption(foot, "SkillPoint", "0", UiKit::TypeSize::PanelTitle, P::Gold, {0, 0.5f}, {310, 0}, {100, 64}));
   Caption(foot, "AutoCaption", "TAP TO UPGRADE", UiKit::TypeSize::Small, P::DisabledText, {1, 0.5f}, {-340, 0},
           {300, 56}, TextAnchor::MiddleRight);
   ToggleControl* toggle = WidgetBuilders::BuildToggle(foot, "Toggle");
@@ -409,20 +436,27 @@ void BuildPopups(SceneObject& popupCanvas, HeroDetailRefs& refs) {
   popup->skillObj = lb::Ref<SceneObject>(skill);
   SceneObject* icon = UiKit::Place("Icon", skill, {0.5f, 1}, {0, -110}, {200, 200});
   popup->_skillIcon = lb::Ref<lb::Image>(UiKit::Image(icon, ""));
-  popup->_skillName = lb::Ref<lb::Text>(UiKit::Label(skill, "Name", "", {.size = UiKit::TypeSize::PanelTitle,
-      .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest}, {0.5f, 1}, {0, -250}, {760, 60}));
-  popup->_detailSkill = lb::Ref<lb::Text>(UiKit::Label(skill, "Detail", "", {.size = UiKit::TypeSize::Body,
-      .color = P::DisabledText, .bold = false, .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest},
-      {0.5f, 1}, {0, -370}, {760, 150}));
+  popup->_skillName = lb::Ref<lb::Text>(UiKit::Label(
+      skill, "Name", "",
+      {.size = UiKit::TypeSize::PanelTitle, .outline = UiKit::Outline::None, .minSize = UiKit::TypeSize::Smallest},
+      {0.5f, 1}, {0, -250}, {760, 60}));
+  popup->_detailSkill = lb::Ref<lb::Text>(UiKit::Label(skill, "Detail", "",
+                                                       {.size = UiKit::TypeSize::Body,
+                                                        .color = P::DisabledText,
+                                                        .bold = false,
+                                                        .outline = UiKit::Outline::None,
+                                                        .minSize = UiKit::TypeSize::Smallest},
+                                                       {0.5f, 1}, {0, -370}, {760, 150}));
   lb::Text* caption = nullptr;
   lb::Button* button = UiKit::Button(f.main, "Button", DefaultValue::UPGRADE_TEXT, UiKit::Look::Primary, {0.5f, 0},
                                      {0, 80}, {420, 124}, &caption);
   popup->button = lb::Ref<lb::Button>(button);
   popup->borderBtn = lb::Ref<lb::Image>(button->Owner().GetComponent<lb::Image>());
   popup->textBtn = lb::Ref<lb::Text>(caption);
-  popup->btnContainers = {SkillDetailPopup::ButtonContainer{UiSprites::ButtonPrimary, DefaultValue::UPGRADE_TEXT, P::White},
-                          SkillDetailPopup::ButtonContainer{UiSprites::ButtonDisabled, "MAX", P::DisabledText},
-                          SkillDetailPopup::ButtonContainer{UiSprites::ButtonDisabled, "NOT READY", P::DisabledText}};
+  popup->btnContainers = {
+      SkillDetailPopup::ButtonContainer{UiSprites::ButtonPrimary, DefaultValue::UPGRADE_TEXT, P::White},
+      SkillDetailPopup::ButtonContainer{UiSprites::ButtonDisabled, "MAX", P::DisabledText},
+      SkillDetailPopup::ButtonContainer{UiSprites::ButtonDisabled, "NOT READY", P::DisabledText}};
   f.root->SetActive(false);
   refs.skillPopup = lb::Ref<SkillDetailPopup>(popup);
 }

@@ -21,6 +21,7 @@
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/popups/warning_popups.h"
+#include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/heroes/detail/skill_tree_ui.h"
 
@@ -40,6 +41,13 @@ BigNumber Crystal() {
 
 void PlayOnce(Sound sound) {
   if (lb::Ref<SoundManager> s = SoundManager::Instance()) s->PlayOnShot(sound);
+}
+
+// The message's picture is what is missing: the crystal, or this hero's
+// card (the shared popup's own icon list has neither at those places).
+constexpr int HeroCardPicture = 5;
+void ShowMissing(OopsCommonPopup& oops, const std::string& picture) {
+  if (lb::RawImage* icon = oops._rawImageTitle.TryGet(); icon && !picture.empty()) icon->texture = picture;
 }
 
 OopsCommonPopup* OopsCommon() {
@@ -104,7 +112,8 @@ void HeroDetailUI::OnHide() { equipListener_.Reset(); }
 void HeroDetailUI::SetupHeroDetail(Hero& hero) {
   heroCurrent() = lb::Ref<Hero>(&hero);
   if (StarSetup* s = stars.TryGet()) s->SetupStar(hero.GetStar());
-  if (lb::RawImage* icon = heroIcon.TryGet(); icon && hero.heroData) icon->texture = hero.heroData->GetIconName(hero.GetStar());
+  if (lb::RawImage* icon = heroIcon.TryGet(); icon && hero.heroData)
+    icon->texture = hero.heroData->GetIconName(hero.GetStar());
   SetText(heroName, KindName(hero.Kind()));
   SetText(levelIndex, DefaultValue::LEVEL_TEXT_2 + std::to_string(hero.GetLevel()));
   if (isItemTab) {
@@ -171,7 +180,8 @@ void HeroDetailUI::SetupCardData() {
   bar->SetActive(true);
   const int cards = hero->GetCardNumber();
   const int need = EvolveCards(hero->GetStar());
-  if (lb::Image* fill = cardSlider.TryGet()) fill->fillAmount = need > 0 ? std::min(1.0f, static_cast<float>(cards) / need) : 1;
+  if (lb::Image* fill = cardSlider.TryGet())
+    fill->fillAmount = need > 0 ? std::min(1.0f, static_cast<float>(cards) / need) : 1;
   SetText(collectCardText, std::to_string(cards) + "/" + std::to_string(need));
 }
 
@@ -301,8 +311,10 @@ void HeroDetailUI::ChangeHero(int dir) {
   auto at = std::find(field.begin(), field.end(), shown);
   if (at == field.end()) return;
   int pos = static_cast<int>(at - field.begin());
-  if (dir == 1) pos = (pos + 1) % n;
-  else if (dir == -1) pos = (pos + n - 1) % n;
+  if (dir == 1)
+    pos = (pos + 1) % n;
+  else if (dir == -1)
+    pos = (pos + n - 1) % n;
   if (!isItemTab)
     if (SkillTreeUIControl* ui = skillTreeUI.TryGet()) ui->ChangeHeroEffect(dir);
   ChangeHeroEffect(dir);
@@ -354,8 +366,10 @@ void HeroDetailUI::ToEvolveScene() {
     return;
   }
   if (star >= Hero::kMaxStar) return;
-  if (Crystal() < EvolveCrystals(star)) ShowCrystalMessage();
-  else if (hero->GetCardNumber() < EvolveCards(star)) ShowCardMessage();
+  if (Crystal() < EvolveCrystals(star))
+    ShowCrystalMessage();
+  else if (hero->GetCardNumber() < EvolveCards(star))
+    ShowCardMessage();
 }
 
 lb::Routine HeroDetailUI::UnlockEvolve() {
@@ -374,6 +388,7 @@ void HeroDetailUI::ShowCrystalMessage() {
   }
   oops->Setup("Oops!", "You do not have enough ", "Get crystals", 1,
               "You need reach stage " + std::to_string(unlock) + " to unlock prestige", std::move(action));
+  ShowMissing(*oops, UiSprites::IconCrystal);
 }
 
 void HeroDetailUI::ShowCardMessage() {
@@ -386,6 +401,8 @@ void HeroDetailUI::ShowCardMessage() {
   }
   oops->Setup("Oops!", "You don't have enough", "Get Card", 0, "You need reach stage 101 to unlock Shop",
               std::move(action));
+  Hero* hero = heroCurrent().TryGet();
+  if (hero && hero->heroData) ShowMissing(*oops, hero->heroData->GetIconName(HeroCardPicture));
 }
 
 void HeroDetailUI::Evolve() {
@@ -400,13 +417,15 @@ void HeroDetailUI::Evolve() {
   // killed in between keeps the crystals rather than losing them.
   hero->UpgradeStar();
   RuntimeStorage::persistantHeroCardData().DecreaseCardAndSaving(hero->Kind(), cards);
-  if (lb::Ref<CoinSystem> wallet = CoinSystem::Instance()) wallet->ChangeMoney(Currency::CRYSTAL, BigNumber::ZERO - cost);
+  if (lb::Ref<CoinSystem> wallet = CoinSystem::Instance())
+    wallet->ChangeMoney(Currency::CRYSTAL, BigNumber::ZERO - cost);
   if (StarSetup* s = stars.TryGet()) s->SetupStar(hero->GetStar());
   CheckEvolveReq();
   HeroUISetup();
   UpdateUIEvolveAndStar();
   RefreshHeroInfoText();
-  if (lb::RawImage* icon = heroIcon.TryGet(); icon && hero->heroData) icon->texture = hero->heroData->GetIconName(hero->GetStar());
+  if (lb::RawImage* icon = heroIcon.TryGet(); icon && hero->heroData)
+    icon->texture = hero->heroData->GetIconName(hero->GetStar());
   if (lb::Ref<AnalyticsServices> a = AnalyticsServices::Instance())
     a->SendEventInGameCashFlow("evolve_hero", Currency::CRYSTAL, cost.ToInt(), TypeUsed::Spend);
 }
@@ -424,7 +443,8 @@ void EquipmentUI::OnHide() { equipListener_.Reset(); }
 void EquipmentUI::Setup() {
   Hero* hero = HeroDetailUI::heroCurrent().TryGet();
   const Item* worn = nullptr;
-  if (hero && slotIndex >= 0 && slotIndex < Hero::kItemSlots) worn = hero->GetItemData()[static_cast<size_t>(slotIndex)];
+  if (hero && slotIndex >= 0 && slotIndex < Hero::kItemSlots)
+    worn = hero->GetItemData()[static_cast<size_t>(slotIndex)];
   isAttached = worn != nullptr;
   auto borderAt = [this](int i) {
     return i >= 0 && i < static_cast<int>(borderImgs.size()) ? borderImgs[static_cast<size_t>(i)] : std::string();

@@ -58,7 +58,8 @@ lb::Routine TriangleControl::Flash(int index) {
   static constexpr float kLastWait[3] = {2.5f, 3, 3};
   const int p = index - 1;
   for (int step = 0; step < 3; ++step) {
-    for (int k : kPairs[p][step]) lb::UiTween::Color(triangles[static_cast<size_t>(k)].TryGet(), lb::Color::White(), kTween[p]);
+    for (int k : kPairs[p][step])
+      lb::UiTween::Color(triangles[static_cast<size_t>(k)].TryGet(), lb::Color::White(), kTween[p]);
     co_await WaitForSecondCache::GetWFSCache(step < 2 ? 0.25f : kLastWait[p]);
   }
   for (auto& t : triangles) lb::UiTween::Color(t.TryGet(), DefaultValue::HIDE_COLOR, 1);
@@ -173,7 +174,7 @@ lb::Routine SkillTreeEffectUI::ShowSubSkill(int index) {
 
 void SkillTreeEffectUI::ShowEffect(int index) {
   if (!eff) return;
-  const lb::Image* at = index == 0 ? hexagonBorder.TryGet()
+  const lb::Image* at = index == 0   ? hexagonBorder.TryGet()
                         : index <= 6 ? lightBorders[static_cast<size_t>(index - 1)].TryGet()
                                      : nullptr;
   if (!at) return;
@@ -184,8 +185,8 @@ void SkillTreeEffectUI::ShowEffect(int index) {
 
 // ---- The detail popup -----------------------------------------------------------------
 
-void SkillDetailPopup::SetupSkill(const std::string& skillName, const std::string& icon,
-                                  const std::string& detailSkill, BtnType btnType, Action eventBtn) {
+void SkillDetailPopup::SetupSkill(const std::string& skillName, const std::string& icon, const std::string& detailSkill,
+                                  BtnType btnType, Action eventBtn) {
   style_ = btnType;
   if (lb::SceneObject* s = skillObj.TryGet()) s->SetActive(true);
   if (lb::Text* t = _skillName.TryGet()) t->SetText(skillName);
@@ -207,7 +208,9 @@ void SkillDetailPopup::SetupSkill(const std::string& skillName, const std::strin
 
 // ---- The tab ----------------------------------------------------------------------------
 
-int& SkillTreeUIControl::countUpdateSkill() { return GameSession::Current().Get<SkillTreeScreenState>().countUpdateSkill; }
+int& SkillTreeUIControl::countUpdateSkill() {
+  return GameSession::Current().Get<SkillTreeScreenState>().countUpdateSkill;
+}
 
 void SkillTreeUIControl::OnCreate() { MakeMaterials(); }
 
@@ -242,7 +245,8 @@ void SkillTreeUIControl::SetupSkillUI(const std::vector<std::string>& icons) {
   SkillTree* tree = hero ? hero->skillTree.TryGet() : nullptr;
   if (!tree) return;
   const std::vector<int> levels = tree->GetSkillTree();
-  for (int i = 0; i < kSkills; ++i) skillLevel[static_cast<size_t>(i)] = i < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(i)] : 0;
+  for (int i = 0; i < kSkills; ++i)
+    skillLevel[static_cast<size_t>(i)] = i < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(i)] : 0;
   SetSkillpoint(hero->GetSkillPoint());
   for (int i = 0; i < kSkills; ++i) {
     const size_t k = static_cast<size_t>(i);
@@ -312,7 +316,8 @@ void SkillTreeUIControl::PressSkillUIEvent(int index) {
 void SkillTreeUIControl::UpLevelSkill(int index) {
   if (index < 0 || index >= kSkills) return;
   const int level = skillLevel[static_cast<size_t>(index)];
-  if (level == 0 && index > 0) DrawLightToSkill(index);
+  if (level == 0 && index > 0)
+    DrawLightToSkill(index);
   else if (level < MaxLevel(index))
     if (SkillTreeEffectUI* fx = skillTreeEffectUI.TryGet()) fx->ShowEffect(index);
   SetDataWhenUpLevelSkill(index);
@@ -408,8 +413,10 @@ void SkillTreeUIControl::ShowSkillDetailPopup(int index) {
   if (!popup) return;
   using B = SkillDetailPopup::BtnType;
   B style = B::CAN_UPGRADE;
-  if (skillLevel[static_cast<size_t>(index)] >= MaxLevel(index)) style = B::MAX_UPGRADE;
-  else if (skillPoint <= 0 || NeedsInner(index)) style = B::NOT_ENOUGH_REQ;
+  if (skillLevel[static_cast<size_t>(index)] >= MaxLevel(index))
+    style = B::MAX_UPGRADE;
+  else if (skillPoint <= 0 || NeedsInner(index))
+    style = B::NOT_ENOUGH_REQ;
   const Skill* skill = tree->GetSkillDataByIndex(index);
   lb::Ref<SkillTreeUIControl> self(this);
   popup->SetupSkill(skill ? skill->GetNameText() : "", skill ? skill->GetIconName() : "",

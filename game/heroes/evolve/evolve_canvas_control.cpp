@@ -120,8 +120,8 @@ void EvolveCanvasControl::EvolveEffect() {
   if (mat) {
     std::shared_ptr<lb::Material> m = mat;
     lb::Tween::To<float>(
-        lb::Ref<lb::Object>(this), [m] { return m->GetFloat("_Additive"); }, [m](float v) { m->SetFloat("_Additive", v); },
-        1.0f, whiteMatTime);
+        lb::Ref<lb::Object>(this), [m] { return m->GetFloat("_Additive"); },
+        [m](float v) { m->SetFloat("_Additive", v); }, 1.0f, whiteMatTime);
   }
   if (lb::SceneObject* vfx = _upgradeVfx.TryGet()) vfx->SetActive(true);
   if (EffectCamControl* cam = effectCam.TryGet()) cam->Shake(kShakeDuration, kShakeMagnitude, kShakeIncrease, 1);
@@ -133,8 +133,8 @@ lb::Routine EvolveCanvasControl::AfterFlash() {
   if (mat) {
     std::shared_ptr<lb::Material> m = mat;
     lb::Tween::To<float>(
-        lb::Ref<lb::Object>(this), [m] { return m->GetFloat("_Additive"); }, [m](float v) { m->SetFloat("_Additive", v); },
-        0.0f, whiteMatTime);
+        lb::Ref<lb::Object>(this), [m] { return m->GetFloat("_Additive"); },
+        [m](float v) { m->SetFloat("_Additive", v); }, 0.0f, whiteMatTime);
   }
   co_await WaitForSecondCache::GetWFSCache(whiteMatTime);
   if (lb::SceneObject* vfx = _upgradeVfx.TryGet()) vfx->SetActive(false);

@@ -26,16 +26,22 @@ void RegisterSprites() {
   HeroPortraits::RegisterAll();
   if (lb::Sprites::Has(kRays)) return;
   using namespace ShapeKit;
-  lb::Sprites::Register(Sprite(kRays, {1, 1}, {StarShape({}, 1, 12, 0.25f, P::GoldLight.WithAlpha(0.55f), Ink::None())}));
+  lb::Sprites::Register(
+      Sprite(kRays, {1, 1}, {StarShape({}, 1, 12, 0.25f, P::GoldLight.WithAlpha(0.55f), Ink::None())}));
   lb::Sprites::Register(Sprite(kHalo, {1, 1},
-      {Oval({}, {1, 1}, P::GoldLight.WithAlpha(0.25f), Ink::None()),
-       Oval({}, {0.6f, 0.6f}, P::White.WithAlpha(0.35f), Ink::None())}));
+                               {Oval({}, {1, 1}, P::GoldLight.WithAlpha(0.25f), Ink::None()),
+                                Oval({}, {0.6f, 0.6f}, P::White.WithAlpha(0.35f), Ink::None())}));
 }
 
 lb::Text* Caption(SceneObject* parent, const std::string& name, float size, lb::Color color, Vec2 pos, Vec2 box,
                   TextAnchor align = TextAnchor::MiddleCenter) {
-  return UiKit::Label(parent, name, "", {.size = size, .color = color, .align = align, .outline = UiKit::Outline::None,
-      .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0.5f}, pos, box);
+  return UiKit::Label(parent, name, "",
+                      {.size = size,
+                       .color = color,
+                       .align = align,
+                       .outline = UiKit::Outline::None,
+                       .minSize = UiKit::TypeSize::Smallest},
+                      {0.5f, 0.5f}, pos, box);
 }
 
 // One side of the comparison card: portrait, level, HP and damage.
@@ -48,12 +54,12 @@ void CardSide(SceneObject* card, const char* name, float x, lb::Ref<lb::RawImage
   level = lb::Ref<lb::Text>(Caption(side, "Level", UiKit::TypeSize::Small, P::Gold, {0, -10}, {360, 40}));
   Caption(side, "HpCaption", UiKit::TypeSize::Small, P::DisabledText, {-110, -70}, {120, 44}, TextAnchor::MiddleLeft)
       ->SetText("HP");
-  hp = lb::Ref<lb::Text>(Caption(side, "Hp", UiKit::TypeSize::Body, P::Crystal, {60, -70}, {220, 44},
-                                 TextAnchor::MiddleRight));
+  hp = lb::Ref<lb::Text>(
+      Caption(side, "Hp", UiKit::TypeSize::Body, P::Crystal, {60, -70}, {220, 44}, TextAnchor::MiddleRight));
   Caption(side, "DmgCaption", UiKit::TypeSize::Small, P::DisabledText, {-110, -130}, {120, 44}, TextAnchor::MiddleLeft)
       ->SetText("DMG");
-  dmg = lb::Ref<lb::Text>(Caption(side, "Dmg", UiKit::TypeSize::Body, P::Damage, {60, -130}, {220, 44},
-                                  TextAnchor::MiddleRight));
+  dmg = lb::Ref<lb::Text>(
+      Caption(side, "Dmg", UiKit::TypeSize::Body, P::Damage, {60, -130}, {220, 44}, TextAnchor::MiddleRight));
 }
 }  // namespace
 
@@ -65,15 +71,15 @@ EvolveCanvasControl* Build(SceneObject& evolveCanvas, EffectCamControl* effectCa
   UiKit::Image(root, "", {.color = P::PanelBackground, .raycast = true});
   auto* control = root->AddComponent<EvolveCanvasControl>();
   control->effectCam = lb::Ref<EffectCamControl>(effectCam);
-  for (HeroName kind : {HeroName::ARCHER, HeroName::MAGE, HeroName::ASSASSIN, HeroName::GUNNER, HeroName::CYBORG,
-                        HeroName::SUMMONER})
+  for (HeroName kind :
+       {HeroName::ARCHER, HeroName::MAGE, HeroName::ASSASSIN, HeroName::GUNNER, HeroName::CYBORG, HeroName::SUMMONER})
     control->icons.push_back(std::string("hero_icon_") + HeroArt::HeroKey(kind) + "_5");
 
   UiKit::Label(root, "Title", "EVOLVE", {.size = 72, .color = P::Gold}, {0.5f, 1}, {0, -170}, {900, 100});
-  control->heroName = lb::Ref<lb::Text>(UiKit::Label(root, "HeroName", "", {.size = UiKit::TypeSize::PopupTitle},
-      {0.5f, 1}, {0, -280}, {700, 80}));
-  control->heroLevel = lb::Ref<lb::Text>(UiKit::Label(root, "HeroLevel", "", {.size = UiKit::TypeSize::Body,
-      .color = P::Gold}, {0.5f, 1}, {0, -350}, {500, 50}));
+  control->heroName = lb::Ref<lb::Text>(
+      UiKit::Label(root, "HeroName", "", {.size = UiKit::TypeSize::PopupTitle}, {0.5f, 1}, {0, -280}, {700, 80}));
+  control->heroLevel = lb::Ref<lb::Text>(UiKit::Label(
+      root, "HeroLevel", "", {.size = UiKit::TypeSize::Body, .color = P::Gold}, {0.5f, 1}, {0, -350}, {500, 50}));
   StarSetup* stars = WidgetBuilders::BuildStarRow(root, "Stars", 5, 64, 8);
   lb::RectOf(stars->Owner()).Place({0.5f, 1}, {0, -420}, {352, 64});
   control->star = lb::Ref<StarSetup>(stars);

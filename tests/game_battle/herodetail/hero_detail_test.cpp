@@ -76,15 +76,19 @@ TEST_F(DetailTest, AShortEvolveSaysWhatIsMissing) {
     int crystals, cards, prestiges;
     bool shopUnlocked;
     const char* button;
+    const char* picture;
     const char* warning;
     bool buttonActs;
   };
   const Case cases[] = {
-      {"crystals, first run", 150, 3, 0, false, "Get crystals", "You need reach stage 250 to unlock prestige", false},
-      {"crystals, after a prestige", 150, 3, 1, false, "Get crystals", "You need reach stage 200 to unlock prestige",
-       false},
-      {"cards, shop locked", 200, 2, 0, false, "Get Card", "You need reach stage 101 to unlock Shop", false},
-      {"cards, shop open", 200, 2, 0, true, "Get Card", "You need reach stage 101 to unlock Shop", true},
+      {"crystals, first run", 150, 3, 0, false, "Get crystals", UiSprites::IconCrystal,
+       "You need reach stage 250 to unlock prestige", false},
+      {"crystals, after a prestige", 150, 3, 1, false, "Get crystals", UiSprites::IconCrystal,
+       "You need reach stage 200 to unlock prestige", false},
+      {"cards, shop locked", 200, 2, 0, false, "Get Card", "hero_icon_archer_5",
+       "You need reach stage 101 to unlock Shop", false},
+      {"cards, shop open", 200, 2, 0, true, "Get Card", "hero_icon_archer_5", "You need reach stage 101 to unlock Shop",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -106,6 +110,7 @@ TEST_F(DetailTest, AShortEvolveSaysWhatIsMissing) {
     ASSERT_TRUE(popup->IsOpen());
     EXPECT_EQ(popup->_btnText->text, c.button);
     EXPECT_EQ(popup->_warningText->text, c.warning);
+    EXPECT_EQ(popup->_rawImageTitle->texture, c.picture) << "the picture of what is missing";
     popup->_btn->onClick.Invoke();
     driver->StepSeconds(0.8f);
     EXPECT_EQ(popup->IsOpen(), !c.buttonActs) << "only an action closes it";
@@ -155,8 +160,8 @@ TEST_F(DetailTest, ADamagedRecordOpensOnClampedValues) {
   archer->skillTree.assign(HeroDataStruct::kSkillCount, 7);
   RuntimeStorage::SaveData(DataPersistantType::HERO_DATA, record);
   driver->Boot(GameScenes::kMain);
-  ASSERT_TRUE(driver->StepUntil([] { return HeroManager::Instance() && HeroManager::Instance()->FindHero(HeroName::ARCHER); },
-                                60 * 10));
+  ASSERT_TRUE(driver->StepUntil(
+      [] { return HeroManager::Instance() && HeroManager::Instance()->FindHero(HeroName::ARCHER); }, 60 * 10));
   Open(HeroName::ARCHER);
   EXPECT_EQ(HeroOf(HeroName::ARCHER).GetStar(), 5);
   EXPECT_TRUE(Screen().isMaxStar);
