@@ -105,7 +105,12 @@ void HeroDetailUI::OnShow() {
   SetItemNoti();
 }
 
-void HeroDetailUI::OnHide() { equipListener_.Reset(); }
+// The lock's timer stops with the screen: a screen closed within the lock
+// must not come back with its evolve button dead.
+void HeroDetailUI::OnHide() {
+  equipListener_.Reset();
+  isEvolving = false;
+}
 
 // ---- Showing a hero ----------------------------------------------------------------
 

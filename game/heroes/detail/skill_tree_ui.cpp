@@ -68,6 +68,8 @@ lb::Routine TriangleControl::Flash(int index) {
 // ---- Lights ------------------------------------------------------------------------
 
 void SkillTreeEffectUI::OnShow() {
+  // A flash cut off by the tab closing leaves no triangle lit.
+  if (TriangleControl* t = triangles.TryGet()) t->DontShowTriangles();
   isRotate = false;
   counter = timer = 0;
   if (lb::CanvasGroup* g = skillGroup.TryGet()) {
@@ -224,9 +226,12 @@ void SkillTreeUIControl::MakeMaterials() {
   ResetGrayscaleMat();
 }
 
+// Unlocks still running stop with the tab: their fade materials are free
+// again (the next set-up gives every icon its look anew).
 void SkillTreeUIControl::OnHide() {
   upgrades.fill(false);
   countUpdateSkill() = 0;
+  stateMats.fill(true);
 }
 
 Hero* SkillTreeUIControl::CurrentHero() const { return HeroDetailUI::heroCurrent().TryGet(); }

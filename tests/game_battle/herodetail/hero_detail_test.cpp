@@ -117,6 +117,21 @@ TEST_F(DetailTest, AShortEvolveSaysWhatIsMissing) {
   }
 }
 
+// The press lock runs out even when the screen is closed meanwhile.
+TEST_F(DetailTest, ClosingTheScreenDuringTheEvolveLockDoesNotKeepTheButtonDead) {
+  Start({{HeroName::ARCHER, 0, 0, 0, 5}}, 150);
+  Open(HeroName::ARCHER);
+  Screen().ToEvolveScene();
+  ASSERT_TRUE(Screen().isEvolving);
+  TabMenuControl::Instance()->CloseHeroDetailTab();
+  driver->StepSeconds(2.5f);
+  Wallet().ChangeCrystal(BigNumber(10));
+  Open(HeroName::ARCHER);
+  ASSERT_TRUE(Screen().canEvolve);
+  Screen().ToEvolveScene();
+  EXPECT_EQ(Game().state, GameState::EFFECT_UI) << "the second press starts the cinematic";
+}
+
 TEST_F(DetailTest, CardBarCountsPastItsNeedAndTheTopStarShowsTheMaximum) {
   Start({{HeroName::ARCHER, 0, 1, 0, 12}, {HeroName::MAGE, 1, 4, 0, 50}}, 15460);
   Open(HeroName::ARCHER);
