@@ -1,6 +1,7 @@
 #include "game/heroes/evolve/evolve_canvas_control.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
@@ -27,9 +28,14 @@ void ShowPortrait(const lb::Ref<lb::RawImage>& img, const std::string& texture) 
   i->Owner().SetActive(!texture.empty());
 }
 
+// The shake starts at kShakeStart and grows by kShakeGrowth every
+// kShakeStepFrames frames, for kShakeDuration seconds; a unit of it is
+// kShakePixels reference pixels.
 constexpr float kShakeDuration = 3.75f;
-constexpr float kShakeMagnitude = 0.5f;
-constexpr float kShakeIncrease = 0.01f;
+constexpr float kShakeGrowth = 0.5f;
+constexpr float kShakeStart = 0.01f;
+constexpr int kShakeStepFrames = 20;
+constexpr float kShakePixels = 4;
 }  // namespace
 
 int EvolveCanvasControl::IconIndex(HeroName kind) {
@@ -47,6 +53,7 @@ int EvolveCanvasControl::IconIndex(HeroName kind) {
 // ---- The sequence ----------------------------------------------------------------
 
 void EvolveCanvasControl::OnShow() {
+  StopShake();
   isDownSpeed = false;
   isUpSpeed = false;
   isEvolving = true;
@@ -124,7 +131,35 @@ void EvolveCanvasControl::EvolveEffect() {
         [m](float v) { m->SetFloat("_Additive", v); }, 1.0f, whiteMatTime);
   }
   if (lb::SceneObject* vfx = _upgradeVfx.TryGet()) vfx->SetActive(true);
-  if (EffectCamControl* cam = effectCam.TryGet()) cam->Shake(kShakeDuration, kShakeMagnitude, kShakeIncrease, 1);
+  StartShake();
+}
+
+// The shake moves the content's anchored position (the UI lays its rects
+// out again every frame, so moving the canvas itself would not show); its
+// jitter is a fixed pattern, so a cinematic never shifts the game's draws.
+void EvolveCanvasControl::StartShake() {
+  shakeLeft_ = kShakeDuration;
+  shakeMagnitude_ = kShakeStart;
+  shakeFrames_ = 0;
+}
+
+void EvolveCanvasControl::StepShake(float dt) {
+  lb::RectTransform* target = shakeTarget.TryGet();
+  if (!target || shakeLeft_ <= 0) return;
+  shakeLeft_ -= dt;
+  if (shakeLeft_ <= 0) {
+    StopShake();
+    return;
+  }
+  if (++shakeFrames_ % kShakeStepFrames == 0) shakeMagnitude_ += kShakeGrowth;
+  const float m = shakeMagnitude_ * kShakePixels;
+  const float f = static_cast<float>(shakeFrames_);
+  target->SetAnchoredPosition({m * std::sin(f * 2.7f), m * std::cos(f * 3.1f)});
+}
+
+void EvolveCanvasControl::StopShake() {
+  shakeLeft_ = 0;
+  if (lb::RectTransform* target = shakeTarget.TryGet()) target->SetAnchoredPosition({0, 0});
 }
 
 lb::Routine EvolveCanvasControl::AfterFlash() {
@@ -160,6 +195,7 @@ lb::Routine EvolveCanvasControl::ShowNewInfo() {
 }
 
 void EvolveCanvasControl::BackToInGame() {
+  StopShake();
   isUpSpeed = false;
   isDownSpeed = false;
   lb::Time::SetTimeScale(1);
@@ -175,6 +211,7 @@ void EvolveCanvasControl::OnPointerDown(lb::PointerEventData&) {
 
 void EvolveCanvasControl::OnUpdate() {
   const float dt = lb::Time::DeltaTime();
+  StepShake(dt);
   if (isUpSpeed) {
     const float s = lb::Time::TimeScale();
     lb::Time::SetTimeScale(std::min(kFastScale, s + (kFastScale - s) * dt));

@@ -35,6 +35,7 @@ class EvolveCanvasControl : public lb::Component, public lb::PointerDownHandler 
   };
   static constexpr float kFastScale = 2.5f;
 
+  // The effect-camera scene's root that holds the canvas.
   lb::Ref<EffectCamControl> effectCam;
   float whiteMatTime = 0.4f;
   // The cinematic's portrait of the first six kinds (see IconIndex).
@@ -57,6 +58,8 @@ class EvolveCanvasControl : public lb::Component, public lb::PointerDownHandler 
   std::shared_ptr<lb::Material> mat;
   EvolveInfo oldInfo, newInfo;
   EvolveLinks links;
+  // What the shake moves (the content over the backdrop).
+  lb::Ref<lb::RectTransform> shakeTarget;
 
   // The entry of `icons` for a kind; -1 for the kinds that have none.
   static int IconIndex(HeroName kind);
@@ -77,5 +80,11 @@ class EvolveCanvasControl : public lb::Component, public lb::PointerDownHandler 
  private:
   lb::Routine Sequence();
   lb::Routine AfterFlash();
+  void StartShake();
+  void StepShake(float dt);
+  void StopShake();
   int starBefore_ = 0;
+  float shakeLeft_ = 0;
+  float shakeMagnitude_ = 0;
+  int shakeFrames_ = 0;
 };

@@ -70,36 +70,40 @@ EvolveCanvasControl* Build(SceneObject& evolveCanvas, EffectCamControl* effectCa
   // The backdrop takes every press on the canvas (a tap speeds it up).
   UiKit::Image(root, "", {.color = P::PanelBackground, .raycast = true});
   auto* control = root->AddComponent<EvolveCanvasControl>();
+  // Everything but the backdrop shakes, so no edge of the screen opens up.
+  SceneObject* content = lb::CreateUiObject("Content", root);
+  lb::RectOf(*content).Stretch();
+  control->shakeTarget = lb::Ref<lb::RectTransform>(&lb::RectOf(*content));
   control->effectCam = lb::Ref<EffectCamControl>(effectCam);
   for (HeroName kind :
        {HeroName::ARCHER, HeroName::MAGE, HeroName::ASSASSIN, HeroName::GUNNER, HeroName::CYBORG, HeroName::SUMMONER})
     control->icons.push_back(std::string("hero_icon_") + HeroArt::HeroKey(kind) + "_5");
 
-  UiKit::Label(root, "Title", "EVOLVE", {.size = 72, .color = P::Gold}, {0.5f, 1}, {0, -170}, {900, 100});
+  UiKit::Label(content, "Title", "EVOLVE", {.size = 72, .color = P::Gold}, {0.5f, 1}, {0, -170}, {900, 100});
   control->heroName = lb::Ref<lb::Text>(
-      UiKit::Label(root, "HeroName", "", {.size = UiKit::TypeSize::PopupTitle}, {0.5f, 1}, {0, -280}, {700, 80}));
+      UiKit::Label(content, "HeroName", "", {.size = UiKit::TypeSize::PopupTitle}, {0.5f, 1}, {0, -280}, {700, 80}));
   control->heroLevel = lb::Ref<lb::Text>(UiKit::Label(
-      root, "HeroLevel", "", {.size = UiKit::TypeSize::Body, .color = P::Gold}, {0.5f, 1}, {0, -350}, {500, 50}));
-  StarSetup* stars = WidgetBuilders::BuildStarRow(root, "Stars", 5, 64, 8);
+      content, "HeroLevel", "", {.size = UiKit::TypeSize::Body, .color = P::Gold}, {0.5f, 1}, {0, -350}, {500, 50}));
+  StarSetup* stars = WidgetBuilders::BuildStarRow(content, "Stars", 5, 64, 8);
   lb::RectOf(stars->Owner()).Place({0.5f, 1}, {0, -420}, {352, 64});
   control->star = lb::Ref<StarSetup>(stars);
-  SceneObject* portrait = UiKit::Place("IconHero", root, {0, 1}, {150, -300}, {180, 180});
+  SceneObject* portrait = UiKit::Place("IconHero", content, {0, 1}, {150, -300}, {180, 180});
   control->iconHero = lb::Ref<lb::RawImage>(UiKit::Picture(portrait, ""));
   control->iconHero->raycastTarget = false;
   portrait->SetActive(false);
 
-  SceneObject* vfx = UiKit::Place("UpgradeVfx", root, {0.5f, 0.5f}, {0, 200}, {820, 820});
+  SceneObject* vfx = UiKit::Place("UpgradeVfx", content, {0.5f, 0.5f}, {0, 200}, {820, 820});
   UiKit::Image(vfx, kRays);
   SceneObject* halo = UiKit::Place("Halo", vfx, {0.5f, 0.5f}, {0, 0}, {700, 700});
   UiKit::Image(halo, kHalo);
   vfx->SetActive(false);
   control->_upgradeVfx = lb::Ref<SceneObject>(vfx);
-  SceneObject* figure = UiKit::Place("HeroSkeleton", root, {0.5f, 0.5f}, {0, 10}, {600, 600});
+  SceneObject* figure = UiKit::Place("HeroSkeleton", content, {0.5f, 0.5f}, {0, 10}, {600, 600});
   control->heroSkeleton = lb::Ref<lb::SkeletonAnimation>(figure->AddComponent<lb::SkeletonAnimation>());
   figure->AddComponent<UiSkeletonGraphic>();
   figure->SetLocalScale(kFigurePixelsPerUnit);
 
-  SceneObject* card = UiKit::Place("InfoCard", root, {0.5f, 0}, {0, 560}, {960, 420});
+  SceneObject* card = UiKit::Place("InfoCard", content, {0.5f, 0}, {0, 560}, {960, 420});
   UiKit::Image(card, UiSprites::Panel, {.sliced = true});
   control->infoCanvas = lb::Ref<lb::CanvasGroup>(card->AddComponent<lb::CanvasGroup>());
   control->infoCanvas->blocksRaycasts = false;
@@ -107,7 +111,7 @@ EvolveCanvasControl* Build(SceneObject& evolveCanvas, EffectCamControl* effectCa
   CardSide(card, "New", 250, control->newIcon, control->tmeshLevelNew, control->newHp, control->newDmg);
   UiKit::Label(card, "Arrow", ">", {.size = 96, .color = P::Gold}, {0.5f, 0.5f}, {0, 40}, {120, 120});
 
-  lb::Button* done = UiKit::Button(root, "ButtonDone", "DONE", UiKit::Look::Primary, {0.5f, 0}, {0, 240}, {440, 136});
+  lb::Button* done = UiKit::Button(content, "ButtonDone", "DONE", UiKit::Look::Primary, {0.5f, 0}, {0, 240}, {440, 136});
   done->onClick.AddListener(control, &EvolveCanvasControl::BackToInGame);
   control->doneBtn = lb::Ref<lb::Image>(done->Owner().GetComponent<lb::Image>());
   done->Owner().SetActive(false);

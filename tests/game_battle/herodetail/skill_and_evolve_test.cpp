@@ -171,8 +171,12 @@ TEST_F(EvolveTest, TheCinematicSpendsOnceRaisesTheStarAndEndsInPlayAtNormalSpeed
   ASSERT_TRUE(driver->StepUntil([this] { return Cinematic() && Cinematic()->isEvolving; }, 60 * 2));
   EXPECT_EQ(Game().state, GameState::EFFECT_UI);
 
-  // A tap during the flash speeds time up.
+  // A tap during the flash speeds time up; the content shakes.
   driver->StepSeconds(0.6f);
+  lb::RectTransform& shaken = *Cinematic()->shakeTarget;
+  bool moved = false;
+  for (int i = 0; i < 40 && !moved; ++i, driver->Step()) moved = shaken.AnchoredPosition().x != 0;
+  EXPECT_TRUE(moved) << "the shake shows";
   driver->Tap({540, 700});
   driver->StepSeconds(0.3f);
   EXPECT_GT(lb::Time::TimeScale(), 1.0f);
@@ -189,11 +193,12 @@ TEST_F(EvolveTest, TheCinematicSpendsOnceRaisesTheStarAndEndsInPlayAtNormalSpeed
   driver->Tap({540, 700});
   EXPECT_FALSE(c.isUpSpeed);
   EXPECT_LE(lb::Time::TimeScale(), scale);
-  driver->Press("EffectCam/EvolveCanvas/EvolveCinematic/ButtonDone");
+  driver->Press("EffectCam/EvolveCanvas/EvolveCinematic/Content/ButtonDone");
   driver->Step(2);
   EXPECT_EQ(Game().state, GameState::PLAYING);
   EXPECT_EQ(lb::Time::TimeScale(), 1.0f);
   EXPECT_FALSE(c.Owner().ActiveInHierarchy());
+  EXPECT_EQ(shaken.AnchoredPosition().x, 0) << "back at rest";
 
   Hero& archer = HeroOf(HeroName::ARCHER);
   EXPECT_EQ(archer.GetStar(), 1);
