@@ -128,11 +128,12 @@ void GameManager::ChangeState(GameState newState, EffectPopup eff) {
 
 lb::Routine GameManager::LoadEffectCamScene(EffectPopup eff, bool isBefore) {
   auto& scenes = lb::Engine::Current().Scenes();
-  auto op = scenes.LoadAsync(kEffectCamScene, lb::LoadMode::Additive);
-  // The predicate holds a plain pointer (the frame keeps `op`): g++ 12
-  // releases a shared_ptr captured by a predicate twice.
-  const lb::AsyncOperation* loading = op.get();
-  co_await lb::WaitUntil([loading] { return IsSceneLoaded(loading); });
+  std::shared_ptr<lb::AsyncOperation> op = scenes.LoadAsync(kEffectCamScene, lb::LoadMode::Additive);
+  // A named predicate over a plain pointer (the frame keeps `op` alive):
+  // g++ 12 miscompiles a coroutine's lambda that captures a shared_ptr.
+  const lb::AsyncOperation* pending = op.get();
+  auto loaded = [pending] { return IsSceneLoaded(pending); };
+  co_await lb::WaitUntil(loaded);
   lb::Scene* fx = scenes.ByBuildIndex(kEffectCamScene);
   if (fx && !fx->Roots().empty()) {
     lb::SceneObject* root = fx->Roots().front().get();

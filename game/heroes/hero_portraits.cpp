@@ -48,6 +48,12 @@ lb::SpriteDef Portrait(const Look& look, int star) {
 }
 }  // namespace
 
+lb::Color MainColour(HeroName kind) {
+  for (const Look& look : kLooks)
+    if (look.kind == kind) return look.main;
+  return P::PanelBorder;
+}
+
 void RegisterAll() {
   if (lb::Sprites::Has("hero_icon_archer_0")) return;
   for (const Look& look : kLooks)

@@ -9,6 +9,7 @@
 
 #include "game/scenes/battle_binding.h"
 #include "game/scenes/common_templates_builder.h"
+#include "game/scenes/hero_detail_binding.h"
 #include "game/scenes/game_scenes.h"
 
 #include "engine/assets/assets.h"
@@ -136,6 +137,7 @@ void RegisterBattleScenes(lb::SceneManager& scenes) {
     for (const auto& root : scene.Roots())
       if (auto* control = root->GetComponent<EffectCamControl>())
         if (lb::SceneObject* canvas = control->_artifactCanvas.TryGet()) ArtifactBuilder::BuildCinematic(*canvas);
+    ComposeEvolveCinematic(scene);
   });
 }
 

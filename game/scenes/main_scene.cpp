@@ -28,6 +28,7 @@
 #include "game/scenes/equipment_binding.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/goals_binding.h"
+#include "game/scenes/hero_detail_binding.h"
 #include "game/scenes/heroes_binding.h"
 #include "game/scenes/merchant_binding.h"
 #include "game/scenes/milestones_binding.h"
@@ -124,7 +125,12 @@ void BuildMainScene(lb::Scene& scene) {
   ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
   BindArtifacts(artifacts, battle.level.level);
   // Equipment: the catalogue's manager, the inventory and item popups.
-  BindEquipment(*managers, InventoryBuilder::BuildPopups(*popupCanvas));
+  InventoryRefs inventory = InventoryBuilder::BuildPopups(*popupCanvas);
+  BindEquipment(*managers, inventory);
+  // The hero detail over the heroes tab, opened from a fighting hero's row.
+  HeroDetailRefs heroDetail = HeroDetailBuilder::Build(*TabsBuilder::MakeHeroDetailPanel(tabs).content);
+  HeroDetailBuilder::BuildPopups(*popupCanvas, heroDetail);
+  BindHeroDetail(heroDetail, tabs, battle.level.level, battle.roster.heroManager.TryGet(), inventory);
 }
 
 void Register(lb::SceneManager& scenes) {

@@ -131,6 +131,7 @@ void UiSkeletonGraphic::Draw(const lb::UiDrawContext& ctx) const {
     c.rect = {-def.size.x * def.pivot.x, -def.size.y * def.pivot.y, def.size.x, def.size.y};
     c.transform = toScreen * part.world;
     c.tint = part.color * tintAll;
+    c.effect = lb::DrawEffect::From(material.get());
     c.clipped = ctx.clipped;
     c.clip = ctx.clip;
     ctx.list->Add(std::move(c));

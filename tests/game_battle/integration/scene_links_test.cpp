@@ -7,6 +7,7 @@
 #include "game/core/ui/tabs/tab_menu_control.h"
 #include "game/goals/archiment_manager.h"
 #include "game/goals/quest_manager.h"
+#include "game/heroes/detail/hero_detail_ui.h"
 #include "game/heroes/hero_ui_elem.h"
 #include "tests/game_battle/integration/battle_session.h"
 
@@ -39,11 +40,8 @@ TEST(MainSceneLinks, GoldChangesReachTheTopBarAndTheHeroRowOpensItsFightersDetai
   EXPECT_NE(TopUIControl::Instance()->textCoin->text, credited);
   EXPECT_EQ(TopUIControl::Instance()->textCoin->text, BigNumber(0).ToStringMain());
 
-  // No detail screen is built yet: a bare panel stands in for it.
   TabMenuControl& tabs = *TabMenuControl::Instance();
-  lb::SceneObject* detail = lb::CreateUiObject("HeroDetail", &tabs.Owner());
-  detail->SetActive(false);
-  tabs.heroDetailRect = lb::Ref<lb::RectTransform>(&lb::RectOf(*detail));
+  lb::SceneObject* detail = &tabs.heroDetailRect->Owner();
 
   ASSERT_NE(s.HireArcher(), nullptr);
   s.driver->StepSeconds(0.25f);  // the menu bar's press guard
@@ -55,6 +53,7 @@ TEST(MainSceneLinks, GoldChangesReachTheTopBarAndTheHeroRowOpensItsFightersDetai
   s.driver->StepSeconds(0.5f);
   EXPECT_EQ(tabs.tabDetailCurrent, TabType::HERO_DETAIL_TAB);
   EXPECT_TRUE(detail->ActiveSelf());
+  EXPECT_EQ(HeroDetailUI::heroCurrent().TryGet(), s.Heroes().FindHero(HeroName::ARCHER)) << "the screen shows it";
 }
 
 }  // namespace
