@@ -25,7 +25,11 @@
 #include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/archiment_data.h"
 #include "game/goals/daily_quest_static.h"
+#include "game/heroes/hero_portraits.h"
+#include "game/offers/merchant/booster_icons.h"
 #include "game/offers/merchant/merchant_static.h"
+#include "game/store/rewards/item_reward_static.h"
+#include "game/store/rewards/reward_icons.h"
 #include "game/store/shop_static.h"
 
 namespace GameData {
@@ -45,6 +49,10 @@ void Prepare(lb::Assets& assets) {
   BattleArt::RegisterAll();
   EffectTemplates::RegisterSprites();
   BulletTemplates::RegisterSprites();
+  // The reward icons frame the boosters' icons and the heroes' portraits.
+  BoosterIcons::RegisterAll();
+  HeroPortraits::RegisterAll();
+  RewardIcons::RegisterAll();
 
   SoundLibrary::Register(assets);
   EnemyPackSO::Register(assets);
@@ -54,6 +62,7 @@ void Prepare(lb::Assets& assets) {
   DailyQuestStatic::Register(assets);
   ArchimentDataStatic::Register(assets);
   ShopStatics::Register(assets);
+  ItemRewardStatic::Register(assets);
   MerchantStaticDatas::Register(assets);
   // Read by the formulas and by the stage loop's builder with readers of
   // their own.

@@ -26,6 +26,8 @@
 #include "game/scenes/goals_binding.h"
 #include "game/scenes/heroes_binding.h"
 #include "game/scenes/merchant_binding.h"
+#include "game/scenes/store_binding.h"
+#include "game/store/rewards/reward_popup_builder.h"
 #include "game/store/shop_manager.h"
 
 namespace GameScenes {
@@ -65,7 +67,7 @@ void BuildMainScene(lb::Scene& scene) {
   managers->AddComponent<StaticVariable>();
   auto* wallet = managers->AddComponent<CoinSystem>();
   // Loads the shop's records (energy, owned chests, gold and gem packs).
-  managers->AddComponent<ShopManager>();
+  auto* shop = managers->AddComponent<ShopManager>();
   CreateAudioManagers(GameData::Sounds(), managers);
 
   SceneObject* canvasObj = scene.CreateObject("Canvas");
@@ -107,6 +109,7 @@ void BuildMainScene(lb::Scene& scene) {
   if (HeroManager* heroes = battle.roster.heroManager.TryGet()) HeroTabBuilder::BindRoster(*heroes, heroTab);
   BindHeroTab(heroTab, battle.level.level, tabs.tabMenu);
   BindMerchant(MerchantBuilder::Build(*managers, *canvasObj), battle, tabs, *wallet);
+  BindStore(*shop, *RewardPopupBuilder::Build(*popupCanvas), *managers->AddComponent<IAPServices>());
 }
 
 void Register(lb::SceneManager& scenes) {
