@@ -17,6 +17,11 @@ constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kLeft{0, 0.5f};
 constexpr float kGap = UiKit::Margin::Row;
 constexpr int kColumns = 2;
+constexpr float kListTop = 24;  // below the title
+constexpr float kOkY = 70;      // OK's centre above the bottom margin
+constexpr Vec2 kOkSize{400, 124};
+constexpr float kOkTop = kOkY + kOkSize.y / 2;
+constexpr float kOkGap = 40;  // between the last row and OK
 
 // One list row: the bordered icon on the left, the name above the amount.
 SceneObject* BuildRow(SceneObject* parent) {
@@ -61,7 +66,7 @@ void BuildMulti(SceneObject* main, RewardPopupUI& p) {
   const float w = kColumns * kRowSize.x + (kColumns - 1) * kGap;
   const int rows = 6;  // the largest list, the card pack, fills six
   const float h = rows * kRowSize.y + (rows - 1) * kGap;
-  SceneObject* multi = UiKit::Place("RewardMulti", main, kTop, {0, -(UiKit::kPopupTitleHeight + 24 + h / 2)}, {w, h});
+  SceneObject* multi = UiKit::Place("RewardMulti", main, kTop, {0, -(UiKit::kPopupTitleHeight + kListTop + h / 2)}, {w, h});
   SceneObject* grid = UiKit::Place("Grid", multi, kCentre, {}, {w, h});
   auto* layout = grid->AddComponent<lb::GridLayoutGroup>();
   layout->cellSize = kRowSize;
@@ -74,6 +79,11 @@ void BuildMulti(SceneObject* main, RewardPopupUI& p) {
   p.rawardMulti = lb::Ref<SceneObject>(multi);
   p.itemRewardMoney = lb::Ref<SceneObject>(templateRow);
   p.itemRewardTemplate = std::make_shared<const lb::Template>("ItemRewardMoney", &BuildRow);
+  // Margins, title and the gap above the rows; below them a gap and OK.
+  p.singleSize = kSize;
+  p.listRowStep = kRowSize.y + kGap;
+  p.listChromeHeight = 2 * UiKit::Margin::Panel + UiKit::kPopupTitleHeight + kListTop - kGap + kOkGap + kOkTop;
+  p.listColumns = kColumns;
 }
 }  // namespace
 
@@ -85,7 +95,7 @@ RewardPopupUI* Build(SceneObject& popupCanvas) {
   p->tmeshTitle = lb::Ref<lb::Text>(f.title);
   BuildSingle(f.main, *p);
   BuildMulti(f.main, *p);
-  lb::Button* ok = UiKit::Button(f.main, "ButtonOK", "OK", UiKit::Look::Primary, kBottom, {0, 70}, {400, 124});
+  lb::Button* ok = UiKit::Button(f.main, "ButtonOK", "OK", UiKit::Look::Primary, kBottom, {0, kOkY}, kOkSize);
   ok->Owner().SetActive(false);
   p->btnOK = lb::Ref<lb::Button>(ok);
   p->btnClose = lb::Ref<lb::Button>(f.close);

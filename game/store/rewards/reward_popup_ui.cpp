@@ -80,7 +80,14 @@ std::string RewardPopupUI::ItemToString(const BigNumber& value, ItemType itemTyp
   return text;
 }
 
-void RewardPopupUI::Begin(const std::string& title, bool single) {
+void RewardPopupUI::Begin(const std::string& title, size_t rewards) {
+  const bool single = rewards == 1;
+  if (listRowStep > 0) {
+    // A short list gets a short panel, so OK sits under its rows.
+    size_t lines = (rewards + listColumns - 1) / listColumns;
+    float height = single ? singleSize.y : listChromeHeight + listRowStep * static_cast<float>(lines);
+    lb::RectOf(Owner()).SetSizeDelta({singleSize.x, height});
+  }
   isDaily = Contains(title, "offline reward");
   for (lb::Ref<lb::SceneObject>& row : rewardsTemps)
     if (!row.IsEmpty()) lb::Destroy(&row.Get());
@@ -95,7 +102,7 @@ void RewardPopupUI::OnInitSingle(const std::string& title, ItemRewarded itemRewa
     waiting_.push_back({title, {itemRewarded}});
     return;
   }
-  Begin(title, true);
+  Begin(title, 1);
   const ItemRewardStatic& icons = *ItemRewardStatic::Current();
   if (!iconSingle.IsEmpty())
     SetIcon(iconSingle.Get(), icons.GetTextureItemTranferent(itemRewarded.itemType), kSingleIconHeight);
@@ -115,7 +122,7 @@ void RewardPopupUI::OnInitMulti(const std::string& title, std::vector<ItemReward
     waiting_.push_back({title, std::move(itemRewardeds)});
     return;
   }
-  Begin(title, false);
+  Begin(title, itemRewardeds.size());
   for (const ItemRewarded& r : itemRewardeds) SetupItem(r);
   Eventclaim(std::move(itemRewardeds));
   StartShow();

@@ -58,6 +58,12 @@ class RewardPopupUI : public PopupUIComponent {
   lb::Ref<lb::Button> btnOK;
   // Filled with a title that contains "offline reward".
   bool isDaily = false;
+  // The panel's size: the single layout's, and for a list the height
+  // around its rows plus one row step per grid line (set by the builder).
+  lb::Vec2 singleSize{900, 1240};
+  float listChromeHeight = 0;
+  float listRowStep = 0;
+  int listColumns = 2;
 
   RewardLinks links;
 
@@ -96,7 +102,7 @@ class RewardPopupUI : public PopupUIComponent {
   void Claim();
   void Credit(const ItemRewarded& reward);
   void Close();
-  void Begin(const std::string& title, bool single);
+  void Begin(const std::string& title, size_t rewards);
   void ShowNextWaiting();
   void StartShow();
 
