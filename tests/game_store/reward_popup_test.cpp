@@ -179,6 +179,7 @@ TEST_F(RewardPopupTest, EveryWayOutCreditsTheRewardExactlyOnce) {
       {"the close button", [this] { driver.Press(std::string(kPopup) + "/ComonPopup/ButtonClose"); }},
       {"the back key", [this] { driver.Back(); }},
       {"a tap on the backdrop", [this] { driver.Tap({20, 20}); }},
+      {"the stack closing its top popup", [] { BackgroundPopup::RemovePopup(); }},
   };
   int expected = 0;
   for (const Way& w : ways) {
@@ -220,6 +221,21 @@ TEST_F(RewardPopupTest, ARewardShownWhileAnotherIsOpenWaitsForIt) {
   driver.StepSeconds(1);
   EXPECT_FALSE(driver.Get(kPopup).ActiveSelf());
   EXPECT_EQ(p.WaitingFills(), 0u);
+}
+
+TEST_F(RewardPopupTest, AWaitingRewardFollowsAlsoWhenTheStackClosesTheShownOne) {
+  RewardPopupUI& p = Open();
+  p.OnInitSingle("Shop Gems", R(ItemType::GEMBIG, 100));
+  Open().OnInitSingle("Shop energy", R(ItemType::ENERGYBIG, 5));
+  BackgroundPopup::RemovePopup();
+  EXPECT_EQ(Wallet().gem, 100);
+  EXPECT_TRUE(p.IsOpen());
+  EXPECT_EQ(p.tmeshTitle->text, "Shop energy");
+  const BigNumber energy = ShopRecords::ShopSpin().GetEnergyTotal();
+  PressOk();
+  EXPECT_TRUE(ShopRecords::ShopSpin().GetEnergyTotal() == energy + BigNumber(5));
+  EXPECT_EQ(Wallet().gem, 100);
+  EXPECT_FALSE(p.IsOpen());
 }
 
 TEST_F(RewardPopupTest, AFailedClaimKeepsThePopupAndTheRetryCreditsOnlyWhatIsLeft) {

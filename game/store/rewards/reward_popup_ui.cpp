@@ -198,9 +198,7 @@ void RewardPopupUI::Credit(const ItemRewarded& r) {
   cards.SavingData();
 }
 
-void RewardPopupUI::Claim() {
-  PlayClick();
-  if (!armed_) return Close();
+bool RewardPopupUI::CreditRest() {
   try {
     while (credited_ < claim_.size()) {
       Credit(claim_[credited_]);
@@ -208,15 +206,34 @@ void RewardPopupUI::Claim() {
     }
   } catch (const std::exception& e) {
     lb::Log::Error(std::string("reward claim failed: ") + e.what());
-    return;
+    return false;
   }
   armed_ = false;
   claim_.clear();
   credited_ = 0;
+  return true;
+}
+
+void RewardPopupUI::Claim() {
+  PlayClick();
+  if (!armed_) return Close();
+  if (!CreditRest()) return;
   const bool daily = isDaily;
   Close();
   if (daily) links.ShowDailyLogin();
   ShowNextWaiting();
+}
+
+void RewardPopupUI::HidePopup() {
+  // Closed by the stack itself (the top popup closed for another, every
+  // popup closed at once): what is shown is credited all the same.
+  const bool paid = armed_ && CreditRest();
+  links.ClearOfflinePopupFlag();
+  PopupUIComponent::HidePopup();
+  if (paid) {
+    if (isDaily) links.ShowDailyLogin();
+    ShowNextWaiting();
+  }
 }
 
 void RewardPopupUI::TurnoffPopup() {

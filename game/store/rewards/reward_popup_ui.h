@@ -81,6 +81,7 @@ class RewardPopupUI : public PopupUIComponent {
 
   // Closes the popup; rewards not yet credited are credited first.
   void TurnoffPopup() override;
+  void HidePopup() override;
   void SetupTime() override {}
 
   // Rewards shown and not yet credited.
@@ -101,6 +102,8 @@ class RewardPopupUI : public PopupUIComponent {
   // rest still armed, so a second try never credits a reward twice.
   void Claim();
   void Credit(const ItemRewarded& reward);
+  // Credits what is left of the armed list; false (logged) when one fails.
+  bool CreditRest();
   void Close();
   void Begin(const std::string& title, size_t rewards);
   void ShowNextWaiting();
