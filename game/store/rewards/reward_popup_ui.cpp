@@ -1,6 +1,7 @@
 #include "game/store/rewards/reward_popup_ui.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -166,7 +167,6 @@ lb::Routine RewardPopupUI::Show() {
 }
 
 void RewardPopupUI::Credit(const ItemRewarded& r) {
-  const std::string name = RewardKinds::LowerName(r.itemType);
   CoinSystem* wallet = CoinSystem::Instance().TryGet();
   auto pay = [wallet](Currency c, auto amount) {
     if (!wallet) throw std::runtime_error("no wallet to credit");
