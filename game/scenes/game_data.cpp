@@ -27,8 +27,12 @@
 #include "game/goals/daily_quest_static.h"
 #include "game/heroes/artifacts/artifact_data.h"
 #include "game/heroes/equipment/item_so.h"
+#include "game/heroes/hero_portraits.h"
 #include "game/heroes/milestones/milestone_static.h"
+#include "game/offers/merchant/booster_icons.h"
 #include "game/offers/merchant/merchant_static.h"
+#include "game/store/rewards/item_reward_static.h"
+#include "game/store/rewards/reward_icons.h"
 #include "game/store/shop_static.h"
 
 namespace GameData {
@@ -48,6 +52,10 @@ void Prepare(lb::Assets& assets) {
   BattleArt::RegisterAll();
   EffectTemplates::RegisterSprites();
   BulletTemplates::RegisterSprites();
+  // The reward icons frame the boosters' icons and the heroes' portraits.
+  BoosterIcons::RegisterAll();
+  HeroPortraits::RegisterAll();
+  RewardIcons::RegisterAll();
 
   SoundLibrary::Register(assets);
   EnemyPackSO::Register(assets);
@@ -57,6 +65,7 @@ void Prepare(lb::Assets& assets) {
   DailyQuestStatic::Register(assets);
   ArchimentDataStatic::Register(assets);
   ShopStatics::Register(assets);
+  ItemRewardStatic::Register(assets);
   MerchantStaticDatas::Register(assets);
   ArtifactDatabase::Register(assets);
   MileStoneStatic::Register(assets);

@@ -32,6 +32,8 @@
 #include "game/scenes/heroes_binding.h"
 #include "game/scenes/merchant_binding.h"
 #include "game/scenes/milestones_binding.h"
+#include "game/scenes/store_binding.h"
+#include "game/store/rewards/reward_popup_builder.h"
 #include "game/store/shop_manager.h"
 
 namespace GameScenes {
@@ -71,7 +73,7 @@ void BuildMainScene(lb::Scene& scene) {
   managers->AddComponent<StaticVariable>();
   auto* wallet = managers->AddComponent<CoinSystem>();
   // Loads the shop's records (energy, owned chests, gold and gem packs).
-  managers->AddComponent<ShopManager>();
+  auto* shop = managers->AddComponent<ShopManager>();
   CreateAudioManagers(GameData::Sounds(), managers);
 
   SceneObject* canvasObj = scene.CreateObject("Canvas");
@@ -131,6 +133,7 @@ void BuildMainScene(lb::Scene& scene) {
   HeroDetailRefs heroDetail = HeroDetailBuilder::Build(*TabsBuilder::MakeHeroDetailPanel(tabs).content);
   HeroDetailBuilder::BuildPopups(*popupCanvas, heroDetail);
   BindHeroDetail(heroDetail, tabs, battle.level.level, battle.roster.heroManager.TryGet(), inventory);
+  BindStore(*shop, *RewardPopupBuilder::Build(*popupCanvas), *managers->AddComponent<IAPServices>());
 }
 
 void Register(lb::SceneManager& scenes) {
