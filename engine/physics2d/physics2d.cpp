@@ -59,12 +59,7 @@ std::vector<Collider*> Physics2D::OverlapPoint(Vec2 point, uint32_t mask) {
 std::vector<Collider*> Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t mask) {
   Physics2D* w = Engine::Current().TryService<Physics2D>();
   if (!w) return {};
-  WorldShape probe;
-  probe.kind = ColliderShape::Circle;
-  probe.center = center;
-  probe.radius = radius < 0 ? 0 : radius;
-  probe.min = center - Vec2{probe.radius, probe.radius};
-  probe.max = center + Vec2{probe.radius, probe.radius};
+  const WorldShape probe = WorldShape::Circle(center, radius);
   return w->Query(mask, [&probe](const WorldShape& s) { return s.Overlaps(probe); });
 }
 
