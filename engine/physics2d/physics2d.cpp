@@ -164,8 +164,12 @@ void Physics2D::Deliver(const Event& e) {
 void Physics2D::Tell(Kind kind, const Ref<Collider>& self, const Ref<Collider>& other) {
   Collider* s = self.TryGet();
   if (!s || !other.TryGet() || !s->Owner().ActiveInHierarchy()) return;
+  const uint8_t deaf = kind == Kind::Enter  ? Component::kNoContactEnter
+                      : kind == Kind::Stay ? Component::kNoContactStay
+                                           : Component::kNoContactExit;
   const size_t base = listeners_.size();
-  for (const auto& comp : s->Owner().Components()) listeners_.emplace_back(comp.get());
+  for (const auto& comp : s->Owner().Components())
+    if (!(comp->noContacts_ & deaf)) listeners_.emplace_back(comp.get());
   const size_t end = listeners_.size();
   const char* step = kind == Kind::Enter ? "contact enter" : kind == Kind::Stay ? "contact stay" : "contact exit";
   for (size_t k = base; k < end; ++k) {
