@@ -68,14 +68,24 @@ void Physics2D::Step() {
   stepping_ = true;
   const size_t n = colliders_.size();
   shapes_.resize(n);
-  order_.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    shapes_[i] = colliders_[i]->Shape();
-    order_[i] = static_cast<uint32_t>(i);
+  for (size_t i = 0; i < n; ++i) shapes_[i] = colliders_[i]->Shape();
+  // Sweep along x: only boxes whose x ranges meet are tested. The last
+  // pass's order is still a permutation of the colliders while their count
+  // holds, and nearly sorted (things move little between two passes), so
+  // an insertion sort puts it right in about one walk.
+  const auto left = [this](uint32_t a, uint32_t b) { return shapes_[a].min.x < shapes_[b].min.x; };
+  if (order_.size() != n) {
+    order_.resize(n);
+    for (size_t i = 0; i < n; ++i) order_[i] = static_cast<uint32_t>(i);
+    std::sort(order_.begin(), order_.end(), left);
+  } else {
+    for (size_t p = 1; p < n; ++p) {
+      const uint32_t v = order_[p];
+      size_t q = p;
+      for (; q > 0 && left(v, order_[q - 1]); --q) order_[q] = order_[q - 1];
+      order_[q] = v;
+    }
   }
-  // Sweep along x: only boxes whose x ranges meet are tested.
-  std::sort(order_.begin(), order_.end(),
-            [this](uint32_t a, uint32_t b) { return shapes_[a].min.x < shapes_[b].min.x; });
   pairs_.clear();
   for (size_t p = 0; p < n; ++p) {
     const uint32_t i = order_[p];
