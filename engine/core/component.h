@@ -64,10 +64,13 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
-  // Trigger contacts, delivered by the physics module.
-  virtual void OnContactEnter(Collider& other) {}
-  virtual void OnContactStay(Collider& other) {}
-  virtual void OnContactExit(Collider& other) {}
+  // Trigger contacts, delivered by the physics module. As with the default
+  // steps, reaching a default tells the physics module that this component
+  // does not hear that kind of contact, and it is not told again (so an
+  // override never calls these).
+  virtual void OnContactEnter(Collider&) { noContacts_ |= kNoContactEnter; }
+  virtual void OnContactStay(Collider&) { noContacts_ |= kNoContactStay; }
+  virtual void OnContactExit(Collider&) { noContacts_ |= kNoContactExit; }
 
  protected:
   virtual void OnCreate() {}
@@ -86,6 +89,7 @@ class Component : public Object {
   friend class SceneObject;
   friend class Engine;
   friend class RoutineScheduler;
+  friend class Physics2D;
   void Activate();
   void Deactivate();
   void RunStart();
@@ -97,6 +101,7 @@ class Component : public Object {
 
   // Per-frame steps, in the engine's step lists (fixed, update, late).
   static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  static constexpr uint8_t kNoContactEnter = 1, kNoContactStay = 2, kNoContactExit = 4;
 
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -106,6 +111,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroying_ = false;
   uint8_t noSteps_ = 0;
+  uint8_t noContacts_ = 0;
   int order_ = 0;
   size_t slots_[3] = {0, 0, 0};
   std::vector<std::shared_ptr<RoutineState>> routines_;

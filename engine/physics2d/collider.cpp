@@ -37,6 +37,16 @@ bool BoxBox(const WorldShape& a, const WorldShape& b) {
 }
 }  // namespace
 
+WorldShape WorldShape::Circle(Vec2 center, float radius) {
+  WorldShape c;
+  c.kind = ColliderShape::Circle;
+  c.center = center;
+  c.radius = radius < 0 ? 0 : radius;
+  c.min = center - Vec2{c.radius, c.radius};
+  c.max = center + Vec2{c.radius, c.radius};
+  return c;
+}
+
 bool WorldShape::Contains(Vec2 p) const {
   if (kind == ColliderShape::Circle) return (p - center).SqrLength() <= radius * radius;
   Vec2 l = ToBox(*this, p);
@@ -67,12 +77,14 @@ void Collider::SetCircle(float circleRadius, Vec2 circleOffset) {
 }
 
 WorldShape Collider::Shape() const {
-  const SceneObject& o = Owner();
+  // One climb to the root for position, rotation and scale: the contact
+  // pass and every query place each collider, so three climbs a collider
+  // were a good part of a frame.
+  const SceneObject::WorldPose pose = Owner().Pose();
   WorldShape w;
   w.kind = shape;
-  Vec2 scale = o.LossyScale();
-  Vec2 abs{std::fabs(scale.x), std::fabs(scale.y)};
-  w.center = o.TransformPoint(offset);
+  Vec2 abs{std::fabs(pose.scale.x), std::fabs(pose.scale.y)};
+  w.center = pose.position + (offset * pose.scale).Rotated(pose.rotation);
   if (shape == ColliderShape::Circle) {
     w.radius = std::fabs(radius) * std::max(abs.x, abs.y);
     w.min = w.center - Vec2{w.radius, w.radius};
@@ -80,7 +92,7 @@ WorldShape Collider::Shape() const {
     return w;
   }
   w.half = Vec2{std::fabs(size.x) * abs.x, std::fabs(size.y) * abs.y} * 0.5f;
-  float r = o.Rotation() * kDeg2Rad;
+  float r = pose.rotation * kDeg2Rad;
   w.cos = std::cos(r);
   w.sin = std::sin(r);
   Vec2 ext{w.half.x * std::fabs(w.cos) + w.half.y * std::fabs(w.sin),

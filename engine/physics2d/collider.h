@@ -25,6 +25,8 @@ struct WorldShape {
   float cos = 1, sin = 0;  // of the box's rotation
   Vec2 min, max;           // axis-aligned bounds
 
+  // A circle of `radius` (0 when negative) round `center`.
+  static WorldShape Circle(Vec2 center, float radius);
   bool Contains(Vec2 p) const;
   bool Overlaps(const WorldShape& o) const;
 };

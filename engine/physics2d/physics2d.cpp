@@ -59,12 +59,7 @@ std::vector<Collider*> Physics2D::OverlapPoint(Vec2 point, uint32_t mask) {
 std::vector<Collider*> Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t mask) {
   Physics2D* w = Engine::Current().TryService<Physics2D>();
   if (!w) return {};
-  WorldShape probe;
-  probe.kind = ColliderShape::Circle;
-  probe.center = center;
-  probe.radius = radius < 0 ? 0 : radius;
-  probe.min = center - Vec2{probe.radius, probe.radius};
-  probe.max = center + Vec2{probe.radius, probe.radius};
+  const WorldShape probe = WorldShape::Circle(center, radius);
   return w->Query(mask, [&probe](const WorldShape& s) { return s.Overlaps(probe); });
 }
 
@@ -73,14 +68,24 @@ void Physics2D::Step() {
   stepping_ = true;
   const size_t n = colliders_.size();
   shapes_.resize(n);
-  order_.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    shapes_[i] = colliders_[i]->Shape();
-    order_[i] = static_cast<uint32_t>(i);
+  for (size_t i = 0; i < n; ++i) shapes_[i] = colliders_[i]->Shape();
+  // Sweep along x: only boxes whose x ranges meet are tested. The last
+  // pass's order is still a permutation of the colliders while their count
+  // holds, and nearly sorted (things move little between two passes), so
+  // an insertion sort puts it right in about one walk.
+  const auto left = [this](uint32_t a, uint32_t b) { return shapes_[a].min.x < shapes_[b].min.x; };
+  if (order_.size() != n) {
+    order_.resize(n);
+    for (size_t i = 0; i < n; ++i) order_[i] = static_cast<uint32_t>(i);
+    std::sort(order_.begin(), order_.end(), left);
+  } else {
+    for (size_t p = 1; p < n; ++p) {
+      const uint32_t v = order_[p];
+      size_t q = p;
+      for (; q > 0 && left(v, order_[q - 1]); --q) order_[q] = order_[q - 1];
+      order_[q] = v;
+    }
   }
-  // Sweep along x: only boxes whose x ranges meet are tested.
-  std::sort(order_.begin(), order_.end(),
-            [this](uint32_t a, uint32_t b) { return shapes_[a].min.x < shapes_[b].min.x; });
   pairs_.clear();
   for (size_t p = 0; p < n; ++p) {
     const uint32_t i = order_[p];
@@ -169,8 +174,12 @@ void Physics2D::Deliver(const Event& e) {
 void Physics2D::Tell(Kind kind, const Ref<Collider>& self, const Ref<Collider>& other) {
   Collider* s = self.TryGet();
   if (!s || !other.TryGet() || !s->Owner().ActiveInHierarchy()) return;
+  const uint8_t deaf = kind == Kind::Enter  ? Component::kNoContactEnter
+                      : kind == Kind::Stay ? Component::kNoContactStay
+                                           : Component::kNoContactExit;
   const size_t base = listeners_.size();
-  for (const auto& comp : s->Owner().Components()) listeners_.emplace_back(comp.get());
+  for (const auto& comp : s->Owner().Components())
+    if (!(comp->noContacts_ & deaf)) listeners_.emplace_back(comp.get());
   const size_t end = listeners_.size();
   const char* step = kind == Kind::Enter ? "contact enter" : kind == Kind::Stay ? "contact stay" : "contact exit";
   for (size_t k = base; k < end; ++k) {

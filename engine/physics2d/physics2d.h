@@ -47,6 +47,11 @@ class Physics2D : public EngineService {
   static std::vector<Collider*> OverlapPoint(Vec2 point, uint32_t mask = kAllLayers);
   static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, uint32_t mask = kAllLayers);
 
+  // The colliders taking part, in no set order: for a caller that tests
+  // the same colliders many times (placing each once). Not to be held
+  // across anything that shows, hides or destroys a collider.
+  const std::vector<Collider*>& Colliders() const { return colliders_; }
+
   // One contact pass (the engine runs it after every fixed step).
   void Step();
   size_t ColliderCount() const { return colliders_.size(); }

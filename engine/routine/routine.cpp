@@ -187,8 +187,11 @@ bool RoutineScheduler::Ready(RoutineState& s) {
 
 void RoutineScheduler::Tick() {
   ticking_ = true;
+  // Nothing joins or leaves all_ while ticking (starts go to added_, ends
+  // only mark), so the states are read through it; a state is held apart
+  // only for its resumption.
   for (size_t i = 0; i < all_.size(); ++i) {
-    auto s = all_[i];
+    RoutineState* s = all_[i].get();
     if (s->done || s->running) continue;
     if (s->hasOwner && s->owner.IsEmpty()) {
       Finish(*s);
@@ -200,7 +203,10 @@ void RoutineScheduler::Tick() {
       Finish(*s);
       continue;
     }
-    if (ready) Resume(s);
+    if (ready) {
+      std::shared_ptr<RoutineState> held = all_[i];
+      Resume(held);
+    }
   }
   ticking_ = false;
   all_.erase(std::remove_if(all_.begin(), all_.end(), [](const auto& s) { return s->done; }), all_.end());

@@ -5,7 +5,20 @@
 
 namespace lb {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableFor(Owner()); }
+bool Selectable::IsInteractable() const {
+  if (!interactable) return false;
+  if (groupsVersion_ != SceneObject::HierarchyVersion()) {
+    groups_.clear();
+    for (const SceneObject* o = &Owner(); o; o = o->Parent())
+      for (auto& c : o->Components())
+        if (auto* g = ComponentCast<CanvasGroup>(c.get())) groups_.emplace_back(g);
+    groupsVersion_ = SceneObject::HierarchyVersion();
+  }
+  // As CanvasGroup::InteractableFor answers.
+  for (const Ref<CanvasGroup>& ref : groups_)
+    if (const CanvasGroup* g = ref.TryGet(); g && g->IsActiveAndEnabled() && !g->interactable) return false;
+  return true;
+}
 
 Color Selectable::TargetTint() const {
   Color c = !IsInteractable() ? colors.disabled : pressed_ ? colors.pressed : colors.normal;

@@ -1,11 +1,16 @@
 #pragma once
 // Pressable controls: the Selectable base (interactable, colour tint
 // transition, press scale) and Button.
+#include <cstdint>
+#include <vector>
+
 #include "engine/input/pointer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event.h"
 
 namespace lb {
+
+class CanvasGroup;
 
 struct ColorBlock {
   Color normal = Color::White();
@@ -48,6 +53,11 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   Color tintFrom_ = Color::White();
   Color tintTo_ = Color::White();
   float fadeElapsed_ = 0;
+  // The canvas groups on this object and above, found again only when the
+  // hierarchy has changed: the tint asks every frame, and the climb over
+  // every component of every ancestor was a good part of a frame.
+  mutable std::vector<Ref<CanvasGroup>> groups_;
+  mutable uint64_t groupsVersion_ = ~uint64_t{0};
 };
 
 class Button : public Selectable, public PointerClickHandler {

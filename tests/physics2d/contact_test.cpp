@@ -217,6 +217,29 @@ TEST_F(ContactTest, EqualPriorityTellsTheOlderColliderFirstAndEveryComponentHear
   EXPECT_EQ(Physics().ContactCount(), 2u);
 }
 
+// Hears the stays only; the enters and exits reach the defaults.
+class StayOnly : public Component {
+ public:
+  void OnContactStay(Collider& other) override { g_heard.push_back(Owner().Name() + "~ stay " + other.Owner().Name()); }
+};
+
+// The physics module stops telling a component the kinds of contact it does
+// not hear; the kinds it hears, and its neighbours, go on as before.
+TEST_F(ContactTest, AComponentGoesOnHearingTheKindsItHears) {
+  Collider* a = Box("a", {0, 0});
+  Collider* b = Box("b", {0.5f, 0});
+  b->Owner().AddComponent<StayOnly>();
+  for (int pass = 0; pass < 3; ++pass) Physics().Step();
+  EXPECT_EQ(Take(), (Heard{"a enter b", "b enter a", "a stay b", "b stay a", "b~ stay a", "a stay b", "b stay a",
+                           "b~ stay a"}));
+  b->Owner().SetPosition({3, 0});
+  Physics().Step();
+  a->Owner().SetPosition({3, 0});
+  Physics().Step();
+  Physics().Step();
+  EXPECT_EQ(Take(), (Heard{"a exit b", "b exit a", "a enter b", "b enter a", "a stay b", "b stay a", "b~ stay a"}));
+}
+
 TEST_F(ContactTest, LeavingWhileTouchingEndsTheContactAtTheNextPass) {
   Collider* a = Box("a", {0, 0});
   Collider* b = Box("b", {0.5f, 0});

@@ -101,6 +101,37 @@ TEST_F(HitTest, CanvasGroupsAndRaycastTargetsDecideWhatBlocks) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"Over.click"}));
 }
 
+// A button answers for the groups above it as they are now: one added
+// above it, one it is moved under, one disabled, removed or switched.
+TEST_F(HitTest, InteractableFollowsTheGroupsAboveAsTheyChange) {
+  SceneObject* outer = CreateUiObject("Outer", &canvas->Owner());
+  SceneObject* inner = CreateUiObject("Inner", outer);
+  Button* b = AddButton(inner, "B", {500, 500});
+  EXPECT_TRUE(b->IsInteractable());
+
+  auto* added = outer->AddComponent<CanvasGroup>();
+  added->interactable = false;
+  EXPECT_FALSE(b->IsInteractable()) << "a group added to an ancestor";
+  added->SetEnabled(false);
+  EXPECT_TRUE(b->IsInteractable()) << "a disabled group";
+  added->SetEnabled(true);
+  added->interactable = true;
+  EXPECT_TRUE(b->IsInteractable());
+
+  SceneObject* locked = CreateUiObject("Locked", &canvas->Owner());
+  locked->AddComponent<CanvasGroup>()->interactable = false;
+  inner->SetParent(locked, false);
+  EXPECT_FALSE(b->IsInteractable()) << "moved under a locked group";
+  inner->SetParent(outer, false);
+  EXPECT_TRUE(b->IsInteractable()) << "moved out again";
+
+  added->interactable = false;
+  EXPECT_FALSE(b->IsInteractable());
+  Destroy(added);
+  engine.RunFrame();
+  EXPECT_TRUE(b->IsInteractable()) << "the group destroyed";
+}
+
 TEST_F(HitTest, PressesNoUiTakesReachBothWorldReceivers) {
   SceneObject::Create("TapReceiver")->AddComponent<WorldTap>("tap");
   SceneObject::Create("DragPanel")->AddComponent<WorldTap>("drag");

@@ -152,19 +152,34 @@ void Bullet::OnUpdate() {
 
 void Bullet::OnFixedUpdate() { movedSincePass_ = false; }
 
-bool Bullet::TouchesEnemyInReach() const {
-  if (!IsWeaponBullet) return false;
+bool Bullet::TouchesEnemyInReach() {
+  GatherEnemiesInReach();
+  return TouchesGatheredEnemy();
+}
+
+void Bullet::GatherEnemiesInReach() {
+  gathered_.clear();
+  if (!IsWeaponBullet) return;
   const lb::Collider* own = _coll.TryGet();
-  if (!own || !own->TakesPart()) return false;
-  const lb::WorldShape shape = own->Shape();
-  const float reach = shape.kind == lb::ColliderShape::Circle ? shape.radius : shape.half.Length();
-  for (lb::Collider* other : lb::Physics2D::OverlapCircle(shape.center, reach)) {
+  lb::Physics2D* world = lb::Engine::Current().TryService<lb::Physics2D>();
+  if (!own || !own->TakesPart() || !world) return;
+  for (const lb::Collider* other : world->Colliders()) {
     const lb::SceneObject& o = other->Owner();
     if (other == own || o.tag != TagManager::ENEMY || o.Position().x > DefaultValue::X_POS_START_COLL) continue;
     bool seen = false;
     for (const auto& t : touched_) seen = seen || t.TryGet() == other;
-    if (!seen && other->Shape().Overlaps(shape)) return true;
+    if (!seen) gathered_.push_back({other, other->Shape()});
   }
+}
+
+bool Bullet::TouchesGatheredEnemy() const {
+  if (gathered_.empty()) return false;
+  const lb::WorldShape shape = _coll->Shape();
+  const float reach = shape.kind == lb::ColliderShape::Circle ? shape.radius : shape.half.Length();
+  // The enemy meets the circle of the shot's reach and the shot itself.
+  const lb::WorldShape probe = lb::WorldShape::Circle(shape.center, reach);
+  for (const EnemyInReach& e : gathered_)
+    if (e.shape.Overlaps(probe) && e.shape.Overlaps(shape)) return true;
   return false;
 }
 
@@ -191,10 +206,11 @@ void Bullet::StopAtFirstEnemyOnPath(float fromElapsed) {
   // fits between two of them.
   const float length = (to - *start).Length();
   const int steps = reach > 0 ? std::min(64, static_cast<int>(std::ceil(length / (reach * 0.5f)))) : 1;
+  GatherEnemiesInReach();
   for (int i = 1; i < steps; ++i) {
     const float t = fromElapsed + (toElapsed - fromElapsed) * (static_cast<float>(i) / static_cast<float>(steps));
     o.SetPosition(*CurvePoint(t));
-    if (TouchesEnemyInReach()) return;
+    if (TouchesGatheredEnemy()) return;
   }
   o.SetPosition(to);
 }

@@ -117,7 +117,11 @@ class Bullet : public lb::Component, public IInactiveOnTime {
  private:
   // The dragon's shot overlaps an enemy in reach which no contact pass has
   // seen it touch yet.
-  bool TouchesEnemyInReach() const;
+  bool TouchesEnemyInReach();
+  // The enemies such a shot may meet, placed once: the points of a frame's
+  // path move only the shot. Empty when the shot takes no part.
+  void GatherEnemiesInReach();
+  bool TouchesGatheredEnemy() const;
   // Moves the dragon's shot back along its curve, from where it stood
   // `fromElapsed` seconds after its start to where it stands now, to the
   // first point at which it meets such an enemy, if there is one.
@@ -129,6 +133,11 @@ class Bullet : public lb::Component, public IInactiveOnTime {
   bool movedSincePass_ = false;
   // Enemies a contact pass has seen this shot touch.
   std::vector<lb::Ref<lb::Collider>> touched_;
+  struct EnemyInReach {
+    const lb::Collider* collider;
+    lb::WorldShape shape;
+  };
+  std::vector<EnemyInReach> gathered_;  // kept between frames: no allocation
 };
 
 // An enemy kind's projectile: dresses itself from its kind's data.

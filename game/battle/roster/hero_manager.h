@@ -24,6 +24,7 @@
 #include "game/battle/heroes/hero_data.h"
 #include "game/battle/heroes/hero_enums.h"
 #include "game/battle/roster/roster_links.h"
+#include "game/battle/skills/team_buff_ledger.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/events/singleton.h"
 #include "game/core/events/subscription.h"
@@ -184,11 +185,7 @@ class HeroManager : public Singleton<HeroManager> {
   // Hires whose slot is reserved while their template loads.
   std::set<HeroName> arriving_;
   bool restoreStepDone_ = false;
-  // What each timed or switched team buff gave to whom, so that its end
-  // takes back exactly that from exactly those heroes.
-  struct Grant {
-    lb::Ref<Hero> hero;
-    float value = 0;
-  };
-  std::vector<Grant> mage1Damage_;
+  // What the Mage's switched surge gave to whom, so that its end takes back
+  // exactly that from exactly those heroes.
+  TeamBuffLedger mage1Damage_;
 };

@@ -171,26 +171,15 @@ void HeroManager::MagePassiveSkill1(const EffectAttachOnBullet& effectAttachOnBu
                                     bool caseApply) {
   if (caseApply) {
     for (Hero* h : HeroesOnField()) {
-      h->SkillRef(InfoChange::INCREASE_DAMAGE_RUNTIME) += valueIncreaseDamageRuntime;
+      mage1Damage_.Apply(*h, InfoChange::INCREASE_DAMAGE_RUNTIME, valueIncreaseDamageRuntime);
       h->AddIconEffect(iconEffect, timeAffect);
       h->AddEffectToList(effectAttachOnBullet);
-      mage1Damage_.push_back({lb::Ref<Hero>(h), valueIncreaseDamageRuntime});
     }
     return;
   }
-  std::vector<const Hero*> reverted;
-  for (auto it = mage1Damage_.begin(); it != mage1Damage_.end();) {
-    Hero* h = it->hero.TryGet();
-    bool gone = h == nullptr;
-    bool match = !gone && it->value == valueIncreaseDamageRuntime &&
-                 std::find(reverted.begin(), reverted.end(), h) == reverted.end();
-    if (match) {
-      h->SkillRef(InfoChange::INCREASE_DAMAGE_RUNTIME) -= it->value;
-      h->RemoveEffectFromList(effectAttachOnBullet);
-      reverted.push_back(h);
-    }
-    it = (gone || match) ? mage1Damage_.erase(it) : it + 1;
-  }
+  // One surge runs at a time: its end takes back all it gave.
+  for (Hero* h : mage1Damage_.Holders()) h->RemoveEffectFromList(effectAttachOnBullet);
+  mage1Damage_.RevertAll();
 }
 
 void HeroManager::MagePassiveSkill2(const lb::TemplatePtr& effectRestoreHealth, const lb::SpriteDef* iconEffect,
@@ -228,15 +217,13 @@ void HeroManager::MagePassiveSkill3(const lb::SpriteDef* iconEffect, float count
 }
 
 lb::Routine HeroManager::Ex3MageIncreaseDamage(const lb::SpriteDef* iconEffect, float countdown, float value) {
-  std::vector<lb::Ref<Hero>> granted;
+  TeamBuffLedger granted;
   for (Hero* h : HeroesOnField()) {
     h->AddIconEffect(iconEffect, countdown);
-    h->SkillRef(InfoChange::INCREASE_DAMAGE_RUNTIME) += value;
-    granted.push_back(lb::Ref<Hero>(h));
+    granted.Apply(*h, InfoChange::INCREASE_DAMAGE_RUNTIME, value);
   }
   co_await WaitForSecondCache::GetWFSCache(countdown);
-  for (const lb::Ref<Hero>& r : granted)
-    if (Hero* h = r.TryGet()) h->SkillRef(InfoChange::INCREASE_DAMAGE_RUNTIME) -= value;
+  granted.RevertAll();
 }
 
 // ---- Prestige -------------------------------------------------------------

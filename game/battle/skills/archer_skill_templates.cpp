@@ -23,10 +23,11 @@ const lb::SpriteDef& Arrow() {
   shaft.fill = Palette::ArcherAccent;
   shaft.outline = Palette::Ink;
   shaft.outlineWidth = 0.008f;
+  // The head at +y: a volley flies up unturned, the rain falls turned round.
   lb::Shape tip;
   tip.kind = lb::ShapeKind::Polygon;
-  tip.offset = {0, -0.18f};
-  tip.points = {{-0.03f, 0.03f}, {0.03f, 0.03f}, {0, -0.04f}};
+  tip.offset = {0, 0.18f};
+  tip.points = {{-0.03f, -0.03f}, {0.03f, -0.03f}, {0, 0.04f}};
   tip.fill = Palette::Ice;
   d.shapes = {shaft, tip};
   return lb::Sprites::Register(d);

@@ -50,7 +50,11 @@ namespace SummonerSkillTemplates {
 lb::TemplatePtr Souls() {
   return std::make_shared<const lb::Template>(kSouls, [](lb::SceneObject* parent) {
     lb::SceneObject* root = lb::SceneObject::Create(kSouls, parent);
-    auto* ps = root->AddComponent<lb::ParticleSystem>();
+    // The caster turns the root's +x toward the enemies; a cone pours along
+    // its object's +y, so the emitter sits a quarter turn round.
+    lb::SceneObject* swarm = lb::SceneObject::Create("Swarm", root);
+    swarm->SetLocalRotation(-90);
+    auto* ps = swarm->AddComponent<lb::ParticleSystem>();
     ps->sprite = &SoulSprite();
     ps->sortingLayer = lb::SortingLayer::Effect;
     ps->orderInLayer = 8;

@@ -33,3 +33,10 @@ float TeamBuffLedger::Applied(const Hero& hero, InfoChange stat) const {
 bool TeamBuffLedger::HasAny(const Hero& hero) const {
   return std::any_of(stats_.begin(), stats_.end(), [&](const StatEntry& e) { return e.hero.TryGet() == &hero; });
 }
+
+std::vector<Hero*> TeamBuffLedger::Holders() const {
+  std::vector<Hero*> out;
+  for (const StatEntry& e : stats_)
+    if (Hero* h = e.hero.TryGet(); h && std::find(out.begin(), out.end(), h) == out.end()) out.push_back(h);
+  return out;
+}

@@ -21,6 +21,9 @@ class TeamBuffLedger {
   // The total still applied to `hero` on `stat`.
   float Applied(const Hero& hero, InfoChange stat) const;
   bool HasAny(const Hero& hero) const;
+  // The heroes still there that hold something, each once, in the order
+  // they first received.
+  std::vector<Hero*> Holders() const;
   bool Empty() const { return stats_.empty(); }
 
  private:

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/assets/assets.h"
+#include "engine/core/shape.h"
+#include "engine/render/renderers.h"
 #include "game/battle/skills/archer_skill_templates.h"
 #include "game/battle/skills/archer_skill_tree.h"
 #include "game/battle/skills/slow_speed_region.h"
@@ -71,6 +73,33 @@ TEST_F(ArcherTest, VolleyFreezesOnScreenEnemiesAndRaisesDamageForAWhile) {
   driver->StepSeconds(pA - 1.4f);
   EXPECT_EQ(hero->SkillStat(InfoChange::INCREASE_DAMAGE_RUNTIME), 0);
   EXPECT_FALSE(tree->IsSoundDucked());
+}
+
+// The arrows of the volley (flying up) and of the rain (falling) lead with
+// their heads, the pointed shape of the arrow.
+TEST_F(ArcherTest, ArrowsFlyHeadFirst) {
+  for (const lb::TemplatePtr& tpl : {ArcherSkillTemplates::Volley(), ArcherSkillTemplates::ArrowRain()}) {
+    lb::SceneObject* root = tpl->Instantiate(nullptr);
+    struct Flight {
+      lb::SceneObject* arrow;
+      lb::Vec2 from, head;
+    };
+    std::vector<Flight> flights;
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+      lb::SceneObject* a = root->Child(i);
+      auto* r = a->GetComponent<lb::SpriteRenderer>();
+      if (a->Name() != "Arrow" || !r || !r->sprite) continue;
+      for (const lb::Shape& shape : r->sprite->shapes)
+        if (shape.kind == lb::ShapeKind::Polygon)
+          flights.push_back({a, a->Position(), shape.offset.Rotated(a->Rotation())});
+    }
+    ASSERT_GE(flights.size(), 5u) << tpl->Name() << ": its arrows have heads";
+    driver->StepSeconds(0.2f);
+    for (const Flight& f : flights) {
+      const lb::Vec2 moved = f.arrow->Position() - f.from;
+      EXPECT_GT(moved.x * f.head.x + moved.y * f.head.y, 0) << tpl->Name() << ": an arrow flies tail first";
+    }
+  }
 }
 
 TEST_F(ArcherTest, VolleyEndsEarlyWhenTheArcherIsDead) {

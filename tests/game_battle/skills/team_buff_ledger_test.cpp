@@ -1,6 +1,7 @@
 // Team buffs of the Mage, the Monk and the Nun raised and lowered across a
 // hero taken off, a death, a revival and a prestige: afterwards every hero
 // holds exactly the stats and items it had without them.
+#include <algorithm>
 #include <map>
 
 #include "game/battle/skills/mage_skill_tree.h"
@@ -89,6 +90,40 @@ TEST_F(TeamTreeTest, TeamBuffsComeBackExactlyAcrossRemovalDeathRevivalAndPrestig
   driver->StepSeconds(2);
 
   for (Hero* h : stay) ExpectSame(before[h], *h);
+}
+
+bool SlowsItsShots(const Hero& h) {
+  const auto& list = h._effSend.effAttachList;
+  return list && std::any_of(list->begin(), list->end(),
+                             [](const EffectAttachOnBullet& e) { return e._eff == EffectAttach::SLOW; });
+}
+
+// The Mage's surge gives its damage and its slowing shots to the heroes on
+// the field as it starts; its end takes both back from those heroes only:
+// one hired meanwhile keeps what it had, one taken off is skipped.
+TEST_F(TeamTreeTest, MageSurgeTakesBackFromTheHeroesItGaveTo) {
+  Hero& mage = MakeHero(HeroName::MAGE, {-2, 0});
+  Hero& archer = MakeHero(HeroName::ARCHER, {-1.5f, 0});
+  Hero& gunner = MakeHero(HeroName::GUNNER, {-1, 0});
+  auto& tree = TreeOf<MageSkillTree>(mage, "mage", {1, 1, 0, 0, 0, 0, 0});
+  for (float* t : {&tree.timecooldown_passive1, &tree.timecooldown_passive2, &tree.timecooldown_passive3,
+                   &tree.timecooldown_passive6})
+    *t = SkillTree::kTimerRunning;
+  const float p1 = tree.PassiveValue(1);
+  tree.StartRoutine(tree.PassiveSkill1());
+  for (Hero* h : {&mage, &archer, &gunner}) {
+    EXPECT_FLOAT_EQ(h->SkillStat(InfoChange::INCREASE_DAMAGE_RUNTIME), p1) << h->Owner().Name();
+    EXPECT_TRUE(SlowsItsShots(*h)) << h->Owner().Name();
+  }
+  TakeOff(gunner);
+  Hero& late = MakeHero(HeroName::NUN, {0, 0});
+  late.SkillRef(InfoChange::INCREASE_DAMAGE_RUNTIME) = 0.25f;  // from elsewhere
+  driver->StepSeconds(p1 + 0.1f);
+  for (Hero* h : {&mage, &archer}) {
+    EXPECT_FLOAT_EQ(h->SkillStat(InfoChange::INCREASE_DAMAGE_RUNTIME), 0) << h->Owner().Name();
+    EXPECT_FALSE(SlowsItsShots(*h)) << h->Owner().Name();
+  }
+  EXPECT_FLOAT_EQ(late.SkillStat(InfoChange::INCREASE_DAMAGE_RUNTIME), 0.25f) << "the late hero keeps its own";
 }
 
 TEST_F(TeamTreeTest, LedgerRevertSkipsHeroesThatLeftAndGivesBackOnce) {
