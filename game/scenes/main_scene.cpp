@@ -30,6 +30,7 @@
 #include "game/scenes/heroes_binding.h"
 #include "game/scenes/merchant_binding.h"
 #include "game/scenes/milestones_binding.h"
+#include "game/scenes/shop_binding.h"
 #include "game/store/shop_manager.h"
 
 namespace GameScenes {
@@ -69,7 +70,7 @@ void BuildMainScene(lb::Scene& scene) {
   managers->AddComponent<StaticVariable>();
   auto* wallet = managers->AddComponent<CoinSystem>();
   // Loads the shop's records (energy, owned chests, gold and gem packs).
-  managers->AddComponent<ShopManager>();
+  auto* shop = managers->AddComponent<ShopManager>();
   CreateAudioManagers(GameData::Sounds(), managers);
 
   SceneObject* canvasObj = scene.CreateObject("Canvas");
@@ -122,6 +123,9 @@ void BuildMainScene(lb::Scene& scene) {
   // The artifacts: the manager, the tab's page and the prestige popup.
   ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
   BindArtifacts(artifacts, battle.level.level);
+  // The shop's page with its sub-tabs and its confirm popups.
+  ShopScreenRefs shopScreens = ShopTabBuilder::Build(*TabsBuilder::MakePanel(tabs, 4).content, *popupCanvas);
+  BindShop(*shop, shopScreens, battle, tabs);
 }
 
 void Register(lb::SceneManager& scenes) {
