@@ -92,5 +92,8 @@ void RegisterAll() {
   Register("chest_common", ChestShapes(P::Wood, P::WoodDark));
   Register("chest_rare", ChestShapes(S::IronBody, S::IronBand));
   Register("chest_epic", ChestShapes(S::GoldBody, S::GoldBand));
+  Register(kHeroCard, {Rotated(Box({-0.1f, 0}, {0.46f, 0.66f}, S::IronBody, 0.06f, kInk), -12),
+                       Box({0.08f, 0}, {0.46f, 0.66f}, P::Secondary, 0.06f, kInk),
+                       StarShape({0.08f, 0.02f}, 0.3f, 5, 0.45f, P::Gold, {P::TextOutline, 0.03f})});
 }
 }  // namespace ShopIcons

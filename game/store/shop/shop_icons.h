@@ -7,6 +7,8 @@
 #include "game/core/wallet/chest_runtime.h"
 
 namespace ShopIcons {
+// The hero cards a pack or a chest holds.
+inline constexpr const char* kHeroCard = "shop_hero_card";
 void RegisterAll();
 // "chest_common", "chest_rare", "chest_epic".
 std::string Chest(ChestId id);

@@ -218,11 +218,11 @@ void BuildSpinPage(ShopUITabControll* tab, const Page& page) {
   UiKit::Row(head, true);
   UiKit::Image(UiKit::Place("IconEnergy", head, kLeft, {24 + 50, 24}, {90, 90}), UiSprites::IconEnergy);
   tab->txtEnergyTotal = R(UiKit::Label(head, "TextEnergy", "0", Bold(56), kLeft, {140 + 120, 24}, {240, 80}));
-  SceneObject* box = UiKit::Place("CountdownFreeSpin", head, kLeft, {24 + 200, -50}, {400, 50});
-  UiKit::Label(box, "Caption", "Free energy in", Plain(UiKit::TypeSize::Small), kLeft, {90, 0}, {180, 50});
+  SceneObject* box = UiKit::Place("CountdownFreeSpin", head, kLeft, {24 + 260, -50}, {520, 50});
+  UiKit::Label(box, "Caption", "Free energy in", Plain(UiKit::TypeSize::Small), kLeft, {130, 0}, {260, 50});
   tab->tmeshCountdownFreeSpin =
-      R(UiKit::Label(box, "TextCountdown", "", Bold(30, TextAnchor::MiddleLeft, Palette::Energy), kLeft, {290, 0},
-                     {180, 50}));
+      R(UiKit::Label(box, "TextCountdown", "", Bold(30, TextAnchor::MiddleLeft, Palette::Energy), kLeft, {370, 0},
+                     {200, 50}));
   box->SetActive(false);
   lb::Button* play = UiKit::Button(head, "ButtonPlay", std::string(kPlay) + "SLOT MACHINE", UiKit::Look::Secondary,
                                    kRight, {-24 - 190, 0}, {380, 120});
@@ -262,9 +262,13 @@ Block MakeBlock(SceneObject* list, const char* name, const std::string& title, s
                                     kLeft, {x, -80}, {120, 40}));
   }
   b.buy = UiKit::Button(b.root, "ButtonBuy", "", UiKit::Look::Primary, kRight, {-24 - 130, -40}, {260, 112}, &b.price);
-  if (withStruck)
+  if (withStruck) {
     b.struck = UiKit::Label(b.root, "TextCostVirtual", "", Plain(30, TextAnchor::MiddleCenter, Palette::DisabledText),
                             kRight, {-24 - 130, 60}, {260, 40});
+    // The struck-through price the offer compares with.
+    UiKit::Image(UiKit::Place("Strike", b.root, kRight, {-24 - 130, 60}, {140, 4}), "",
+                 {.color = Palette::Warning});
+  }
   return b;
 }
 
@@ -301,7 +305,7 @@ void BuildPackPage(ShopUITabControll* tab, const Page& page) {
   pack->tmeshCostReal2 = R(booster.price);
   booster.buy->onClick.AddListener([self] { self->BuyBoosterPack(); });
 
-  Block card = MakeBlock(page.list, "CardPack", "Hero Card Pack", {UiSprites::IconGem, "chest_epic"}, false);
+  Block card = MakeBlock(page.list, "CardPack", "Hero Card Pack", {UiSprites::IconGem, ShopIcons::kHeroCard}, false);
   pack->tmeshGems2 = R(card.counts[0]);
   pack->tmeshHeroCard2 = R(card.counts[1]);
   pack->tmeshCostReal3 = R(card.price);
@@ -391,7 +395,7 @@ PopupConfirmBuyShopChest* BuildConfirmChest(SceneObject& canvas) {
   };
   const Line lines[] = {{"TextRewardGold", UiSprites::IconGold, &p->tmpRewardGold},
                         {"TextRewardItem", "booster_SPEED_UP", &p->tmpRewardItem},
-                        {"TextRewardCard", "chest_epic", &p->tmpRewardCard}};
+                        {"TextRewardCard", ShopIcons::kHeroCard, &p->tmpRewardCard}};
   for (int i = 0; i < 3; ++i) {
     float x = -260 + 260.0f * static_cast<float>(i);
     UiKit::Image(UiKit::Place(std::string("Icon") + lines[i].name, f.main, kTop, {x, -400}, {80, 80}), lines[i].icon);
