@@ -297,6 +297,7 @@ TEST_F(ShopTabTest, TheCommonChestRowCountsDownLongerAfterEachVideoAndSellsOut) 
   }
   EXPECT_EQ(ShopRecords::ShopChest().GetChestRuntimeItem(ChestId::CHEST_COMMON).total.ToInt(), 0)
       << "opened at once, never stored";
+
   lb::LocalClock::Set({2024, 5, 2, 8, 0, 0});
   row.ReloadButtonChestCommon();
   EXPECT_TRUE(On(row.gobWatch));
@@ -310,6 +311,18 @@ TEST_F(ShopTabTest, TheCommonChestRowCountsDownLongerAfterEachVideoAndSellsOut) 
   EXPECT_EQ(opened.back(), ChestId::CHEST_COMMON);
   EXPECT_EQ(ShopRecords::ShopChest().GetChestRuntimeItem(ChestId::CHEST_COMMON).total.ToInt(), 0);
   EXPECT_FALSE(On(row.gobOpen));
+
+  // A wait left running counts down again when the page is shown anew.
+  lb::LocalClock::Set({2024, 5, 3, 8, 0, 0});
+  FreeChest::CountVideo();
+  panel->SetActive(false);
+  lb::LocalClock::FollowEngineTime(true);
+  OpenPanel();
+  ASSERT_TRUE(On(row.gobTimeCountDown));
+  std::string shown = row.textTimeCoundownForCommonChest->text;
+  engine.RunFrames(60 * 2 + 5);
+  EXPECT_NE(row.textTimeCoundownForCommonChest->text, shown);
+  lb::LocalClock::FollowEngineTime(false);
 }
 
 TEST_F(ShopTabTest, AGemChestAsksTwiceAndAShortWalletGetsOops) {

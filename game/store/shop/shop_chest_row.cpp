@@ -49,6 +49,9 @@ void ShopChestItemUI::Reload() {
 }
 
 void ShopChestItemUI::OnShow() {
+  // The page sets its rows up before showing them; a wait starts counting
+  // only now.
+  if (chestId == ChestId::CHEST_COMMON) ReloadButtonChestCommon();
   if (bound_) return;
   bound_ = true;
   gemListener_ = EventManager::AddListener(GameEvent::CHANGE_GEM, {this, &ShopChestItemUI::ReloadBuyButtonChest});

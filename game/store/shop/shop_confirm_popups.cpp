@@ -23,6 +23,16 @@ void ShopConfirmPopupBase::Bind(const lb::Ref<lb::Button>& button, Action act) {
   });
 }
 
+bool ShopConfirmPopupBase::BindPayButton(Currency currency, const lb::Ref<lb::Button>& video,
+                                         const lb::Ref<lb::Button>& gem, Action act) {
+  if (currency != Currency::VIDEO && currency != Currency::GEM) return false;
+  bool byGems = currency == Currency::GEM;
+  Show(byGems ? video : gem, false);
+  Show(byGems ? gem : video, true);
+  Bind(byGems ? gem : video, std::move(act));
+  return byGems;
+}
+
 void PopupConfirmBuyShop::Init(const std::string& title, const std::string& description, const std::string& click,
                                Action callbackSuccess) {
   SetText(tmpTitle, title);
@@ -36,17 +46,9 @@ void PopupConfirmBuyShopGold::Init(const std::string& title, BigNumber total, co
   SetText(tmpTitle, title);
   SetText(tmpTotal, total.ToStringMain());
   if (lb::Image* i = rawIcon.TryGet()) i->sprite = icon;
-  if (currency == Currency::VIDEO) {
-    Show(btnConfirmBuy, false);
-    Show(btnConfirmWatchVideo, true);
-    Bind(btnConfirmWatchVideo, std::move(callbackSuccess));
-  } else if (currency == Currency::GEM) {
-    Show(btnConfirmWatchVideo, false);
-    Show(btnConfirmBuy, true);
-    if (lb::Button* b = btnConfirmBuy.TryGet(); b && b->Owner().ChildCount() > 0)
-      if (auto* price = b->Owner().Child(0)->GetComponent<lb::Text>()) price->SetText(GemPrice(cost));
-    Bind(btnConfirmBuy, std::move(callbackSuccess));
-  }
+  if (!BindPayButton(currency, btnConfirmWatchVideo, btnConfirmBuy, std::move(callbackSuccess))) return;
+  if (lb::Button* b = btnConfirmBuy.TryGet(); b && b->Owner().ChildCount() > 0)
+    if (auto* price = b->Owner().Child(0)->GetComponent<lb::Text>()) price->SetText(GemPrice(cost));
 }
 
 PopupConfirmBuyShopChest::Preview PopupConfirmBuyShopChest::PreviewOf(ChestId chestId) {
@@ -66,14 +68,5 @@ void PopupConfirmBuyShopChest::Init(ChestId chestId, int cost, Currency currency
   SetText(tmpRewardCard, "x" + std::to_string(p.cards));
   SetText(tmpRewardItem, "x" + std::to_string(p.items));
   if (lb::Image* i = rawIcon.TryGet()) i->sprite = ShopIcons::Chest(p.icon);
-  if (currency == Currency::VIDEO) {
-    Show(btnConfirmBuy, false);
-    Show(btnWatchVideo, true);
-    Bind(btnWatchVideo, std::move(callbackSuccess));
-  } else if (currency == Currency::GEM) {
-    Show(btnWatchVideo, false);
-    Show(btnConfirmBuy, true);
-    SetText(tmpCost, GemPrice(cost));
-    Bind(btnConfirmBuy, std::move(callbackSuccess));
-  }
+  if (BindPayButton(currency, btnWatchVideo, btnConfirmBuy, std::move(callbackSuccess))) SetText(tmpCost, GemPrice(cost));
 }

@@ -24,6 +24,9 @@ class ShopConfirmPopupBase : public PopupUIComponent {
  protected:
   // Replaces the button's actions by: close, then `act`.
   void Bind(const lb::Ref<lb::Button>& button, Action act);
+  // VIDEO shows and binds the video button, GEM the gem button (the other
+  // one hidden); any other currency binds nothing. True for GEM.
+  bool BindPayButton(Currency currency, const lb::Ref<lb::Button>& video, const lb::Ref<lb::Button>& gem, Action act);
 };
 
 class PopupConfirmBuyShop : public ShopConfirmPopupBase {

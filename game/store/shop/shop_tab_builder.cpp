@@ -1,5 +1,7 @@
 #include "game/store/shop/shop_tab_builder.h"
 
+#include <functional>
+
 #include "engine/ui/rect_transform.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/tabs/tab_sprites.h"
@@ -54,6 +56,20 @@ lb::Button* RowButton(SceneObject* row, const char* name, const std::string& cap
                       lb::Text** captionOut = nullptr) {
   return UiKit::Button(row, name, caption, look, kRight, kButtonAt, kRowButton, captionOut);
 }
+// The watch-video face and the price face a row shows one of, both pressing
+// the row's purchase.
+struct PayFaces {
+  lb::Button* watch = nullptr;
+  lb::Button* buy = nullptr;
+  lb::Text* price = nullptr;
+};
+PayFaces WatchAndBuy(SceneObject* row, const std::function<void()>& press) {
+  PayFaces f;
+  f.watch = RowButton(row, "ButtonWatch", std::string(kPlay) + "FREE", UiKit::Look::Primary);
+  f.buy = RowButton(row, "ButtonBuy", "", UiKit::Look::Primary, &f.price);
+  for (lb::Button* b : {f.watch, f.buy}) b->onClick.AddListener(press);
+  return f;
+}
 SceneObject* SoldOut(SceneObject* row) {
   return &UiKit::Label(row, "SoldOut", "SOLD OUT", Bold(36, TextAnchor::MiddleCenter, Palette::Warning), kRight,
                        kButtonAt, kRowButton)
@@ -87,12 +103,9 @@ SceneObject* BuildSpinRow(SceneObject* parent) {
   auto buy = [self] {
     if (ShopSpinItem* r = self.TryGet()) r->Buy();
   };
-  lb::Button* watch = RowButton(f.row, "ButtonWatch", std::string(kPlay) + "FREE", UiKit::Look::Primary);
-  lb::Text* price = nullptr;
-  lb::Button* gem = RowButton(f.row, "ButtonBuy", "", UiKit::Look::Primary, &price);
+  auto [watch, gem, price] = WatchAndBuy(f.row, buy);
   lb::Button* sold = RowButton(f.row, "ButtonSoldOut", "SOLD OUT", UiKit::Look::Disabled);
   sold->interactable = false;
-  for (lb::Button* b : {watch, gem}) b->onClick.AddListener(buy);
   ui->btnWatch = R(watch);
   ui->btnBuy = R(gem);
   ui->btnSoldOut = R(sold);
@@ -118,10 +131,7 @@ ShopGoldItemUI* BuildGoldRow(SceneObject* list, int i) {
   auto buy = [self] {
     if (ShopGoldItemUI* r = self.TryGet()) r->BuyGold();
   };
-  lb::Button* watch = RowButton(f.row, "ButtonWatch", std::string(kPlay) + "FREE", UiKit::Look::Primary);
-  lb::Text* price = nullptr;
-  lb::Button* gem = RowButton(f.row, "ButtonBuy", "", UiKit::Look::Primary, &price);
-  for (lb::Button* b : {watch, gem}) b->onClick.AddListener(buy);
+  auto [watch, gem, price] = WatchAndBuy(f.row, buy);
   ui->gobWatch = O(&watch->Owner());
   ui->gobBuy = O(&gem->Owner());
   ui->txtCost = R(price);
@@ -144,13 +154,11 @@ ShopChestItemUI* BuildChestRow(SceneObject* list, int i, ChestId id) {
     if (ShopChestItemUI* r = self.TryGet()) r->EventChest();
   };
   // The faces are pictures of buttons: the row's own button takes the press.
-  lb::Button* watch = RowButton(f.row, "ButtonWatch", std::string(kPlay) + "FREE", UiKit::Look::Primary);
-  lb::Text* price = nullptr;
-  lb::Button* gem = RowButton(f.row, "ButtonBuy", "", UiKit::Look::Primary, &price);
+  auto [watch, gem, price] = WatchAndBuy(f.row, press);
   lb::Text* time = nullptr;
   lb::Button* wait = RowButton(f.row, "TimeCountDown", "00:00:00", UiKit::Look::Disabled, &time);
   lb::Button* open = RowButton(f.row, "ButtonOpen", "OPEN", UiKit::Look::Secondary);
-  for (lb::Button* b : {watch, gem, wait, open}) b->onClick.AddListener(press);
+  for (lb::Button* b : {wait, open}) b->onClick.AddListener(press);
   ui->gobWatch = O(&watch->Owner());
   ui->gobBuy = O(&gem->Owner());
   ui->gobTimeCountDown = O(&wait->Owner());
@@ -180,10 +188,7 @@ ShopGemItemUI* BuildGemRow(SceneObject* list, int i) {
   auto buy = [self] {
     if (ShopGemItemUI* r = self.TryGet()) r->BuyGem();
   };
-  lb::Button* watch = RowButton(f.row, "ButtonWatch", std::string(kPlay) + "FREE", UiKit::Look::Primary);
-  lb::Text* price = nullptr;
-  lb::Button* store = RowButton(f.row, "ButtonBuy", "", UiKit::Look::Primary, &price);
-  for (lb::Button* b : {watch, store}) b->onClick.AddListener(buy);
+  auto [watch, store, price] = WatchAndBuy(f.row, buy);
   ui->gobWatch = O(&watch->Owner());
   ui->gobBuy = O(&store->Owner());
   ui->txtCost = R(price);
