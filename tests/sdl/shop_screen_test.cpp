@@ -14,6 +14,7 @@
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/ui/kit/palette.h"
 #include "game/core/ui/popups/background_popup.h"
+#include "game/core/ui/popups/warning_popups.h"
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/core/wallet/shop_records.h"
@@ -112,6 +113,25 @@ TEST_F(ShopScreenTest, ThreePagesAndAGoldPackBoughtWithGems) {
   Step(40);
   EXPECT_EQ(CoinSystem::Instance()->GetGem(), gems - gold.cost);
   EXPECT_EQ(ShopPackRecords::shopGoldRunTime()->GetUserGoldDataRuntime(gold.goldPack).buyTime, 1);
+
+  // Short of gems: the Oops popup's button scrolls the page to the gem packs.
+  CoinSystem::Instance()->SetGem(0);
+  ClickObject(*gold.gobBuy);
+  Step(40);
+  ClickObject(confirm->btnConfirmBuy->Owner());
+  Step(40);
+  auto* oops = BackgroundPopup::Instance()->GetPopup<OopsPopup>(PopupType::OOPS_POPUP);
+  ASSERT_TRUE(oops && oops->IsOpen());
+  ClickObject(*oops->button);
+  Step(60);
+  ShopGemItemUI& gems0 = tab->shopSimple->shopGemItemUIs.at(0).Get();
+  Shot gemShot(Save("shop_gem_packs"));
+  ASSERT_TRUE(gemShot.s);
+  Rect row = ScreenRect(RectOf(gems0.Owner()));
+  EXPECT_GT(row.y, 170);
+  EXPECT_LT(row.y + row.h, 1740) << "the first gem pack is on screen";
+  Rect watch = Inner(*gems0.gobWatch, 16);
+  EXPECT_GT(CountNear(gemShot, watch, Palette::Primary, 50), Samples(watch) / 3) << "the free pack's video button";
 }
 
 }  // namespace
