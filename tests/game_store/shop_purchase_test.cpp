@@ -8,6 +8,7 @@
 #include "engine/platform/rewarded_video.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/prefs/static_variable.h"
 #include "game/core/services/services_builder.h"
@@ -395,4 +396,23 @@ TEST(ShopPackWeek, WeeksStartOnMondayAfterTheFirstOfJanuary) {
   for (const Row& r : rows) EXPECT_EQ(ShopPack::WeekOfYear(r.day), r.week) << r.day.ToString();
 }
 
+}  // namespace
+
+namespace {
+TEST_F(ShopTabTest, TheSlotMachineButtonUnlocksAtStageFiftyAndStaysUnlocked) {
+  int stage = 49;
+  shop->links.stageCurrent = [&] { return stage; };
+  OpenPanel();
+  EXPECT_TRUE(On(Tab().buttonLock));
+  EXPECT_FALSE(On(Tab().buttonPlay));
+  stage = 50;
+  EventManager::CallEvent(GameEvent::NEXT_STAGE);
+  EXPECT_FALSE(On(Tab().buttonLock));
+  EXPECT_TRUE(On(Tab().buttonPlay));
+  EXPECT_TRUE(StaticVariable::HasPlayerPref(ShopUITabControll::kSpinKey));
+  // After a prestige the stage is low again; a chest change must not lock it.
+  stage = 1;
+  EventManager::CallEvent(GameEvent::CHANGE_CHEST_WOOD);
+  EXPECT_TRUE(On(Tab().buttonPlay));
+}
 }  // namespace
