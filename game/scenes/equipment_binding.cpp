@@ -1,6 +1,8 @@
 #include "game/scenes/equipment_binding.h"
 
 #include "game/core/services/analytics_services.h"
+#include "game/core/ui/tabs/menu_ui_control.h"
+#include "game/core/ui/tabs/tab_menu_control.h"
 #include "game/heroes/equipment/equipment_manager.h"
 
 namespace GameScenes {
@@ -11,9 +13,17 @@ ItemPopupLinks ItemPopupLinksFor() {
     if (lb::Ref<AnalyticsServices> a = AnalyticsServices::Instance())
       a->SendEventInGameCashFlow(source, Currency::CRYSTAL, value, TypeUsed::Spend);
   };
-  // The hero detail screen (currentHero, setupAEquipment,
-  // refreshHeroInfoText) and the shop's chest tab (openTabChest) are not
-  // built yet: those links stay unbound.
+  // No items to wear: the shop's chests, on its Simple page.
+  links.openTabChest = [] {
+    MenuUIControl* menu = MenuUIControl::Instance().TryGet();
+    TabMenuControl* panels = TabMenuControl::Instance().TryGet();
+    if (!menu || !panels) return;
+    int shop = static_cast<int>(MenuButtonName::SHOP);
+    if (panels->GetIndexCurrentTab() != shop) menu->PressBtnEventInDirect(shop);
+    panels->OpenTabSimpleChest();
+  };
+  // The hero detail's links (currentHero, setupAEquipment,
+  // refreshHeroInfoText) are added by its own binding.
   return links;
 }
 

@@ -34,6 +34,7 @@
 #include "game/scenes/milestones_binding.h"
 #include "game/scenes/store_binding.h"
 #include "game/store/rewards/reward_popup_builder.h"
+#include "game/scenes/shop_binding.h"
 #include "game/store/shop_manager.h"
 
 namespace GameScenes {
@@ -133,7 +134,12 @@ void BuildMainScene(lb::Scene& scene) {
   HeroDetailRefs heroDetail = HeroDetailBuilder::Build(*TabsBuilder::MakeHeroDetailPanel(tabs).content);
   HeroDetailBuilder::BuildPopups(*popupCanvas, heroDetail);
   BindHeroDetail(heroDetail, tabs, battle.level.level, battle.roster.heroManager.TryGet(), inventory);
-  BindStore(*shop, *RewardPopupBuilder::Build(*popupCanvas), *managers->AddComponent<IAPServices>());
+  auto* iap = managers->AddComponent<IAPServices>();
+  BindStore(*shop, *RewardPopupBuilder::Build(*popupCanvas), *iap);
+  // The shop's page with its sub-tabs and its confirm popups.
+  ShopScreenRefs shopScreens = ShopTabBuilder::Build(*TabsBuilder::MakePanel(tabs, 4).content, *popupCanvas);
+  BindShop(*shop, shopScreens, battle, tabs);
+  BindShopPurchases(*shop, shopScreens, *iap);
 }
 
 void Register(lb::SceneManager& scenes) {

@@ -632,4 +632,18 @@ inline constexpr Color CinematicSkyTop = Color::Rgb(0x0E1426);
 inline constexpr Color CinematicSkyBottom = Color::Rgb(0x27375A);
 inline constexpr Color HappyText = Color::Rgb(0xFFE27A);
 
+// The shop: chest bodies by kind (wood, iron, gold) and the gem facets.
+namespace Shop {
+inline constexpr Color IconFace = Color::Rgb(0x2B3D66);
+inline constexpr Color IronBody = Color::Rgb(0x6F7E99);
+inline constexpr Color IronBand = Color::Rgb(0x3E4A61);
+inline constexpr Color GoldBody = Color::Rgb(0xE0A526);
+inline constexpr Color GoldBand = Color::Rgb(0x9C6A10);
+inline constexpr Color Lock = Color::Rgb(0xFFE27A);
+inline constexpr Color GemFacet = Color::Rgb(0xF2A8FF);
+inline constexpr Color GemShade = Color::Rgb(0x9A2FBF);
+inline constexpr Color EnergyCore = Color::Rgb(0xC8F0FF);
+inline constexpr Color TabIdle = Color::Rgb(0x8893AA);
+}  // namespace Shop
+
 }  // namespace Palette
