@@ -18,6 +18,7 @@
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/core/wallet/shop_records.h"
+#include "game/store/rewards/reward_popup_ui.h"
 #include "game/store/shop/shop_confirm_popups.h"
 #include "game/store/shop/shop_tab.h"
 #include "game/store/shop_pack_records.h"
@@ -109,10 +110,18 @@ TEST_F(ShopScreenTest, ThreePagesAndAGoldPackBoughtWithGems) {
     Rect icon = Inner(confirm->rawIcon->Owner(), 10);
     EXPECT_GT(ColourCount(popup, icon), 3) << "the pack's picture";
   }
+  BigNumber goldBefore = CoinSystem::Instance()->GetGold();
   ClickObject(confirm->btnConfirmBuy->Owner());
   Step(40);
   EXPECT_EQ(CoinSystem::Instance()->GetGem(), gems - gold.cost);
   EXPECT_EQ(ShopPackRecords::shopGoldRunTime()->GetUserGoldDataRuntime(gold.goldPack).buyTime, 1);
+  // The pack's gold comes in the reward popup and is credited by its OK.
+  auto* reward = BackgroundPopup::Instance()->GetPopup<RewardPopupUI>(PopupType::REWARD_POPUP);
+  ASSERT_TRUE(reward && reward->IsOpen());
+  Step(30);  // the OK button shows after the reward
+  ClickObject(reward->btnOK->Owner());
+  Step(60);
+  EXPECT_GT(CoinSystem::Instance()->GetGold(), goldBefore);
 
   // Short of gems: the Oops popup's button scrolls the page to the gem packs.
   CoinSystem::Instance()->SetGem(0);
