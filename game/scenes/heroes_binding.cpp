@@ -46,8 +46,9 @@ HeroTabLinks HeroTabLinksFor(LevelManager* level, TabMenuControl* tabMenu) {
     arrow->Owner().SetParent(&parent, true);
     arrow->Owner().SetLocalScale({1, 1});
   };
-  // The daily login, the starter-pack offer and the line-up popup are not
-  // built yet: openDailyLogin, showStarterPack and openLineUp stay unbound.
+  // The daily login's opener is bound with the offers (BindOffers); the
+  // starter-pack offer and the line-up popup are not built yet:
+  // showStarterPack and openLineUp stay unbound.
   return links;
 }
 
