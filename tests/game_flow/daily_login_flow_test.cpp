@@ -8,7 +8,10 @@
 #include "engine/platform/local_clock.h"
 #include "game/battle/level/level_manager.h"
 #include "game/core/wallet/coin_system.h"
+#include "game/heroes/hero_list_ui.h"
 #include "game/heroes/hero_ui_elem.h"
+#include "game/heroes/hero_ui_tab_control.h"
+#include "game/heroes/select_hero_popup.h"
 #include "game/offers/daily_login/daily_login_event.h"
 #include "tests/support/game_harness.h"
 
@@ -58,6 +61,23 @@ TEST_F(DailyLoginFlow, ThreeDatesInARowFromTheTopBarUnlockZeus) {
   driver.reset();
   ASSERT_TRUE(StartMain());
   EXPECT_TRUE(HeroUIElem::IsHireable(HeroName::ZEUS));
+}
+
+TEST_F(DailyLoginFlow, TheHeroScreensZeusNoticesOpenTheCalendar) {
+  ASSERT_TRUE(StartMain());
+  lb::Scene& scene = *driver->Scenes().Active();
+  HeroUITabControl* tab = scene.FindComponent<HeroUITabControl>(true);
+  HeroListUI* list = scene.FindComponent<HeroListUI>(true);
+  SelectHeroPopup* hire = scene.FindComponent<SelectHeroPopup>(true);
+  ASSERT_TRUE(tab && list && hire);
+  for (const HeroTabLinks* links : {&tab->links, &list->links, &hire->links}) {
+    links->OpenDailyLogin();
+    driver->StepSeconds(1);
+    EXPECT_TRUE(PopupOpen());
+    driver->Press(kPopup + std::string("/ComonPopup/ButtonClose"));
+    driver->StepSeconds(1);
+    ASSERT_FALSE(PopupOpen());
+  }
 }
 
 }  // namespace

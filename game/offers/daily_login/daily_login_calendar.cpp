@@ -8,6 +8,7 @@
 #include "game/core/prefs/current_time_static.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/services/analytics_services.h"
 #include "game/core/storage/hero_data.h"
 #include "game/core/storage/runtime_storage.h"
 #include "game/core/wallet/chest_runtime.h"
@@ -28,11 +29,14 @@ bool Fits(const StatusJson& s, const DataLoginStatic& calendar) {
 }
 
 void Coins(Currency currency, int value) {
-  if (CoinSystem* wallet = CoinSystem::Instance().TryGet()) {
-    wallet->ChangeMoney(currency, value);
-  } else {
+  CoinSystem* wallet = CoinSystem::Instance().TryGet();
+  if (!wallet) {
     lb::Log::Error("daily login: no wallet to credit");
+    return;
   }
+  wallet->ChangeMoney(currency, value);
+  if (AnalyticsServices* a = AnalyticsServices::Instance().TryGet())
+    a->SendEventInGameCashFlow("daily_login", currency, value, TypeUsed::Earn);
 }
 
 void Cards(HeroName hero, int value) {

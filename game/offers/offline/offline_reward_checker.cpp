@@ -149,7 +149,11 @@ void OffLineRewardChecker::Pay(BigNumber gold) {
     links.showRewardPopup(kTitle, {ItemRewarded(ItemType::GOLDBIG, gold)});
     return;
   }
-  if (CoinSystem* wallet = CoinSystem::Instance().TryGet()) wallet->ChangeMoney(Currency::GOLD, gold);
+  if (CoinSystem* wallet = CoinSystem::Instance().TryGet()) {
+    wallet->ChangeMoney(Currency::GOLD, gold);
+    if (AnalyticsServices* a = AnalyticsServices::Instance().TryGet())
+      a->SendEventInGameCashFlowGold("offline_reward", Currency::GOLD, gold.ToStringMain(), TypeUsed::Earn);
+  }
   ReleaseHold();
 }
 
