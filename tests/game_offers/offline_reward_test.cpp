@@ -181,14 +181,28 @@ TEST_F(OfflineRewardTest, WithoutAVideoTheOfferStaysOpen) {
 }
 
 TEST_F(OfflineRewardTest, ClosingBeforeAClaimForfeitsTheGoldAndReleasesTheHold) {
-  StartAfter(600);
-  ASSERT_TRUE(PopupOpen());
-  Popup().btnClose->onClick.Invoke();
-  Seconds(1);
-  EXPECT_FALSE(PopupOpen());
-  EXPECT_FALSE(Checker().isActivePopup);
-  EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(wallet->GetGold(), BigNumber(0));
+  struct Way {
+    const char* name;
+    bool button;  // else the stack closes it, as the back key and the backdrop do
+  } ways[] = {{"close button", true}, {"back key or backdrop", false}};
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    shown.clear();
+    StartAfter(600);
+    ASSERT_TRUE(PopupOpen());
+    if (w.button) {
+      Popup().btnClose->onClick.Invoke();
+      EXPECT_FALSE(Checker().isActivePopup) << "at once";
+    } else {
+      BackgroundPopup::RemovePopup(&Popup());
+    }
+    Seconds(6);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_FALSE(Checker().isActivePopup);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(wallet->GetGold(), BigNumber(0));
+    NewEngine();
+  }
 }
 
 TEST_F(OfflineRewardTest, WithoutARewardPopupTheClaimIsCreditedAtOnce) {

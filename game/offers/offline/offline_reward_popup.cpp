@@ -55,6 +55,9 @@ void OfflineRewardPopupUI::SendOffer(int result) {
 void OfflineRewardPopupUI::Close() {
   Click();
   SendOffer(static_cast<int>(OfferResult::Ignored));
+  // Released at the press, not when the closing animation ends.
+  if (!claimed_)
+    if (OffLineRewardChecker* c = checker.TryGet()) c->ReleaseHold();
   TurnoffPopup();
 }
 
