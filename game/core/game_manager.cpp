@@ -1,6 +1,8 @@
 #include "game/core/game_manager.h"
 
+#include <exception>
 #include <map>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -51,13 +53,20 @@ void GameManager::ReadCoreRecords() {
   RS::persistantOtherData() = RS::ReadData<PersistantOtherData>(T::OTHER_DATA);
   // The Zeus hire unlocks once the third daily-login day (or a later one)
   // has been claimed.
+  // An unreadable status unlocks nothing here; the daily login replaces it
+  // with the authored calendar when it opens.
   if (StaticVariable::HasPlayerPref(StaticVariable::dailyloginDayStatus)) {
-    StatusJson status = StatusJson::FromJson(StaticVariable::GetPlayerPrefString(StaticVariable::dailyloginDayStatus));
-    for (int i = 2; i < status.Count(); ++i) {
-      if (status.GetClaim(i)) {
-        GamePrefs::Store().SetInt("dailylogin_Day", 1);
-        break;
+    try {
+      StatusJson status =
+          StatusJson::FromJson(StaticVariable::GetPlayerPrefString(StaticVariable::dailyloginDayStatus));
+      for (int i = 2; i < status.Count(); ++i) {
+        if (status.GetClaim(i)) {
+          GamePrefs::Store().SetInt("dailylogin_Day", 1);
+          break;
+        }
       }
+    } catch (const std::exception& e) {
+      lb::Log::Error(std::string("daily-login status unreadable: ") + e.what());
     }
   }
 }

@@ -29,6 +29,7 @@
 #include "game/heroes/equipment/item_so.h"
 #include "game/heroes/hero_portraits.h"
 #include "game/heroes/milestones/milestone_static.h"
+#include "game/offers/daily_login/daily_login_data.h"
 #include "game/offers/merchant/booster_icons.h"
 #include "game/offers/merchant/merchant_static.h"
 #include "game/store/rewards/item_reward_static.h"
@@ -67,6 +68,7 @@ void Prepare(lb::Assets& assets) {
   ShopStatics::Register(assets);
   ItemRewardStatic::Register(assets);
   MerchantStaticDatas::Register(assets);
+  DataLoginStatic::Register(assets);
   ArtifactDatabase::Register(assets);
   MileStoneStatic::Register(assets);
   ItemCatalogue::Register(assets);

@@ -49,8 +49,8 @@ HeroTabLinks HeroTabLinksFor(LevelManager* level, TabMenuControl* tabMenu) {
   links.openLineUp = [] {
     if (BackgroundPopup::HasInstance()) BackgroundPopup::Instance()->ShowPopup(PopupType::LINEUP_POPUP);
   };
-  // The daily login and the starter-pack offer are not built yet:
-  // openDailyLogin and showStarterPack stay unbound.
+  // The daily login's opener is bound with the offers (BindOffers); the
+  // starter-pack offer is not built yet: showStarterPack stays unbound.
   return links;
 }
 

@@ -20,7 +20,9 @@
 #include "game/heroes/hero_tab_builder.h"
 #include "game/heroes/milestones/milestone_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
+#include "game/offers/daily_login/daily_login_builder.h"
 #include "game/offers/merchant/merchant_builder.h"
+#include "game/offers/offline/offline_reward_builder.h"
 #include "game/scenes/artifacts_binding.h"
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
@@ -32,9 +34,10 @@
 #include "game/scenes/heroes_binding.h"
 #include "game/scenes/merchant_binding.h"
 #include "game/scenes/milestones_binding.h"
+#include "game/scenes/offers_binding.h"
+#include "game/scenes/shop_binding.h"
 #include "game/scenes/store_binding.h"
 #include "game/store/rewards/reward_popup_builder.h"
-#include "game/scenes/shop_binding.h"
 #include "game/store/shop_manager.h"
 
 namespace GameScenes {
@@ -140,6 +143,9 @@ void BuildMainScene(lb::Scene& scene) {
   ShopScreenRefs shopScreens = ShopTabBuilder::Build(*TabsBuilder::MakePanel(tabs, 4).content, *popupCanvas);
   BindShop(*shop, shopScreens, battle, tabs);
   BindShopPurchases(*shop, shopScreens, *iap);
+  // The daily login and the offline reward: their popups and the checker.
+  OffersRefs offers{DailyLoginBuilder::Build(*popupCanvas), OfflineRewardBuilder::Build(*managers, *popupCanvas)};
+  BindOffers(offers, battle, heroTab);
 }
 
 void Register(lb::SceneManager& scenes) {

@@ -5,11 +5,13 @@
 #include "engine/ui/text.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
+#include "game/core/ui/widgets/widget_sprites.h"
 
 using lb::SceneObject;
 
 TopBarRefs TopBarBuilder::Build(SceneObject* canvas) {
   UiSprites::RegisterAll();
+  WidgetSprites::RegisterAll();
   TopBarRefs refs;
   SceneObject* root = lb::CreateUiObject("TopBar", canvas);
   lb::RectOf(*root).Stretch({0, 1}, {1, 1}, 0, -170, 0, 0);
@@ -53,6 +55,12 @@ TopBarRefs TopBarBuilder::Build(SceneObject* canvas) {
   lb::RectOf(*gear).Stretch();
   UiKit::Text(gear, "\xE2\x9A\x99", {.size = 56});
 
+  // The daily login beside it: its calendar icon on a primary face.
+  lb::Button* daily =
+      UiKit::Button(root, "ButtonDailyLogin", UiKit::Look::Primary, {1, 0.5f}, {-210, 0}, {110, 110});
+  UiKit::Image(UiKit::Place("Icon", &daily->Owner(), {0.5f, 0.5f}, {}, {84, 84}), WidgetSprites::IconDailyLogin)
+      ->preserveAspect = true;
+
   auto* top = root->AddComponent<TopUIControl>();
   top->healthValue = lb::Ref<lb::Image>(health);
   top->stageText = lb::Ref<lb::Text>(stageText);
@@ -63,9 +71,11 @@ TopBarRefs TopBarBuilder::Build(SceneObject* canvas) {
   top->timerBoss = lb::Ref<TimerBossControl>(timer);
   top->bossIcon = lb::Ref<SceneObject>(bossIcon);
   button->onClick.AddListener(top, &TopUIControl::ShowSettingPopup);
+  daily->onClick.AddListener(top, &TopUIControl::EventDailyLogin);
 
   refs.topUI = top;
   refs.timerBoss = timer;
   refs.settingsButton = button;
+  refs.dailyLoginButton = daily;
   return refs;
 }

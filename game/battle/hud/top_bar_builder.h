@@ -2,7 +2,7 @@
 // The battle screen's top bar as an editor would place it: the region y 0-170
 // of the 1080 x 1920 canvas with the gold counter and icon, the stage text
 // and its health bar, the boss countdown with the boss icon, and the
-// settings button.
+// daily-login and settings buttons.
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
 #include "game/battle/hud/top_ui_control.h"
@@ -13,6 +13,7 @@ struct TopBarRefs {
   TopUIControl* topUI = nullptr;
   TimerBossControl* timerBoss = nullptr;
   lb::Button* settingsButton = nullptr;
+  lb::Button* dailyLoginButton = nullptr;
 };
 
 namespace TopBarBuilder {

@@ -64,6 +64,8 @@ class TopUIControl : public Singleton<TopUIControl> {
   void TurnOffTimerBoss();
   void ShowSettingPopup();
   void ShowDailyLogin();
+  // The daily-login button: nothing once the calendar's last day is claimed.
+  void EventDailyLogin();
   void AddCoinEff();
 
  protected:
@@ -74,7 +76,6 @@ class TopUIControl : public Singleton<TopUIControl> {
 
  private:
   lb::Routine SetCoinTarget();
-  void EventDailyLogin();
   float FirstAidFactor() const;
   Subscription goldListener_, pickCoinListener_, stageListener_;
   bool coinTargetStarted_ = false;

@@ -645,5 +645,16 @@ inline constexpr Color GemShade = Color::Rgb(0x9A2FBF);
 inline constexpr Color EnergyCore = Color::Rgb(0xC8F0FF);
 inline constexpr Color TabIdle = Color::Rgb(0x8893AA);
 }  // namespace Shop
+// The daily login's chests and its claimed mark.
+namespace DailyLogin {
+inline constexpr Color RareChest = Color::Rgb(0x4F7FCF);
+inline constexpr Color RareChestLid = Color::Rgb(0x3A62A8);
+inline constexpr Color EpicChest = Color::Rgb(0x9B4FD6);
+inline constexpr Color EpicChestLid = Color::Rgb(0x7634AE);
+inline constexpr Color ChestBand = Color::Rgb(0xFFC83D);
+inline constexpr Color ClaimedCover = Color::Rgb(0x10182A, 0.55f);
+inline constexpr Color ClaimedTick = Color::Rgb(0x3CB371);
+inline constexpr Color TodayFrame = Color::Rgb(0xFFC83D);
+}  // namespace DailyLogin
 
 }  // namespace Palette
