@@ -615,4 +615,19 @@ inline constexpr Color CinematicSkyTop = Color::Rgb(0x0E1426);
 inline constexpr Color CinematicSkyBottom = Color::Rgb(0x27375A);
 inline constexpr Color HappyText = Color::Rgb(0xFFE27A);
 
+// The supply plane and its parachuted boxes.
+namespace Plane {
+inline constexpr Color Body = Color::Rgb(0xE8553D);
+inline constexpr Color BodyShade = Color::Rgb(0xB23A2A);
+inline constexpr Color Wing = Color::Rgb(0xF4F1E6);
+inline constexpr Color Window = Color::Rgb(0x7FD4FF);
+inline constexpr Color Propeller = Color::Rgb(0x3A4660);
+inline constexpr Color Chute = Color::Rgb(0xFF8A3D);
+inline constexpr Color ChuteStripe = Color::Rgb(0xFFF1D6);
+inline constexpr Color Cord = Color::Rgb(0xEAE2CC);
+inline constexpr Color Crate = Color::Rgb(0x7B4FC9);
+inline constexpr Color CrateShade = Color::Rgb(0x56359A);
+inline constexpr Color Trail = Color::Rgb(0xFFFFFF);
+}  // namespace Plane
+
 }  // namespace Palette
