@@ -11,10 +11,13 @@
 #include "engine/core/engine.h"
 #include "engine/render/sdl_window.h"
 #include "game/battle/plane/box_control.h"
+#include "game/battle/plane/first_aid_kit_manager.h"
+#include "game/battle/plane/first_aid_kit_popup.h"
 #include "game/battle/plane/fly_control.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/ui/kit/palette.h"
+#include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/offers/mystery/mystery_manager.h"
 #include "game/offers/mystery/mystery_popup.h"
@@ -50,7 +53,7 @@ TEST_F(MysteryBoxScreenTest, AScriptedTapOnAFallingBoxOpensItsOffer) {
   BoxControl* box = LiveBox();
   ASSERT_NE(box, nullptr);
   const Vec2 at = OnScreen(box->Owner().Position());
-  const Vec2 chute = OnScreen(box->Owner().Position() + Vec2{0, 0.64f});
+  const Vec2 chute = OnScreen(box->Owner().Position() + Vec2{0, 0.72f});
   Shot before(Save("mystery_box_falling"));
   EXPECT_GT(CountNear(before, Around(at, 30, 24), Palette::Plane::Crate, 70), 20) << "the purple crate";
   EXPECT_GT(CountNear(before, Around(chute, 60, 20), Palette::Plane::Chute, 70), 20) << "its parachute";
@@ -73,6 +76,35 @@ TEST_F(MysteryBoxScreenTest, AScriptedTapOnAFallingBoxOpensItsOffer) {
   Click(button);
   ASSERT_TRUE(StepUntil([box] { return !box->Owner().ActiveInHierarchy(); }, 240)) << "claimed, it opens and goes";
   EXPECT_LE(MysteryManager::Instance()->counter, 0);
+}
+
+TEST_F(MysteryBoxScreenTest, AFirstAidBoxOffersItsKitAndAGemButtonThatShowsItCannotBePaid) {
+  OpenMainScene("lb_mystery_box_screen", "mystery-box-screen-test");
+  ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+  Step(150);
+  ASSERT_TRUE(FirstAidKitManager::Instance());
+  FirstAidKitManager::Instance()->ShowFirstAidKit();
+  ASSERT_TRUE(StepUntil([this] { return LiveBox() != nullptr; }, 400));
+  Step(70);
+  BoxControl* box = LiveBox();
+  ASSERT_NE(box, nullptr);
+  const Vec2 at = OnScreen(box->Owner().Position());
+  Shot before(Save("first_aid_box_falling"));
+  EXPECT_GT(CountNear(before, Around(at, 30, 24), Palette::Booster::Kit, 70), 20) << "the white kit";
+
+  Click(at);
+  FirstAidKitPopup* popup = BackgroundPopup::Instance()->GetPopup<FirstAidKitPopup>(PopupType::FIRST_AID_KIT_POPUP);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(StepUntil([popup] { return popup->IsOpen(); }, 30));
+  Step(60);
+  Shot open(Save("first_aid_box_popup"));
+  EXPECT_EQ(popup->buyFace->sprite, UiKit::ButtonSprite(UiKit::Look::Disabled)) << "no gems in a new game";
+  const Vec2 buy = GameManager::Instance()->uiCam->WorldToScreen(popup->buyBtn->Position());
+  Click(buy);
+  Step(30);
+  EXPECT_TRUE(popup->IsOpen()) << "refused: the popup stays";
+  EXPECT_EQ(popup->noteText->text, "Not enough gems");
+  EXPECT_EQ(box->isPick, 2);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void BoxControl::OnShow() {
   distance = lb::Vec2::Distance(Owner().Position(), target);
   // Read at every drop, so a reused box knows that the first reward is gone.
   firstRewardMystery = StaticVariable::GetPlayerPref(kFirstRewardKey);
-  if (lb::SceneObject* lid = anim.lid.TryGet()) lid->SetLocalPosition({0, 0});
+  if (lb::SceneObject* lid = anim.lid.TryGet()) lid->SetLocalPosition(anim.lidRest);
   pickListener_ = EventManagerWithParam<lb::Vec2>::AddListener(GameEvent::PICK_BOX, {this, &BoxControl::PickBox});
 }
 
@@ -182,7 +182,7 @@ lb::Routine BoxControl::Unbox(int multiply) {
   const float d = anim.openLength;
   if (lb::SceneObject* lid = anim.lid.TryGet()) {
     lb::Tween::KillTarget(lid);
-    lb::Tween::LocalMoveY(lid, kLidRise, d).SetEase(lb::Ease::OutBack);
+    lb::Tween::LocalMoveY(lid, anim.lidRest.y + kLidRise, d).SetEase(lb::Ease::OutBack);
   }
   co_await lb::WaitSeconds(0.2f * d);
   if (boxType == BoxControlType::FIRST_AID_KIT) {

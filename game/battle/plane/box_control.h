@@ -23,7 +23,8 @@
 // lid that opens. The clips are tweens of these; freezing the box stops them.
 struct BoxLook {
   lb::Ref<lb::SceneObject> parachute, lid;
-  float openLength = 0.8f;  // seconds of the opening clip
+  lb::Vec2 lidRest{0, 0.26f};  // where the closed lid sits on the body
+  float openLength = 0.8f;     // seconds of the opening clip
 };
 
 class BoxControl : public lb::Component {

@@ -31,8 +31,9 @@ lb::TemplatePtr BoxTemplate(bool firstAid) {
     Draw(o, firstAid ? PlaneArt::kKitBox : PlaneArt::kMysteryBox, 30);
     lb::SceneObject* lid = lb::SceneObject::Create("Lid", o);
     Draw(lid, firstAid ? PlaneArt::kKitLid : PlaneArt::kMysteryLid, 31);
+    lid->SetLocalPosition(BoxLook{}.lidRest);
     lb::SceneObject* chute = lb::SceneObject::Create("Parachute", o);
-    chute->SetLocalPosition({0, 0.64f});
+    chute->SetLocalPosition({0, 0.72f});
     Draw(chute, PlaneArt::kParachute, 29);
     lb::SceneObject* click = lb::SceneObject::Create("ClickPos", o);
     auto* box = o->AddComponent<BoxControl>();
