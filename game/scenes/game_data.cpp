@@ -32,6 +32,7 @@
 #include "game/offers/daily_login/daily_login_data.h"
 #include "game/offers/merchant/booster_icons.h"
 #include "game/offers/merchant/merchant_static.h"
+#include "game/offers/mystery/mystery_so.h"
 #include "game/store/rewards/item_reward_static.h"
 #include "game/store/rewards/reward_icons.h"
 #include "game/store/shop_static.h"
@@ -69,6 +70,7 @@ void Prepare(lb::Assets& assets) {
   ItemRewardStatic::Register(assets);
   MerchantStaticDatas::Register(assets);
   DataLoginStatic::Register(assets);
+  MysterySO::Register(assets);
   ArtifactDatabase::Register(assets);
   MileStoneStatic::Register(assets);
   ItemCatalogue::Register(assets);

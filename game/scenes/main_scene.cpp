@@ -20,8 +20,10 @@
 #include "game/heroes/hero_tab_builder.h"
 #include "game/heroes/milestones/milestone_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
+#include "game/battle/plane/plane_builder.h"
 #include "game/offers/daily_login/daily_login_builder.h"
 #include "game/offers/merchant/merchant_builder.h"
+#include "game/offers/mystery/mystery_builder.h"
 #include "game/offers/offline/offline_reward_builder.h"
 #include "game/scenes/artifacts_binding.h"
 #include "game/scenes/battle_composition.h"
@@ -35,6 +37,7 @@
 #include "game/scenes/merchant_binding.h"
 #include "game/scenes/milestones_binding.h"
 #include "game/scenes/offers_binding.h"
+#include "game/scenes/plane_binding.h"
 #include "game/scenes/shop_binding.h"
 #include "game/scenes/store_binding.h"
 #include "game/store/rewards/reward_popup_builder.h"
@@ -126,7 +129,10 @@ void BuildMainScene(lb::Scene& scene) {
   MerchantScreenRefs merchantScreens =
       MerchantTabBuilder::Build(*TabsBuilder::MakePanel(tabs, static_cast<int>(MenuButtonName::MERCHANT)).content,
                                 *popupCanvas);
-  BindMerchant(MerchantBuilder::Build(*managers, *canvasObj), merchantScreens, battle, tabs, *wallet);
+  MerchantManager& merchant = MerchantBuilder::Build(*managers, *canvasObj);
+  BindMerchant(merchant, merchantScreens, battle, tabs, *wallet);
+  // The plane with its boxes, the first-aid kit and the mystery offers.
+  BindPlane(PlaneBuilder::Build(scene, *popupCanvas), MysteryBuilder::Build(*managers, *popupCanvas), battle, merchant);
   // The artifacts: the manager, the tab's page and the prestige popup.
   ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
   BindArtifacts(artifacts, battle.level.level);

@@ -656,5 +656,19 @@ inline constexpr Color ClaimedCover = Color::Rgb(0x10182A, 0.55f);
 inline constexpr Color ClaimedTick = Color::Rgb(0x3CB371);
 inline constexpr Color TodayFrame = Color::Rgb(0xFFC83D);
 }  // namespace DailyLogin
+// The supply plane and its parachuted boxes.
+namespace Plane {
+inline constexpr Color Body = Color::Rgb(0xE8553D);
+inline constexpr Color BodyShade = Color::Rgb(0xB23A2A);
+inline constexpr Color Wing = Color::Rgb(0xF4F1E6);
+inline constexpr Color Window = Color::Rgb(0x7FD4FF);
+inline constexpr Color Propeller = Color::Rgb(0x3A4660);
+inline constexpr Color Chute = Color::Rgb(0xFF8A3D);
+inline constexpr Color ChuteStripe = Color::Rgb(0xFFF1D6);
+inline constexpr Color Cord = Color::Rgb(0xEAE2CC);
+inline constexpr Color Crate = Color::Rgb(0x7B4FC9);
+inline constexpr Color CrateShade = Color::Rgb(0x56359A);
+inline constexpr Color Trail = Color::Rgb(0xFFFFFF);
+}  // namespace Plane
 
 }  // namespace Palette
