@@ -28,6 +28,7 @@
 #include "game/heroes/artifacts/artifact_data.h"
 #include "game/heroes/milestones/milestone_static.h"
 #include "game/offers/merchant/merchant_static.h"
+#include "game/offers/slot/spin_data.h"
 #include "game/store/shop_static.h"
 
 namespace GameData {
@@ -57,6 +58,7 @@ void Prepare(lb::Assets& assets) {
   ArchimentDataStatic::Register(assets);
   ShopStatics::Register(assets);
   MerchantStaticDatas::Register(assets);
+  SpinDataStatic::Register(assets);
   ArtifactDatabase::Register(assets);
   MileStoneStatic::Register(assets);
   // Read by the formulas and by the stage loop's builder with readers of
