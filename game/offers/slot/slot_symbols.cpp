@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/ui/kit/palette.h"
 #include "game/core/ui/kit/shape_kit.h"
+#include "game/core/ui/ui_sprites.h"
 
 namespace SlotSymbols {
 namespace {
@@ -81,5 +82,18 @@ void RegisterAll() {
   lb::Sprites::Register(Sprite(kBoxLid, {1.36f, 0.38f},
                                {Box({0, 0}, {1.34f, 0.34f}, S::BoxWoodDark, 0.08f, kInk),
                                 StarShape({0, 0}, 0.3f, 5, 0.45f, P::Gold, kInk)}));
+  lb::Sprites::Register(Sliced(kCabinet, {1, 1}, 0.3f,
+                               {RoundRect({}, {1, 1}, S::CabinetEdge, 0.2f),
+                                RoundRect({0, 0.02f}, {0.92f, 0.92f}, S::Cabinet, 0.17f)}));
+  lb::Sprites::Register(Sliced(kReelWindow, {1, 1}, 0.2f,
+                               {RoundRect({}, {1, 1}, S::CabinetTrim, 0.12f),
+                                Graded(RoundRect({}, {0.9f, 0.9f}, S::ReelFace, 0.09f), S::ReelShade)}));
+  lb::Sprites::Register(UiSprites::ButtonFace(kButtonSpin, P::Primary, P::PrimaryEdge));
+  lb::Sprites::Register(UiSprites::ButtonFace(kButtonStop, P::Warning, Darker(P::Warning, 0.3f)));
+  lb::Sprites::Register(Sprite(kLever, {0.4f, 1.6f},
+                               {Box({0, -0.2f}, {0.1f, 1.1f}, S::LeverRod, 0.05f, kInk),
+                                Box({0, -0.72f}, {0.3f, 0.16f}, S::CabinetEdge, 0.05f, kInk),
+                                Outlined(Disc({0, 0.5f}, {0.34f, 0.34f}, S::LeverKnob), kInk)},
+                               {0.5f, 0.05f}));
 }
 }  // namespace SlotSymbols
