@@ -286,7 +286,6 @@ void SpinUIManager::OnEnergyChanged() {
 
 void SpinUIManager::OnHide() {
   StopAllRoutines();
-  corTimeCountDown_ = {};
   for (int c = 0; c < 3; ++c)
     if (lb::RectTransform* r = rectLines[c].TryGet()) r->SetAnchoredPosition({kColumnX[c], kColumnHiddenY});
   for (const auto& p : transformSymboysReward)
@@ -649,7 +648,8 @@ void SpinUIManager::LoadCountDown() {
   ShopSpinDataRuntime& energy = ShopRecords::ShopSpin();
   int s = energy.GetSecondRecover();
   int pending = energy.recoverSpin.time;
-  if (corTimeCountDown_.IsRunning()) StopRoutine(corTimeCountDown_);
+  // A countdown already running ends at its next tick.
+  ++countdownRun_;
   if (s <= 0) {
     if (lb::SceneObject* box = boxTimeCountdown.TryGet()) box->SetActive(false);
     if (pending > 0) {
@@ -661,13 +661,15 @@ void SpinUIManager::LoadCountDown() {
   if (lb::SceneObject* box = boxTimeCountdown.TryGet()) box->SetActive(true);
   if (lb::Text* t = tmeshCountdownFreeSpin.TryGet())
     t->SetText(std::to_string(pending) + " spins in " + StaticVariable::ConverSecondToHour(s));
-  corTimeCountDown_ = StartRoutine(ShowTimeComtdown(s));
+  StartRoutine(ShowTimeComtdown(s));
 }
 
 lb::Routine SpinUIManager::ShowTimeComtdown(int countdown) {
   ShopSpinDataRuntime& energy = ShopRecords::ShopSpin();
+  const int run = countdownRun_;
   while (true) {
     co_await lb::WaitSeconds(1);
+    if (run != countdownRun_) co_return;
     --countdown;
     if (countdown % 10 == 0) ShopRecords::SaveDataUserShopSpin();
     if (countdown < 0) {

@@ -184,7 +184,7 @@ class SpinUIManager : public lb::Component {
   std::array<lb::Ref<lb::Image>, 4>& Images(int reel);
   std::array<lb::Ref<lb::SceneObject>, 4>& Pictures(int reel);
   Subscription escEntry_, energyListener_;
-  lb::RoutineHandle corTimeCountDown_;
+  int countdownRun_ = 0;  // the countdown that may still tick
 
   SpinManager* Manager() const;
   const SpinDataStatic& Data() const;
