@@ -214,3 +214,69 @@ TEST_F(SlotPopupsTest, ThePayTableIsBuiltOnceFromTheStageAtItsFirstOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+class SlotEnergyShopTest : public SlotPopupsTest {
+ protected:
+  void SetUp() override {
+    SlotPopupsTest::SetUp();
+    ShopSpinStatic data;
+    ItemShopSpinStatic video{.itemSpinID = ItemSpinID::X_3, .currency = Currency::VIDEO, .limit = 3, .itemName = "Video"};
+    ItemShopSpinStatic gems{.itemSpinID = ItemSpinID::X_10, .currency = Currency::GEM, .cost = 30, .reward = 99};
+    ItemShopSpinStatic big{.itemSpinID = ItemSpinID::X_15, .currency = Currency::GEM, .cost = 60, .reward = 15};
+    data.itemShopSpinStatics = {video, gems, big};
+    popups.shop->shopSpinStatic = std::make_shared<const ShopSpinStatic>(data);
+  }
+  PackageBuyEnery& Row(int i) { return *popups.shop->ShopSpinItem.at(i); }
+};
+
+TEST_F(SlotEnergyShopTest, AGemPackIsConfirmedPaidAndCreditedOnOk) {
+  wallet->ChangeMoney(Currency::GEM, 50);
+  ASSERT_TRUE(popups.host->ShowPopup<SlotMachinePopupShop>(SpinPopupType::SHOP));
+  ASSERT_EQ(popups.shop->ShopSpinItem.size(), 3u);
+  EXPECT_EQ(Row(1).textCostGem->text, "30<sprite=3>");
+  EXPECT_EQ(Row(2).textCostGem->text, "<color=#E52828>60</color><sprite=3>") << "too dear: red";
+  EXPECT_FALSE(Row(2).btnBuy->interactable);
+
+  Row(1).btnBuy->onClick.Invoke();
+  EXPECT_EQ(popups.shop->textTime->text, "x10");
+  EXPECT_EQ(popups.shop->txtDescription->text, "Are you sure to use 30 gems to \n buy 10 energies?");
+  EXPECT_EQ(wallet->GetGem(), 50) << "nothing spent before the confirmation";
+  popups.shop->btnConfirm->onClick.Invoke();
+  EXPECT_EQ(wallet->GetGem(), 20);
+  ASSERT_TRUE(Up(popups.reward));
+  EXPECT_EQ(popups.reward->tmeshTitle->text, "Shop energy");
+  EXPECT_EQ(popups.reward->tmeshNumberSingle->text, "10<sprite=1>");
+  bool sent = false;
+  for (const lb::AnalyticsEvent& e : CashFlows())
+    sent |= Param(e, "sourceID") == "x10_spin" && Param(e, "value") == "30" && Param(e, "type") == "Spend";
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(ShopRecords::ShopSpin().GetEnergyTotal().ToInt(), 0);
+  Seconds(0.3f);
+  popups.reward->btnOK->onClick.Invoke();
+  EXPECT_EQ(ShopRecords::ShopSpin().GetEnergyTotal().ToInt(), 10);
+  EXPECT_EQ(ShopRecords::ShopSpin().GetShopSpinDynamicItem(ItemSpinID::X_10).buyTime, 0) << "gem packs are not counted";
+  EXPECT_EQ(PackageBuyEnery::Energies(ItemSpinID::X_15), 20) << "whatever the row says";
+}
+
+TEST_F(SlotEnergyShopTest, TheVideoPackIsSoldOutOnceItsDailyLimitIsCounted) {
+  for (int i = 0; i < 3; ++i) ShopRecords::ShopSpin().UpdateBuyTime(ItemSpinID::X_3);
+  popups.host->ShowPopup<SlotMachinePopupShop>(SpinPopupType::SHOP);
+  EXPECT_TRUE(Row(0).btnSoldOut->Owner().ActiveSelf());
+  EXPECT_FALSE(Row(0).btnWatch->Owner().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+TEST_F(SlotPopupsTest, ARewardArrivingWhileAnotherIsUpIsCreditedWithIt) {
+  int actions = 0;
+  auto* r = popups.host->ShowPopup<RewardShopSpinPopup>(SpinPopupType::REWARD);
+  r->OnInitSingle("Shop energy", {ItemType::ENERGYSMALL, 4}, [&actions] { ++actions; });
+  r->Queue({ItemType::ENERGYNORMAL, 10}, [&actions] { ++actions; });
+  r->btnOK->onClick.Invoke();
+  EXPECT_EQ(ShopRecords::ShopSpin().GetEnergyTotal().ToInt(), 14);
+  EXPECT_EQ(actions, 2);
+}
+}  // namespace

@@ -129,7 +129,7 @@ TEST_F(SlotScreenTest, APressDuringAutoSpinStopsAfterTheCurrentSpinWhichStillPay
   EXPECT_EQ(StaticVariable::GetPlayerPref("spin_time_total"), spent) << "no further spin started";
 }
 
-TEST_F(SlotScreenTest, WithoutEnergyATapSpendsNothing) {
+TEST_F(SlotScreenTest, WithoutEnergyATapOpensTheEnergyShopAndSpendsNothing) {
   SpinUIManager& ui = Open(0);
   Tap();
   Seconds(1);
@@ -137,6 +137,7 @@ TEST_F(SlotScreenTest, WithoutEnergyATapSpendsNothing) {
   EXPECT_EQ(spinsReported, 0);
   EXPECT_FALSE(StaticVariable::HasPlayerPref("spin_time_total"));
   EXPECT_FALSE(ui.txtToast->Owner().ActiveSelf()) << "no hint without energy";
+  EXPECT_TRUE(slot.popups.shop->Owner().ActiveSelf());
 }
 
 TEST_F(SlotScreenTest, TheBackKeyWaitsForARunningSpinAndLeavingMidSpinStillPays) {

@@ -22,6 +22,17 @@ namespace {
 
 class SlotMachineScreenTest : public MainSceneWindowTest {
  protected:
+  void Esc() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    app->InjectEvent(e);
+    Step(1);
+    e.type = SDL_KEYUP;
+    app->InjectEvent(e);
+    Step(1);
+  }
   void SetUp() override {
     OpenMainScene("lb_slot_screen", "slot-screen-test");
     ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
@@ -62,7 +73,20 @@ TEST_F(SlotMachineScreenTest, APressSpinsTheReelsAndTheyStopOnTheOutcome) {
   ASSERT_TRUE(StepUntil([screen] { return !screen->isRunSpin; }, 900)) << "the spin pays and ends";
   EXPECT_EQ(StaticVariable::GetPlayerPref("spin_time_total"), 1);
   Step(60);
-  std::string donePath = Save("slot_paid");
+  Save("slot_paid");
+  // The energy shop opens over the machine in its own popup host.
+  Click(ScreenCenter(RectOf(screen->btnOpenShop->Owner())));
+  Step(40);
+  EXPECT_TRUE(screen->popupSpin->IsShowing());
+  Save("slot_shop");
+  Click(ScreenCenter(RectOf(screen->btnRewardRuler->Owner())));  // under the veil: nothing
+  Step(10);
+  Esc();
+  Step(30);
+  EXPECT_FALSE(screen->popupSpin->IsShowing()) << "the back key closes the popup";
+  Click(ScreenCenter(RectOf(screen->btnRewardRuler->Owner())));
+  Step(40);
+  Save("slot_paytable");
   // The scripted first spin shows its symbols on the pay line.
   for (const LineProperty* line : {&screen->lineProperty1, &screen->lineProperty2, &screen->lineProperty3})
     EXPECT_NE(line->SpinItem.spinName, SpinName::NONE);

@@ -121,6 +121,9 @@ SlotScreenRefs Build(lb::SceneObject& canvas) {
 
   refs.popups = SlotPopupsBuilder::Build(*root);
   ui->popupSpin = lb::Ref<PopupSpin>(refs.popups.host);
+  refs.popups.shop->refreshSpinTotal = [screen = lb::Ref<SpinUIManager>(ui)] {
+    if (SpinUIManager* s = screen.TryGet()) s->RefreshSpinTotal();
+  };
   root->SetActive(true);
   refs.screen = ui;
   return refs;

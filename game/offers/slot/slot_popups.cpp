@@ -273,6 +273,16 @@ void RewardShopSpinPopup::Eventclaim(std::vector<ItemRewarded> itemRewardeds, st
   action_ = std::move(action);
 }
 
+void RewardShopSpinPopup::Queue(const ItemRewarded& itemRewarded, std::function<void()> action) {
+  pending_.push_back(itemRewarded);
+  if (!action) return;
+  std::function<void()> before = std::move(action_);
+  action_ = [before = std::move(before), action = std::move(action)] {
+    if (before) before();
+    action();
+  };
+}
+
 void RewardShopSpinPopup::Claim() {
   std::vector<ItemRewarded> rewards = std::move(pending_);
   std::function<void()> action = std::move(action_);

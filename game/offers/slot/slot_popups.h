@@ -123,6 +123,9 @@ class RewardShopSpinPopup : public BasePopupSpin {
   // key or another popup taking its place each credit them and run the
   // action, once. They are paid for before the popup opens.
   void Eventclaim(std::vector<ItemRewarded> itemRewardeds, std::function<void()> action);
+  // A reward that arrives while this popup is up waits with the one shown
+  // and is credited with it.
+  void Queue(const ItemRewarded& itemRewarded, std::function<void()> action);
   bool HasPending() const { return !pending_.empty() || action_ != nullptr; }
 
   void OnClosedBySpinHost() override { Claim(); }

@@ -114,6 +114,61 @@ PopupOpenBox* Box(lb::SceneObject& host) {
   return p;
 }
 
+lb::SceneObject* PackRow(lb::SceneObject* parent) {
+  lb::SceneObject* o = UiKit::Place("PackageBuyEnergy", parent, {0.5f, 1}, {}, {780, 170});
+  UiKit::Row(o);
+  auto* row = o->AddComponent<PackageBuyEnery>();
+  row->icon = lb::Ref<lb::Image>(Icon(o, "Icon", {0, 0.5f}, {85, 0}, 120));
+  row->textName = lb::Ref<lb::Text>(UiKit::Label(o, "Name", "", {.size = Body, .align = lb::TextAnchor::MiddleLeft},
+                                                 {0, 0.5f}, {340, 32}, {300, 56}));
+  row->textDescription = lb::Ref<lb::Text>(UiKit::Label(
+      o, "Description", "",
+      {.size = UiKit::TypeSize::Small, .bold = false, .align = lb::TextAnchor::MiddleLeft, .outline = UiKit::Outline::None},
+      {0, 0.5f}, {340, -30}, {300, 56}));
+  row->btnWatch = lb::Ref<lb::Button>(
+      UiKit::Button(o, "ButtonWatch", "WATCH", UiKit::Look::Primary, {1, 0.5f}, {-130, 0}, {220, 104}));
+  UiKit::PriceButtonParts buy =
+      UiKit::PriceButton(o, "ButtonBuy", "BUY", UiKit::Look::Secondary, {1, 0.5f}, {-130, 0}, {220, 104});
+  row->btnBuy = lb::Ref<lb::Button>(buy.button);
+  row->textCostGem = lb::Ref<lb::Text>(buy.price);
+  row->btnSoldOut = lb::Ref<lb::Button>(
+      UiKit::Button(o, "ButtonSoldOut", "SOLD OUT", UiKit::Look::Disabled, {1, 0.5f}, {-130, 0}, {220, 104}));
+  row->btnSoldOut->interactable = false;
+  o->SetActive(false);
+  return o;
+}
+
+SlotMachinePopupShop* Shop(lb::SceneObject& host) {
+  UiKit::PopupFrame f;
+  auto* p = Frame<SlotMachinePopupShop>(host, "PopupShopSpin", {880, 800}, "ENERGY SHOP", f);
+  p->btnCloseShop = lb::Ref<lb::Button>(f.close);
+  lb::SceneObject* list = UiKit::Place("List", f.main, {0.5f, 1}, {0, -UiKit::kPopupTitleHeight - 20}, {780, 560});
+  lb::RectOf(*list).SetPivot({0.5f, 1});
+  auto* layout = list->AddComponent<lb::VerticalLayoutGroup>();
+  layout->spacing = UiKit::Margin::Row;
+  layout->childAlignment = lb::TextAnchor::UpperCenter;
+  p->sceneObjectShop = lb::Ref<lb::SceneObject>(list);
+  p->rows = lb::Ref<lb::SceneObject>(list);
+  static const lb::TemplatePtr row = std::make_shared<lb::Template>("PackageBuyEnergy", &PackRow);
+  p->sceneObjectPack = row;
+
+  lb::SceneObject* confirm = UiKit::Place("ConfirmBuy", f.main, {0.5f, 0.5f}, {0, -40}, {780, 560});
+  UiKit::Row(confirm);
+  p->sceneObjectConfirmBuy = lb::Ref<lb::SceneObject>(confirm);
+  p->icon = lb::Ref<lb::Image>(Icon(confirm, "Icon", {0.5f, 1}, {0, -120}, 150));
+  p->textTime = lb::Ref<lb::Text>(
+      UiKit::Label(confirm, "Count", "", {.size = UiKit::TypeSize::PanelTitle}, {0.5f, 1}, {0, -240}, {400, 60}));
+  p->txtDescription = lb::Ref<lb::Text>(UiKit::Label(confirm, "Question", "",
+                                                     {.size = Body, .outline = UiKit::Outline::None}, {0.5f, 0.5f},
+                                                     {0, -40}, {700, 120}));
+  p->btnConfirm = lb::Ref<lb::Button>(
+      UiKit::Button(confirm, "ButtonConfirm", "BUY", UiKit::Look::Primary, {0.5f, 0}, {150, 90}, {260, 110}));
+  p->btnCloseConfirm = lb::Ref<lb::Button>(
+      UiKit::Button(confirm, "ButtonCancel", "CANCEL", UiKit::Look::Secondary, {0.5f, 0}, {-150, 90}, {260, 110}));
+  confirm->SetActive(false);
+  return p;
+}
+
 RewardShopSpinPopup* Reward(lb::SceneObject& host) {
   UiKit::PopupFrame f;
   auto* p = Frame<RewardShopSpinPopup>(host, "PopupRewardSpin", {820, 760}, "REWARD", f);
@@ -143,6 +198,7 @@ SlotPopupRefs Build(lb::SceneObject& canvas) {
   lb::SceneObject* bg = UiKit::Place("RawBG", o, {0.5f, 0.5f}, {}, {1080, 1920});
   lb::Image* veil = UiKit::Backdrop(bg, 0);
   bg->SetActive(false);
+  refs.shop = Shop(*o);
   refs.winrate = Winrate(*o);
   refs.bags = Bags(*o);
   refs.box = Box(*o);
@@ -150,6 +206,7 @@ SlotPopupRefs Build(lb::SceneObject& canvas) {
   refs.host = o->AddComponent<PopupSpin>();
   refs.host->rawBG = lb::Ref<lb::Image>(veil);
   refs.host->spinPopupAndTemplates = {
+      {SpinPopupType::SHOP, lb::Ref<lb::SceneObject>(&refs.shop->Owner())},
       {SpinPopupType::WINRATE, lb::Ref<lb::SceneObject>(&refs.winrate->Owner())},
       {SpinPopupType::BAGS, lb::Ref<lb::SceneObject>(&refs.bags->Owner())},
       {SpinPopupType::BOXOPEN, lb::Ref<lb::SceneObject>(&refs.box->Owner())},
