@@ -11,6 +11,7 @@
 #include "game/core/prefs/static_variable.h"
 #include "game/core/ui/popups/escape_control.h"
 #include "game/core/wallet/shop_records.h"
+#include "game/offers/merchant/merchant_manager.h"
 #include "game/offers/slot/slot_builder.h"
 #include "tests/game_battle/goals/goals_fixture.h"
 
@@ -173,6 +174,28 @@ TEST_F(SlotScreenTest, TheBackKeyWaitsForARunningSpinAndLeavingMidSpinStillPays)
   canvas->SetActive(true);
   engine.RunFrames(60);
   EXPECT_FALSE(ui.isRunSpin) << "nothing resumes or pays twice";
+}
+
+TEST_F(SlotScreenTest, ABoxWinCutOffBeforeItOpensIsStillGranted) {
+  ArtifactStruct artifacts;
+  FormulaSources::Install().artifactRuntimeData = [&artifacts]() -> const ArtifactStruct& { return artifacts; };
+  const char* catalogue = R"({"listMerchant": [
+    {"icon": "i", "itemName": "Gold bag", "merchantItem": "GOLD_BAG", "stageUnlock": 0, "usedTime": 300, "buyMethod": []},
+    {"icon": "i", "itemName": "Auto tap", "merchantItem": "AUTO_TAP", "stageUnlock": 0, "usedTime": 120, "buyMethod": []},
+    {"icon": "i", "itemName": "Speed", "merchantItem": "SPEED_UP", "stageUnlock": 0, "usedTime": 60, "buyMethod": []}]})";
+  lb::SceneObject* o = lb::SceneObject::Create("Merchant");
+  o->SetActive(false);
+  auto* merchant = o->AddComponent<MerchantManager>();
+  merchant->merchantStaticData = std::make_shared<const MerchantStaticDatas>(
+      MerchantStaticDatas::Load(lb::DataNode(lb::JsonParse(catalogue, "m.json"), "m.json")));
+  o->SetActive(true);
+  SpinUIManager& ui = Open(1);
+  Tap();
+  engine.RunFrames(1);
+  ASSERT_TRUE(ui.isRunSpin);
+  ui.spinStaticItem = {SpinName::BOSSTER, 3, BigNumber(1)};
+  canvas->SetActive(false);
+  EXPECT_EQ(merchant->boosters.size(), 1u) << "one booster runs";
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ class PopupOpenBox : public BasePopupSpin {
   // Grants the content at once, then plays the box open.
   void Init(BoxType type);
   // Grants one unit of auto tap, gold bag or speed up, a third each.
-  std::string RandomBooster();
+  static std::string RandomBooster();
   void EventClaim() { CloseFromControl(); }
 
  protected:

@@ -302,6 +302,12 @@ void SpinUIManager::OnHide() {
     for (LineProperty* line : Lines()) line->isRunLine = false;
     if (SoundManager* sm = SoundManager::Instance().TryGet()) sm->Stop();
     Reward(spinStaticItem.spinName, spinStaticItem.reward);
+    // A box that had not opened yet is granted as it would have been.
+    if (!boxGranted_) {
+      if (spinStaticItem.spinName == SpinName::BOSSTER) PopupOpenBox::RandomBooster();
+      if (spinStaticItem.spinName == SpinName::ITEM)
+        if (SpinManager* m = Manager()) m->links.RandomItem();
+    }
   }
   isScheduleSpinMultiTime = false;
   isPressSpinButton = false;
@@ -453,6 +459,7 @@ lb::Routine SpinUIManager::StartSpin() {
         o->SetLocalScale({1, 1});
       }
     if (!BeginSpin()) break;
+    boxGranted_ = false;
     isRunSpin = true;
     ++spiningTime;
     if (spiningTime % 3 == 0) MixArray();
@@ -606,6 +613,7 @@ lb::Routine SpinUIManager::ShowReward() {
     if (PopupSpin* host = popupSpin.TryGet()) box = host->ShowPopup<PopupOpenBox>(SpinPopupType::BOXOPEN);
     if (box) {
       lb::Ref<PopupOpenBox> ref(box);
+      boxGranted_ = true;
       box->Init(name == SpinName::BOSSTER ? BoxType::BOOSTER : BoxType::ITEM);
       while (ref && ref->isEnable) co_await lb::WaitSeconds(0);
     }

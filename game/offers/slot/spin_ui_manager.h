@@ -184,7 +184,8 @@ class SpinUIManager : public lb::Component {
   std::array<lb::Ref<lb::Image>, 4>& Images(int reel);
   std::array<lb::Ref<lb::SceneObject>, 4>& Pictures(int reel);
   Subscription escEntry_, energyListener_;
-  int countdownRun_ = 0;  // the countdown that may still tick
+  int countdownRun_ = 0;
+  bool boxGranted_ = false;  // the current spin's box has been opened  // the countdown that may still tick
 
   SpinManager* Manager() const;
   const SpinDataStatic& Data() const;
