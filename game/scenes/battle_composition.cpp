@@ -8,6 +8,7 @@
 #include "game/heroes/artifacts/artifact_builder.h"
 
 #include "game/scenes/battle_binding.h"
+#include "game/scenes/slot_binding.h"
 #include "game/scenes/common_templates_builder.h"
 #include "game/scenes/hero_detail_binding.h"
 #include "game/scenes/game_scenes.h"
@@ -138,6 +139,13 @@ void RegisterBattleScenes(lb::SceneManager& scenes) {
       if (auto* control = root->GetComponent<EffectCamControl>())
         if (lb::SceneObject* canvas = control->_artifactCanvas.TryGet()) ArtifactBuilder::BuildCinematic(*canvas);
     ComposeEvolveCinematic(scene);
+    for (const auto& root : scene.Roots())
+      if (auto* control = root->GetComponent<EffectCamControl>())
+        if (lb::SceneObject* canvas = control->_slotMachineCanvas.TryGet()) {
+          SlotScreenRefs slot = SlotBuilder::Build(*canvas);
+          control->popupSpinRef = lb::Ref<lb::SceneObject>(&slot.popups.host->Owner());
+          BindSlot(slot);
+        }
   });
 }
 

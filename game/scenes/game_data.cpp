@@ -33,6 +33,7 @@
 #include "game/offers/merchant/booster_icons.h"
 #include "game/offers/merchant/merchant_static.h"
 #include "game/offers/mystery/mystery_so.h"
+#include "game/offers/slot/spin_data.h"
 #include "game/store/rewards/item_reward_static.h"
 #include "game/store/rewards/reward_icons.h"
 #include "game/store/shop_static.h"
@@ -71,6 +72,7 @@ void Prepare(lb::Assets& assets) {
   MerchantStaticDatas::Register(assets);
   DataLoginStatic::Register(assets);
   MysterySO::Register(assets);
+  SpinDataStatic::Register(assets);
   ArtifactDatabase::Register(assets);
   MileStoneStatic::Register(assets);
   ItemCatalogue::Register(assets);

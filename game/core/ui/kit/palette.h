@@ -670,5 +670,22 @@ inline constexpr Color Crate = Color::Rgb(0x7B4FC9);
 inline constexpr Color CrateShade = Color::Rgb(0x56359A);
 inline constexpr Color Trail = Color::Rgb(0xFFFFFF);
 }  // namespace Plane
+// The slot machine: its cabinet, reels, lever and the boxes it pays.
+namespace Slot {
+inline constexpr Color Cabinet = Color::Rgb(0x8E2F3C);
+inline constexpr Color CabinetEdge = Color::Rgb(0x5C1C27);
+inline constexpr Color CabinetTrim = Color::Rgb(0xFFC83D);
+inline constexpr Color ReelFace = Color::Rgb(0xF4F6FA);
+inline constexpr Color ReelShade = Color::Rgb(0xC9CFDC);
+inline constexpr Color PayLine = Color::Rgb(0xFF3B30);
+inline constexpr Color LeverKnob = Color::Rgb(0xE52828);
+inline constexpr Color LeverRod = Color::Rgb(0xB8BDC8);
+inline constexpr Color CrystalSmall = Color::Rgb(0x3DE08A);
+inline constexpr Color CrystalBig = Color::Rgb(0x1FB36A);
+inline constexpr Color BoxWood = Color::Rgb(0xA8743A);
+inline constexpr Color BoxWoodDark = Color::Rgb(0x7A5226);
+inline constexpr Color ItemBlade = Color::Rgb(0xD8DCE6);
+inline constexpr Color ItemHilt = Color::Rgb(0x6E4420);
+}  // namespace Slot
 
 }  // namespace Palette
