@@ -144,7 +144,8 @@ void BuildMainScene(lb::Scene& scene) {
   HeroDetailBuilder::BuildPopups(*popupCanvas, heroDetail);
   BindHeroDetail(heroDetail, tabs, battle.level.level, battle.roster.heroManager.TryGet(), inventory);
   auto* iap = managers->AddComponent<IAPServices>();
-  BindStore(*shop, *RewardPopupBuilder::Build(*popupCanvas), *iap);
+  RewardPopupUI* rewardPopup = RewardPopupBuilder::Build(*popupCanvas);
+  BindStore(*shop, *rewardPopup, *iap);
   // The shop's page with its sub-tabs and its confirm popups.
   ShopScreenRefs shopScreens = ShopTabBuilder::Build(*TabsBuilder::MakePanel(tabs, 4).content, *popupCanvas);
   BindShop(*shop, shopScreens, battle, tabs);
@@ -152,6 +153,7 @@ void BuildMainScene(lb::Scene& scene) {
   // The daily login and the offline reward: their popups and the checker.
   OffersRefs offers{DailyLoginBuilder::Build(*popupCanvas), OfflineRewardBuilder::Build(*managers, *popupCanvas)};
   BindOffers(offers, battle, heroTab);
+  BindOfferRewards(offers, *shop, *rewardPopup, battle.topBar.topUI);
 }
 
 void Register(lb::SceneManager& scenes) {

@@ -7,6 +7,8 @@
 #include "game/heroes/select_hero_popup.h"
 #include "game/offers/daily_login/daily_login_event.h"
 #include "game/offers/offline/offline_reward_checker.h"
+#include "game/store/rewards/reward_popup_ui.h"
+#include "game/store/shop_manager.h"
 
 namespace GameScenes {
 
@@ -29,6 +31,18 @@ void BindOffers(const OffersRefs& offers, const BattleRefs& battle, const HeroTa
     checker->links.levelReady = [level] { return !level.IsEmpty(); };
     checker->links.stageCurrent = [level] { return level ? level->stageCurrent : 0; };
   }
+}
+
+void BindOfferRewards(const OffersRefs& offers, ShopManager& shop, RewardPopupUI& rewardPopup, TopUIControl* topBar) {
+  lb::Ref<OffLineRewardChecker> checker(offers.offline.checker);
+  if (OffLineRewardChecker* c = checker.TryGet()) c->links.showRewardPopup = shop.links.showReward;
+  rewardPopup.links.clearOfflinePopupFlag = [checker] {
+    if (OffLineRewardChecker* c = checker.TryGet()) c->ReleaseHold();
+  };
+  lb::Ref<TopUIControl> top(topBar);
+  rewardPopup.links.showDailyLogin = [top] {
+    if (TopUIControl* t = top.TryGet()) t->ShowDailyLogin();
+  };
 }
 
 }  // namespace GameScenes

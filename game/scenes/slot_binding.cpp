@@ -3,6 +3,8 @@
 #include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/level/level_manager.h"
 #include "game/goals/quest_manager.h"
+#include "game/heroes/equipment/equipment_manager.h"
+#include "game/store/rewards/item_reward_static.h"
 
 namespace GameScenes {
 
@@ -23,6 +25,13 @@ void BindSlot(const SlotScreenRefs& slot) {
     lb::Ref<EnemyManager> enemies = EnemyManager::Instance();
     return enemies ? enemies->AllGoldDropOnLevel() : BigNumber();
   };
+  links.randomEquipmentItem = []() -> SpinItemCard {
+    lb::Ref<EquipmentManager> equipment = EquipmentManager::Instance();
+    const ItemSO* item = equipment ? equipment->RandomAItem() : nullptr;
+    if (!item) return {};
+    return {item->GetName(), item->GetIcon()};
+  };
+  links.shortDescriptionOfItem = [](ItemType kind) { return ItemRewardStatic::GetShotDescriptionOfItem(kind); };
 }
 
 }  // namespace GameScenes

@@ -19,6 +19,8 @@
 #include "game/core/ui/kit/palette.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/offers/offline/offline_reward_checker.h"
+#include "game/core/ui/popups/background_popup.h"
+#include "game/store/rewards/reward_popup_ui.h"
 #include "tests/sdl/game_window.h"
 #include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
@@ -135,7 +137,15 @@ TEST_F(OffersScreenTest, ADailyLoginClaimAndAnOfflineRewardAfterTheClockMoved) {
   ClickObject(std::string(kOffline) + "/ComonPopup/Main/ButtonNormal");
   Step(60);
   EXPECT_FALSE(Open(kOffline));
-  EXPECT_GT(CoinSystem::Instance()->GetGold(), before) << "no reward popup here: the gold comes at once";
+  // The gold comes in the common reward popup and is credited by its OK.
+  auto* reward = BackgroundPopup::Instance()->GetPopup<RewardPopupUI>(PopupType::REWARD_POPUP);
+  ASSERT_TRUE(reward && reward->IsOpen());
+  EXPECT_EQ(CoinSystem::Instance()->GetGold(), before) << "nothing before the claim";
+  Step(30);
+  ASSERT_TRUE(ClickWindow(*app, ScreenOf(reward->btnOK->Owner())));
+  Step(60);
+  EXPECT_GT(CoinSystem::Instance()->GetGold(), before);
+  EXPECT_FALSE(OffLineRewardChecker::Instance()->isActivePopup) << "the popup's close ends the hold";
 }
 
 }  // namespace
