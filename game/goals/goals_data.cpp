@@ -1,34 +1,12 @@
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
-#include "engine/assets/assets.h"
-#include "engine/core/engine.h"
+#include "engine/assets/asset_lookup.h"
 #include "game/goals/archiment_data.h"
 #include "game/core/balance/big_number.h"
 #include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/daily_quest_static.h"
-
-namespace {
-
-lb::Json ReadJsonFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw lb::DataError({{path, "", "cannot read the file"}});
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return lb::JsonParse(ss.str(), path);
-}
-
-template <class T>
-std::shared_ptr<const T> FindAsset(const char* key) {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  return assets ? assets->Find<T>(key) : nullptr;
-}
-
-}  // namespace
 
 // --- Daily quests ------------------------------------------------------------
 
@@ -74,7 +52,7 @@ DailyQuestStatic DailyQuestStatic::Load(const lb::DataNode& root) {
 }
 
 DailyQuestStatic DailyQuestStatic::LoadFile(const std::string& path) {
-  lb::Json json = ReadJsonFile(path);
+  lb::Json json = lb::ReadDataFile(path);
   return Load(lb::DataNode(json, path));
 }
 
@@ -82,7 +60,7 @@ void DailyQuestStatic::Register(lb::Assets& assets) {
   assets.RegisterFile<DailyQuestStatic>("DailyQuestStatic", kFile, &DailyQuestStatic::Load);
 }
 
-std::shared_ptr<const DailyQuestStatic> DailyQuestStatic::Find() { return FindAsset<DailyQuestStatic>(kKey); }
+std::shared_ptr<const DailyQuestStatic> DailyQuestStatic::Find() { return lb::FindLoadedAsset<DailyQuestStatic>(kKey); }
 
 // --- Achievements ------------------------------------------------------------
 
@@ -119,7 +97,7 @@ ArchimentDataStatic ArchimentDataStatic::Load(const lb::DataNode& root) {
 }
 
 ArchimentDataStatic ArchimentDataStatic::LoadFile(const std::string& path) {
-  lb::Json json = ReadJsonFile(path);
+  lb::Json json = lb::ReadDataFile(path);
   return Load(lb::DataNode(json, path));
 }
 
@@ -128,5 +106,5 @@ void ArchimentDataStatic::Register(lb::Assets& assets) {
 }
 
 std::shared_ptr<const ArchimentDataStatic> ArchimentDataStatic::Find() {
-  return FindAsset<ArchimentDataStatic>(kKey);
+  return lb::FindLoadedAsset<ArchimentDataStatic>(kKey);
 }

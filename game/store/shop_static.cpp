@@ -2,18 +2,13 @@
 
 #include <set>
 
-#include "engine/assets/assets.h"
-#include "engine/core/engine.h"
+#include "engine/assets/asset_lookup.h"
 
 namespace {
 
 template <class T>
 std::shared_ptr<const T> FindShopAsset(const char* file) {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  std::string key(file);
-  key.resize(key.size() - std::string_view(".json").size());
-  return assets ? assets->Find<T>(key) : nullptr;
+  return lb::FindLoadedAsset<T>(lb::AssetKeyOfFile(file));
 }
 
 // The first row whose kind is `kind`, else `blank`.

@@ -1,9 +1,8 @@
 #include "game/heroes/artifacts/artifact_data.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 
@@ -29,11 +28,7 @@ ArtifactDatabase ArtifactDatabase::Load(const lb::DataNode& root) {
 }
 
 ArtifactDatabase ArtifactDatabase::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw lb::DataError({{path, "", "cannot read the file"}});
-  std::stringstream ss;
-  ss << in.rdbuf();
-  lb::Json json = lb::JsonParse(ss.str(), path);
+  lb::Json json = lb::ReadDataFile(path);
   return Load(lb::DataNode(json, path));
 }
 
@@ -42,7 +37,5 @@ void ArtifactDatabase::Register(lb::Assets& assets) {
 }
 
 std::shared_ptr<const ArtifactDatabase> ArtifactDatabase::Find() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  return assets ? assets->Find<ArtifactDatabase>(kKey) : nullptr;
+  return lb::FindLoadedAsset<ArtifactDatabase>(kKey);
 }

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/storage/json.h"
@@ -59,11 +58,7 @@ ItemCatalogue ItemCatalogue::Load(const lb::DataNode& root) {
 }
 
 ItemCatalogue ItemCatalogue::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw lb::DataError({{path, "", "cannot read the file"}});
-  std::stringstream ss;
-  ss << in.rdbuf();
-  lb::Json json = lb::JsonParse(ss.str(), path);
+  lb::Json json = lb::ReadDataFile(path);
   return Load(lb::DataNode(json, path));
 }
 
@@ -72,7 +67,5 @@ void ItemCatalogue::Register(lb::Assets& assets) {
 }
 
 std::shared_ptr<const ItemCatalogue> ItemCatalogue::Loaded() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  return assets ? assets->Find<ItemCatalogue>(kKey) : nullptr;
+  return lb::FindLoadedAsset<ItemCatalogue>(kKey);
 }

@@ -1,8 +1,6 @@
 #include "game/heroes/milestones/milestone_static.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/assets/asset_lookup.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 
@@ -56,11 +54,7 @@ MileStoneStatic MileStoneStatic::Load(const lb::DataNode& root) {
 }
 
 MileStoneStatic MileStoneStatic::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw lb::DataError({{path, "", "cannot read the file"}});
-  std::stringstream ss;
-  ss << in.rdbuf();
-  lb::Json json = lb::JsonParse(ss.str(), path);
+  lb::Json json = lb::ReadDataFile(path);
   return Load(lb::DataNode(json, path));
 }
 
@@ -69,7 +63,5 @@ void MileStoneStatic::Register(lb::Assets& assets) {
 }
 
 std::shared_ptr<const MileStoneStatic> MileStoneStatic::Find() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  return assets ? assets->Find<MileStoneStatic>(kKey) : nullptr;
+  return lb::FindLoadedAsset<MileStoneStatic>(kKey);
 }

@@ -1,5 +1,6 @@
 #include "game/offers/daily_login/daily_login_data.h"
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/core/engine.h"
 
 DataLoginStatic DataLoginStatic::Load(const lb::DataNode& root) {
@@ -32,7 +33,5 @@ void DataLoginStatic::Register(lb::Assets& assets) {
 }
 
 std::shared_ptr<const DataLoginStatic> DataLoginStatic::Find() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  return assets ? assets->Find<DataLoginStatic>("daily_login/daily_login") : nullptr;
+  return lb::FindLoadedAsset<DataLoginStatic>("daily_login/daily_login");
 }

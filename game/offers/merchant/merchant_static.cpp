@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "game/core/balance/formula_sources.h"
@@ -78,7 +79,5 @@ void MerchantStaticDatas::Register(lb::Assets& assets) {
 }
 
 std::shared_ptr<const MerchantStaticDatas> MerchantStaticDatas::Find() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  return assets ? assets->Find<MerchantStaticDatas>("merchant/merchant") : nullptr;
+  return lb::FindLoadedAsset<MerchantStaticDatas>("merchant/merchant");
 }

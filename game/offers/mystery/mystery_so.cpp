@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "game/core/balance/formula_sources.h"
@@ -53,7 +54,5 @@ MysterySO MysterySO::Load(const lb::DataNode& root) {
 void MysterySO::Register(lb::Assets& assets) { assets.RegisterFile<MysterySO>("MysterySO", kFile, &MysterySO::Load); }
 
 std::shared_ptr<const MysterySO> MysterySO::Find() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  return assets ? assets->Find<MysterySO>("mystery/mystery") : nullptr;
+  return lb::FindLoadedAsset<MysterySO>("mystery/mystery");
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/data_node.h"
 #include "engine/core/engine.h"
@@ -48,7 +49,5 @@ void SpinDataStatic::Register(lb::Assets& assets) {
 }
 
 std::shared_ptr<const SpinDataStatic> SpinDataStatic::Find() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  return assets ? assets->Find<SpinDataStatic>("slot/spin") : nullptr;
+  return lb::FindLoadedAsset<SpinDataStatic>("slot/spin");
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "engine/assets/asset_lookup.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 
@@ -75,12 +76,7 @@ void ItemRewardStatic::Register(lb::Assets& assets) {
 }
 
 std::shared_ptr<const ItemRewardStatic> ItemRewardStatic::Current() {
-  lb::Engine* engine = lb::Engine::TryCurrent();
-  lb::Assets* assets = engine ? engine->TryService<lb::Assets>() : nullptr;
-  std::string key(kFile);
-  key.resize(key.size() - std::string_view(".json").size());
-  std::shared_ptr<const ItemRewardStatic> found = assets ? assets->Find<ItemRewardStatic>(key) : nullptr;
-  if (found) return found;
+  if (auto found = lb::FindLoadedAsset<ItemRewardStatic>(lb::AssetKeyOfFile(kFile))) return found;
   static const auto empty = std::make_shared<const ItemRewardStatic>();
   return empty;
 }
