@@ -135,6 +135,11 @@ void ShopManager::BuyGemPack(PackGem pack) {
 }
 
 void ShopManager::BuyChest(ChestId chestId) {
+  // Nothing is spent or counted for a chest nothing can open.
+  if (!links.openChest) {
+    lb::Log::Warning("shop: no chest opening, the chest is not bought");
+    return;
+  }
   ChestStaticItem row = chestStatic->GetChestStaticItem(chestId);
   std::string placement = ChestPlacement(chestId);
   if (row.currency == Currency::VIDEO) {

@@ -356,6 +356,26 @@ TEST_F(ShopTabTest, AGemChestAsksTwiceAndAShortWalletGetsOops) {
   }
 }
 
+TEST_F(ShopTabTest, WithoutAChestOpeningNoChestIsPaidForOrTaken) {
+  shop->links.openChest = nullptr;
+  OpenPanel();
+  Tab().toggleSimple->SetIsOn(true);
+  engine.RunFrames(12);
+  ShopRecords::ShopChest().AddChest(ChestId::CHEST_COMMON, BigNumber(1));
+  ShopChestItemUI& common = Tab().shopChestItemUIs.at(0).Get();
+  common.EventChest();
+  engine.RunFrames(2);
+  EXPECT_EQ(ShopRecords::ShopChest().GetChestRuntimeItem(ChestId::CHEST_COMMON).total.ToInt(), 1) << "kept";
+  auto* oops = BackgroundPopup::Instance()->GetPopup<OopsPopup>(PopupType::OOPS_POPUP);
+  ASSERT_TRUE(oops && oops->IsOpen());
+  EXPECT_EQ(oops->txtOosp->text, ShopChestItemUI::kNoChestOpening);
+
+  wallet->SetGem(1000);
+  shop->BuyChest(ChestId::CHEST_EPIC);
+  EXPECT_EQ(wallet->GetGem(), 1000) << "no gems spent";
+  EXPECT_EQ(ShopRecords::ShopChest().GetChestRuntimeItem(ChestId::CHEST_EPIC).timeBuy, 0) << "nothing counted";
+}
+
 TEST_F(ShopTabTest, AGoldRowFollowsTheStageAndItsDailyPackSellsOut) {
   OpenPanel();
   Tab().toggleSimple->SetIsOn(true);

@@ -8,6 +8,7 @@
 #include "game/core/services/analytics_services.h"
 #include "game/core/services/video_ads_services.h"
 #include "game/core/ui/popups/background_popup.h"
+#include "game/core/ui/popups/warning_popups.h"
 #include "game/core/ui/tabs/tab_menu_control.h"
 #include "game/core/wallet/shop_records.h"
 #include "game/store/free_chest.h"
@@ -129,6 +130,13 @@ void ShopChestItemUI::ReloadBuyButtonChest() {
 }
 
 void ShopChestItemUI::EventChest() {
+  // Without the chest opening a chest would be paid for, or taken, and
+  // nothing shown: the row keeps the chest and the gems and says so.
+  ShopLinks* links = Links();
+  if (!links || !links->openChest) {
+    if (auto* oops = ShowPopup<OopsPopup>(PopupType::OOPS_POPUP)) oops->Setup(false, kNoChestOpening, nullptr);
+    return;
+  }
   if (ShopRecords::ShopChest().UseChest(chestId)) {
     if (ShopLinks* l = Links()) l->OpenChest(chestId);
     Reload();
