@@ -391,6 +391,7 @@ TEST_F(ShopTabTest, AGoldRowFollowsTheStageAndItsDailyPackSellsOut) {
   engine.RunFrames(2);
   EXPECT_EQ(wallet->GetGem(), 0);
   EXPECT_TRUE(On(row.gobSoldOut));
+  EXPECT_FALSE(On(row.gobBuy)) << "no price offered under the mark";
   CloseAllPopups();
   wallet->SetGem(row.cost);
   row.BuyGold();

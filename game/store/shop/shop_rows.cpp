@@ -129,7 +129,9 @@ void ShopGoldItemUI::ReloadButton() {
     return;
   }
   SetText(txtCost, GemPrice(cost));
-  Show(gobBuy, true);
+  // The sold-out mark takes the price button's place: a green price under
+  // it would offer what is no longer for sale.
+  Show(gobBuy, !limited);
   if (buyLimit < 1) return;
   Show(gobBlackHead, false);
   Show(gobSoldOut, limited);
@@ -180,6 +182,7 @@ void ShopGemItemUI::ReloadButton() {
   ShopGemDataRuntime* r = ShopPackRecords::shopGemDataRuntime().get();
   int bought = r ? r->GetShopItemRuntime(gemPackStatic.packGem).buyedTime : 0;
   if (bought < gemPackStatic.Limit) return;
+  Show(gobWatch, false);
   Show(gobBlackHead, true);
   Show(gobSoldOut, true);
 }
