@@ -91,11 +91,20 @@ TEST_F(DriverTest, PressByPathClicksOrSaysWhyNot) {
   };
   for (const Case& c : cases) EXPECT_EQ(PressError(c.path), c.error);
   EXPECT_EQ(Clicked(), 2) << "failed presses press nothing";
+  // An object in hand is checked the same way and named by its path.
+  driver.Press(driver.Get("Canvas/BottomBar/ButtonHero"));
+  EXPECT_EQ(Clicked(), 3);
+  try {
+    driver.Press(driver.Get("Canvas/BottomBar/ButtonShop"));
+    ADD_FAILURE() << "a covered object was pressed";
+  } catch (const DriverError& e) {
+    EXPECT_EQ(std::string(e.what()), "'Canvas/BottomBar/ButtonShop' is covered by 'Popup/Backdrop' at (324, 1830)");
+  }
 
   // With the popup's raycaster off the button is reachable again.
   driver.Get("Popup").GetComponent<UiRaycaster>()->SetEnabled(false);
   driver.Press("Canvas/BottomBar/ButtonShop");
-  EXPECT_EQ(Clicked(), 3);
+  EXPECT_EQ(Clicked(), 4);
   // A button whose image takes no presses cannot be pressed by path.
   driver.Get<Image>("Canvas/BottomBar/ButtonShop").raycastTarget = false;
   EXPECT_EQ(PressError("Canvas/BottomBar/ButtonShop"),

@@ -197,6 +197,12 @@ void Driver::Press(std::string_view path) {
   Tap(point);
 }
 
+void Driver::Press(SceneObject& o) {
+  Vec2 point;
+  CheckPressable(o.Path(), o, point);
+  Tap(point);
+}
+
 std::vector<std::string> Driver::LogLines() const {
   std::vector<std::string> out;
   for (const LogRecord& r : Log::Records()) out.push_back(r.text);

@@ -75,6 +75,8 @@ class Driver {
   // is missing, not active, not interactable, off screen, or covered by
   // something else there (or when nothing there takes presses).
   void Press(std::string_view path);
+  // As Press, for an object already in hand (named by its path in errors).
+  void Press(SceneObject& o);
   // Presses at `from`, moves in `moves` steps (one per frame) to `to`, releases.
   void Drag(Vec2 from, Vec2 to, int moves = 8);
   // Presses and holds for `seconds`, then releases.
