@@ -25,6 +25,7 @@
 #include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/archiment_data.h"
 #include "game/goals/daily_quest_static.h"
+#include "game/goals/tutorial/starter_milestone_so.h"
 #include "game/heroes/artifacts/artifact_data.h"
 #include "game/heroes/equipment/item_so.h"
 #include "game/heroes/hero_portraits.h"
@@ -76,6 +77,7 @@ void Prepare(lb::Assets& assets) {
   ArtifactDatabase::Register(assets);
   MileStoneStatic::Register(assets);
   ItemCatalogue::Register(assets);
+  StarterMilestoneSO::Register(assets, dir);
   // Read by the formulas and by the stage loop's builder with readers of
   // their own.
   assets.DeclareReadElsewhere("balance.json");
