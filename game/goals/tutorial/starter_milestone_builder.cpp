@@ -48,7 +48,7 @@ StarterMilestone* BuildStarterMilestonePanel(SceneObject& parent) {
   const float textLeft = pad * 2 + icon;
   const float textWidth = kWidth - textLeft - buttonW - pad * 3;
   lb::Text* description = UiKit::Label(root, "TextDescription", "",
-      {.size = UiKit::TypeSize::Small, .align = TextAnchor::MiddleLeft, .outline = UiKit::Outline::None,
+      {.size = UiKit::TypeSize::Small, .bold = false, .align = TextAnchor::MiddleLeft, .outline = UiKit::Outline::None,
        .minSize = UiKit::TypeSize::Smallest},
       {0, 1}, {textLeft + textWidth / 2, -pad - 30}, {textWidth, 64});
 
