@@ -15,6 +15,7 @@
 #include "game/offers/merchant/merchant_popups.h"
 #include "game/offers/slot/spin_ui_manager.h"
 #include "game/store/free_chest.h"
+#include "game/store/shop_manager.h"
 #include "game/store/shop/shop_confirm_popups.h"
 #include "tests/support/game_harness.h"
 
@@ -66,6 +67,15 @@ TEST_F(ShotcutSceneTest, TheBarHangsUnderTheTopBarAndTheTutorialPointsAtItsBoost
   EXPECT_EQ(SV::Instance()->btnShotcutAutoTap.TryGet(), &driver->Get(ButtonPath(Shotcut::AUTO_TAP)));
   for (Shotcut s : {Shotcut::AUTO_TAP, Shotcut::GOLD_BAGS, Shotcut::SPIN})
     EXPECT_TRUE(Bar().IsShown(s)) << static_cast<int>(s);
+
+  // The shop's common-chest row hands its wait over and drives the dot.
+  ShopLinks& shop = ShopManager::Instance()->links;
+  shop.chestShortcutTimer(30);
+  EXPECT_EQ(Bar().cdInSecond, 30);
+  shop.chestShortcutDot(true);
+  EXPECT_TRUE(Bar().DotFlag(Shotcut::CHEST));
+  shop.chestShortcutDot(false);
+  EXPECT_FALSE(Bar().IsShown(Shotcut::CHEST));
 }
 
 TEST_F(ShotcutSceneTest, TheBoosterButtonsOpenTheTutorialsGiftThenTheSale) {
