@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/events/event_manager.h"
-#include "game/core/prefs/game_prefs.h"
 #include "game/core/prefs/static_variable.h"
 #include "game/core/routines/wait_for_second_cache.h"
 #include "game/core/services/analytics_services.h"
