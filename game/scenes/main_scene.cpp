@@ -15,6 +15,7 @@
 #include "game/core/ui/settings/settings_builder.h"
 #include "game/core/ui/tabs/tabs_builder.h"
 #include "game/core/ui/ui_sprites.h"
+#include "game/core/ui/widgets/widget_builders.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/quest_window/quest_window_builder.h"
 #include "game/heroes/hero_tab_builder.h"
@@ -39,6 +40,7 @@
 #include "game/scenes/offers_binding.h"
 #include "game/scenes/plane_binding.h"
 #include "game/scenes/shop_binding.h"
+#include "game/scenes/starter_binding.h"
 #include "game/scenes/store_binding.h"
 #include "game/store/rewards/reward_popup_builder.h"
 #include "game/store/shop_manager.h"
@@ -109,6 +111,8 @@ void BuildMainScene(lb::Scene& scene) {
 
   BattleRefs battle = BuildBattle(scene, *mainCamObj, *mainCam, *canvasObj);
   BindGameManager(*gm, battle);
+  // The side panel of offers, below the top bar and under the bottom panels.
+  ScrollFunctionPanel* sidePanel = WidgetBuilders::BuildScrollFunctionPanel(canvasObj);
 
   // The bottom panels and the menu bar draw over the skill buttons.
   TabsRefs tabs = TabsBuilder::Build(*canvasObj);
@@ -154,6 +158,8 @@ void BuildMainScene(lb::Scene& scene) {
   OffersRefs offers{DailyLoginBuilder::Build(*popupCanvas), OfflineRewardBuilder::Build(*managers, *popupCanvas)};
   BindOffers(offers, battle, heroTab);
   BindOfferRewards(offers, *shop, *rewardPopup, battle.topBar.topUI);
+  // The starter pack's offer: its checker and its popup.
+  BindStarterPack(StarterPackBuilder::Build(*managers, *popupCanvas), battle, offers, sidePanel);
 }
 
 void Register(lb::SceneManager& scenes) {
