@@ -39,6 +39,7 @@
 #include "game/store/rewards/item_reward_static.h"
 #include "game/store/rewards/reward_icons.h"
 #include "game/store/shop_static.h"
+#include "game/store/starter/starter_pack_data.h"
 
 namespace GameData {
 namespace {
@@ -70,6 +71,7 @@ void Prepare(lb::Assets& assets) {
   DailyQuestStatic::Register(assets);
   ArchimentDataStatic::Register(assets);
   ShopStatics::Register(assets);
+  StarterPackDataStatic::Register(assets);
   ItemRewardStatic::Register(assets);
   MerchantStaticDatas::Register(assets);
   DataLoginStatic::Register(assets);

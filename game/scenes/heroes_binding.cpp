@@ -5,6 +5,7 @@
 #include "game/core/services/analytics_services.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/core/ui/tabs/tab_menu_control.h"
+#include "game/store/starter/starter_pack_checker.h"
 
 namespace GameScenes {
 
@@ -49,8 +50,10 @@ HeroTabLinks HeroTabLinksFor(LevelManager* level, TabMenuControl* tabMenu) {
   links.openLineUp = [] {
     if (BackgroundPopup::HasInstance()) BackgroundPopup::Instance()->ShowPopup(PopupType::LINEUP_POPUP);
   };
-  // The daily login's opener is bound with the offers (BindOffers); the
-  // starter-pack offer is not built yet: showStarterPack stays unbound.
+  // The daily login's opener is bound with the offers (BindOffers).
+  links.showStarterPack = [] {
+    if (StarterPackChecker* c = StarterPackChecker::Instance().TryGet()) c->CallShow();
+  };
   return links;
 }
 

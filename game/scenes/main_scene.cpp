@@ -43,6 +43,7 @@
 #include "game/scenes/plane_binding.h"
 #include "game/scenes/shop_binding.h"
 #include "game/scenes/shortcuts_binding.h"
+#include "game/scenes/starter_binding.h"
 #include "game/scenes/starter_milestone_binding.h"
 #include "game/scenes/store_binding.h"
 #include "game/store/chest/open_chest_builder.h"
@@ -169,6 +170,8 @@ void BuildMainScene(lb::Scene& scene) {
   // The starter-quest panel on the tutorial canvas, beside the runner's overlay.
   StarterMilestone* starterMilestone = BuildStarterMilestonePanel(*tutorialCanvas);
   BindStarterMilestone(*starterMilestone, battle);
+  // The starter pack's offer: its checker and its popup.
+  BindStarterPack(StarterPackBuilder::Build(*managers, *popupCanvas), battle, offers);
 }
 
 void Register(lb::SceneManager& scenes) {

@@ -46,6 +46,7 @@ class ArtifactScreenTest : public MainSceneWindowTest {
     });
     WaitForFirstWave();
     Step(150);  // the loader leaves and the canvases come on
+    CloseStarterOffer();
   }
   void ClickObject(const Ref<SceneObject>& o) {
     ASSERT_TRUE(o && o->ActiveInHierarchy());

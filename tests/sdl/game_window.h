@@ -14,10 +14,13 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/sdl_window.h"
+#include "engine/ui/ui_points.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/storage/runtime_storage.h"
 #include "game/scenes/game_scenes.h"
+#include "game/store/starter/starter_pack_popup.h"
 #include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
 
@@ -76,6 +79,12 @@ class MainSceneWindowTest : public ::testing::Test {
       if (seed) seed();
     });
   }
+  // Before the boot: the level record of a run at `stage`.
+  static void SaveStage(int stage) {
+    PersistantLevelData level;
+    level.SetupData(stage, BigNumber(1000), 3725.0f);
+    RuntimeStorage::SaveData(DataPersistantType::LEVEL_DATA, level);
+  }
   void TearDown() override {
     app.reset();
     std::error_code ec;
@@ -91,6 +100,18 @@ class MainSceneWindowTest : public ::testing::Test {
         << "the main scene and its first wave came up";
   }
   void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
+  // A run past stage 100 is offered the starter pack soon after the start:
+  // closed as a player would, by its close button.
+  void CloseStarterOffer() {
+    Scene* scene = app->GetEngine().Scenes().Active();
+    StarterPackPopup* offer = scene ? scene->FindComponent<StarterPackPopup>(true) : nullptr;
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(StepUntil([offer] { return offer->IsOpen(); }, 15 * 60)) << "the starter pack is offered";
+    Step(40);
+    Click(ScreenCenter(RectOf(offer->btnClose->Owner())));
+    Step(60);
+    ASSERT_FALSE(offer->IsOpen());
+  }
   std::string Save(const std::string& name) {
     std::string path = (dir / "shots" / (name + ".png")).string();
     app->Screenshot(path);

@@ -44,6 +44,7 @@ class ShopScreenTest : public MainSceneWindowTest {
     });
     ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
     Step(150);  // the loader leaves and the canvases come on
+    CloseStarterOffer();
   }
   void ClickObject(const SceneObject& o) {
     ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name();

@@ -121,9 +121,16 @@ void OffLineRewardChecker::CalculatorMinite() {
   measure_ = StartRoutine(Prepare(minute));
 }
 
+namespace {
+// The popup layer comes on a moment after the scene (the loader's staging):
+// an offer measured at start waits for it rather than being lost.
+bool PopupStackUp() { return static_cast<bool>(BackgroundPopup::Instance()); }
+}  // namespace
+
 lb::Routine OffLineRewardChecker::Prepare(int minutes) {
   const OfflineRewardLinks* l = &links;
   co_await lb::WaitWhile([l] { return l->TutorialFollowing(); });
+  if (!PopupStackUp()) co_await lb::WaitUntil(&PopupStackUp);
   OfflineRewardPopupUI* popup = OfflineReward.TryGet();
   if (!popup) {
     ReleaseHold();

@@ -11,8 +11,10 @@
 #include "game/core/routines/wait_for_second_cache.h"
 #include "game/core/ui/popups/escape_control.h"
 #include "game/core/wallet/shop_records.h"
+#include "game/store/price_text.h"
 #include "game/store/shop/shop_row_faces.h"
 #include "game/store/shop_manager.h"
+#include "game/store/starter/starter_pack_popup.h"
 
 using namespace ShopFaces;
 
@@ -55,17 +57,11 @@ lb::SceneObject* ShopSimple::TutorialShopChest() const {
 
 namespace {
 std::string Times(int n) { return "x" + std::to_string(n); }
-std::string Decimal(double v) {
-  std::string s = std::to_string(v);
-  s.erase(s.find_last_not_of('0') + 1);
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s;
-}
 std::string RealPrice(PackGem p, double factor = 1) {
   ShopManager* shop = Shop();
   ShopLinks none;
   const ShopLinks& l = shop ? shop->links : none;
-  return Decimal(l.LocalizedPriceDecimal(p) * factor) + l.IsoCode(p);
+  return PriceText(l.LocalizedPriceDecimal(p) * factor, l.IsoCode(p));
 }
 void BuyProduct(PackGem p) {
   if (ShopManager* s = Shop(); s && s->links.buyProduct) s->links.buyProduct(p);
@@ -84,11 +80,8 @@ void ShopPack::ShowStarterPack() {
     return;
   }
   ShopFaces::Show(starterPackDialog, true);
-  SetText(tmeshAutotap, Times(starterAutotap));
-  SetText(tmeshGoldbags, Times(starterGoldBags));
-  SetText(tmeshGems, Times(starterGems));
-  SetText(tmeshEnergy, Times(starterEnergy));
-  SetText(tmeshSpeeds, Times(starterSpeed));
+  StarterPackPopup::FillAmounts(starterPack, {&tmeshAutotap, &tmeshGoldbags, &tmeshGems, &tmeshEnergy, &tmeshSpeeds},
+                                "x");
   SetText(tmeshCostReal, RealPrice(PackGem::starterpack));
   SetText(tmeshCostVirtual, RealPrice(PackGem::starterpack, 2));
 }

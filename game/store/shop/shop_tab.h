@@ -4,6 +4,7 @@
 // slot machine's button (locked below stage 50); Pack holds the store's
 // starter, booster and card packs; Simple holds the gold packs, the chests
 // and the gem packs.
+#include <memory>
 #include <vector>
 
 #include "engine/core/template.h"
@@ -17,6 +18,7 @@
 #include "game/core/events/subscription.h"
 #include "game/store/shop/shop_chest_row.h"
 #include "game/store/shop/shop_rows.h"
+#include "game/store/starter/starter_pack_data.h"
 
 enum class TabShop { SPIN = 0, PACK = 1, GOLD = 2, GEM = 3, SIMPLE = 4 };
 
@@ -40,8 +42,8 @@ class ShopPack : public lb::Component {
 
   lb::Ref<lb::SceneObject> starterPackDialog;
   lb::Ref<lb::Text> tmeshAutotap, tmeshGoldbags, tmeshSpeeds, tmeshEnergy, tmeshGems, tmeshCostVirtual, tmeshCostReal;
-  // The starter pack's contents as the offer shows them.
-  int starterAutotap = 0, starterGoldBags = 0, starterGems = 0, starterEnergy = 0, starterSpeed = 0;
+  // The starter pack's contents, the same numbers its offer shows.
+  std::shared_ptr<const StarterPackDataStatic> starterPack;
   int autotapTime = 0, goldbagsTime = 0, speedTime = 0, frenzyTime = 0;
   lb::Ref<lb::Text> tmeshAutotap2, tmeshGoldbags2, tmeshSpeeds2, tmeshFrenzys, tmeshCostReal2;
   int gemsTime = 0, heroCardNumber = 0;

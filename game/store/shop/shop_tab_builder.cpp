@@ -283,8 +283,7 @@ void BuildPackPage(ShopUITabControll* tab, const Page& page) {
   auto* pack = page.root->AddComponent<ShopPack>();
   tab->shopPack = R(pack);
   // What the store's packs hold, as the offer shows them.
-  pack->starterAutotap = 2, pack->starterGoldBags = 2, pack->starterGems = 500, pack->starterEnergy = 10,
-  pack->starterSpeed = 2;
+  pack->starterPack = StarterPackDataStatic::Find();
   pack->autotapTime = 5, pack->goldbagsTime = 5, pack->speedTime = 5, pack->frenzyTime = 5;
   pack->gemsTime = 300, pack->heroCardNumber = 10;
   lb::Ref<ShopPack> self(pack);

@@ -13,8 +13,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
 
-// What the panel asks of the store; bound by the scene composition. No store
-// is built yet, so nothing binds it.
+// What the panel asks of the store; bound by the scene composition.
 struct ScrollFunctionPanelLinks {
   // Whether the starter pack is on offer (the store's StarterPackChecker).
   // Empty: not offered.

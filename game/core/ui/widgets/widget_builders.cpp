@@ -118,7 +118,8 @@ ScrollFunctionPanel* BuildScrollFunctionPanel(SceneObject* parent) {
   lb::RectTransform& rect = lb::RectOf(*root);
   rect.SetAnchors({1, 1}, {1, 1});
   rect.SetPivot({1, 1});
-  rect.SetAnchoredPosition({-16, -186});
+  // Below the auto-shoot switch at the same edge.
+  rect.SetAnchoredPosition({-16, -300});
   rect.SetSizeDelta({118, 80});
   lb::Image* back =
       UiKit::Image(root, UiSprites::Panel, {.color = Palette::White.WithAlpha(0.9f), .sliced = true, .raycast = true});
