@@ -61,16 +61,16 @@ TEST_F(StarterMilestoneScreenTest, ATapQuestAndThenItsRewardButton) {
   ASSERT_TRUE(running.s);
   EXPECT_LT(CountNear(empty, cardRect, Palette::PanelBackground, 30), Samples(cardRect) / 10) << "no card before";
   EXPECT_GT(CountNear(running, cardRect, Palette::PanelBackground, 30), Samples(cardRect) / 4) << "its panel";
-  const Rect text = Around(*Find(std::string(kPanel) + "/TextDescription"), {320, 60});
+  const Rect text = Around(*Find(std::string(kPanel) + "/TextDescription"), {360, 50});
   EXPECT_GT(CountNear(running, text, Palette::Text, 60), 12) << "the quest's text";
   SceneObject* bar = Find(std::string(kPanel) + "/Process");
-  const Rect barRect = Around(*bar, {360, 24});
+  const Rect barRect = Around(*bar, {230, 24});
   const Rect filled{barRect.x, barRect.y, barRect.w * 0.35f, barRect.h};
   const Rect empty60{barRect.x + barRect.w * 0.5f, barRect.y, barRect.w * 0.45f, barRect.h};
   EXPECT_GT(CountNear(running, filled, Palette::Primary, 60), Samples(filled) / 4) << "4 of 10: the bar's left part";
   EXPECT_LT(CountNear(running, empty60, Palette::Primary, 60), Samples(empty60) / 10);
   SceneObject* button = Find(std::string(kPanel) + "/RewardButton");
-  const Rect buttonRect = Around(*button, {160, 90});
+  const Rect buttonRect = Around(*button, {150, 76});
   EXPECT_LT(CountNear(running, buttonRect, Palette::Primary, 40), Samples(buttonRect) / 10) << "no reward yet";
   EXPECT_GT(CountNear(running, buttonRect, Palette::Disabled, 40), Samples(buttonRect) / 3) << "the grey plate";
 

@@ -72,7 +72,7 @@ void StarterMilestone::SetMilestoneID(StarterMilestoneRegister reg, std::string 
   if (!starterMilestones && !missingTableLogged_) {
     missingTableLogged_ = true;
     lb::Log::Error(std::string("no starter quest texts (") + StarterMilestoneSO::kFile +
-                   " is missing): the quests are not shown");
+                   " is missing): quests without a text of their own are not shown");
   }
   std::optional<StarterMilestoneBase> row;
   StarterMilestoneBase found;

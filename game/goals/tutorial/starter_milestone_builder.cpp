@@ -33,40 +33,44 @@ StarterMilestone* BuildStarterMilestonePanel(SceneObject& parent) {
   RegisterSprites();
   using namespace StarterMilestoneLayout;
   constexpr float pad = UiKit::Margin::Row;
-  constexpr float icon = 96, buttonW = 200, buttonH = 120;
-  SceneObject* root = UiKit::Place("StarterMilestone", &parent, {0, 1}, {kLeft + kWidth / 2, -kTop - kHeight / 2},
-                                    {kWidth, kHeight});
+  constexpr float icon = 56, buttonW = 176, buttonH = 96, barH = 44;
+  SceneObject* root = UiKit::Place("StarterMilestone", &parent, {1, 1},
+                                   {-kRight - kWidth / 2, -kTop - kHeight / 2}, {kWidth, kHeight});
   auto* group = root->AddComponent<lb::CanvasGroup>();
   // Nothing of the card but its reward button takes presses: taps on it
   // reach the battlefield.
   group->alpha = 0;
   UiKit::Image(root, UiSprites::Panel, {.color = Palette::White.WithAlpha(0.92f), .sliced = true});
 
-  SceneObject* flag = UiKit::Place("Icon", root, {0, 0.5f}, {pad + icon / 2, 0}, {icon, icon});
+  // The top lines: the flag and the quest's text, room for two lines.
+  const float textHeight = kHeight - buttonH - pad * 3;
+  SceneObject* flag = UiKit::Place("Icon", root, {0, 1}, {pad + icon / 2, -pad - textHeight / 2}, {icon, icon});
   UiKit::Picture(flag, kFlag);
-
   const float textLeft = pad * 2 + icon;
-  const float textWidth = kWidth - textLeft - buttonW - pad * 3;
+  const float textWidth = kWidth - textLeft - pad;
   lb::Text* description = UiKit::Label(root, "TextDescription", "",
-      {.size = UiKit::TypeSize::Small, .bold = false, .align = TextAnchor::MiddleLeft, .outline = UiKit::Outline::None,
+      {.size = UiKit::TypeSize::Small, .align = TextAnchor::MiddleLeft, .outline = UiKit::Outline::None,
        .minSize = UiKit::TypeSize::Smallest},
-      {0, 1}, {textLeft + textWidth / 2, -pad - 30}, {textWidth, 64});
+      {0, 1}, {textLeft + textWidth / 2, -pad - textHeight / 2}, {textWidth, textHeight});
 
-  SceneObject* progress = UiKit::Place("Process", root, {0, 0}, {textLeft + textWidth / 2, pad + 26}, {textWidth, 44});
-  lb::Image* fill = UiKit::Bar(progress, "ProcessSlider", {0.5f, 0.5f}, {0, 0}, {textWidth, 44}, Palette::Primary);
+  // The bottom line: the progress bar and the reward button.
+  const float barWidth = kWidth - buttonW - pad * 3;
+  SceneObject* progress =
+      UiKit::Place("Process", root, {0, 0}, {pad + barWidth / 2, pad + buttonH / 2}, {barWidth, barH});
+  lb::Image* fill = UiKit::Bar(progress, "ProcessSlider", {0.5f, 0.5f}, {0, 0}, {barWidth, barH}, Palette::Primary);
   fill->fillAmount = 0;
   lb::Text* progressText = UiKit::Label(progress, "TextProcess", "",
-      {.size = UiKit::TypeSize::Small, .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0.5f}, {0, 0}, {textWidth, 44});
+      {.size = UiKit::TypeSize::Small, .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0.5f}, {0, 0}, {barWidth, barH});
 
   // Where the reward button appears: a grey plate until the goal is met.
-  const Vec2 buttonAt{-pad - buttonW / 2, 0};
-  SceneObject* plate = UiKit::Place("ProcessBtn", root, {1, 0.5f}, buttonAt, {buttonW, buttonH});
+  const Vec2 buttonAt{-pad - buttonW / 2, pad + buttonH / 2};
+  SceneObject* plate = UiKit::Place("ProcessBtn", root, {1, 0}, buttonAt, {buttonW, buttonH});
   UiKit::Image(plate, UiSprites::ButtonDisabled, {.sliced = true});
   UiKit::Label(plate, "Text", "REWARD", {.size = UiKit::TypeSize::Small, .color = Palette::DisabledText,
       .outline = UiKit::Outline::Soft, .minSize = UiKit::TypeSize::Smallest}, {0.5f, 0.5f}, {0, 0},
       {buttonW - 24, buttonH - 24});
 
-  UiKit::PriceButtonParts claim = UiKit::PriceButton(root, "RewardButton", "CLAIM", UiKit::Look::Primary, {1, 0.5f},
+  UiKit::PriceButtonParts claim = UiKit::PriceButton(root, "RewardButton", "CLAIM", UiKit::Look::Primary, {1, 0},
                                                      buttonAt, {buttonW, buttonH}, "TextClaim", "TextReward");
   auto* buttonGroup = claim.button->Owner().AddComponent<lb::CanvasGroup>();
   buttonGroup->alpha = 0;

@@ -6,13 +6,14 @@
 
 class StarterMilestone;
 
-// Card size and place at the reference resolution: under the top bar on the
-// left, clear of the auto-shoot switch on the right and above the dragon.
+// Card size and place at the reference resolution: on the right under the
+// auto-shoot switch, clear of the shortcut bar on the left, the dragon and
+// the enemies' health bars.
 namespace StarterMilestoneLayout {
-inline constexpr float kWidth = 660;
-inline constexpr float kHeight = 150;
-inline constexpr float kLeft = 24;
-inline constexpr float kTop = 190;  // from the top of the screen to the card's top edge
+inline constexpr float kWidth = 480;
+inline constexpr float kHeight = 192;
+inline constexpr float kRight = 24;
+inline constexpr float kTop = 296;  // from the top of the screen to the card's top edge
 }  // namespace StarterMilestoneLayout
 
 // "StarterMilestone" under `parent` (a stretched canvas), hidden (alpha 0)
