@@ -29,6 +29,9 @@
 #include "game/scenes/battle_composition.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/core_binding.h"
+#ifdef LB_DEVELOPER
+#include "game/scenes/developer_binding.h"
+#endif
 #include "game/scenes/equipment_binding.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/goals_binding.h"
@@ -58,6 +61,9 @@ lb::SceneObject* SubCanvas(const char* name, lb::SceneObject* parent, int order)
 
 void BuildMainScene(lb::Scene& scene) {
   using namespace lb;
+#ifdef LB_DEVELOPER
+  FinishDeveloperReset();
+#endif
   GameData::PrepareCurrent();
 
   SceneObject* mainCamObj = scene.CreateObject("Main Camera");
@@ -154,6 +160,9 @@ void BuildMainScene(lb::Scene& scene) {
   OffersRefs offers{DailyLoginBuilder::Build(*popupCanvas), OfflineRewardBuilder::Build(*managers, *popupCanvas)};
   BindOffers(offers, battle, heroTab);
   BindOfferRewards(offers, *shop, *rewardPopup, battle.topBar.topUI);
+#ifdef LB_DEVELOPER
+  BindDeveloperTools(*canvasObj, *gm);
+#endif
 }
 
 void Register(lb::SceneManager& scenes) {
