@@ -156,15 +156,13 @@ void BuildEnemyInfo(SceneObject* canvas, ToolUIScript* script) {
 }
 }  // namespace
 
-ToolUIRefs Build(SceneObject& mainCanvas) {
+ToolUIRefs Build(SceneObject& mainCanvas, SceneObject& popupCanvas) {
   RegisterSprites();
   ToolUIRefs refs;
+  // Part of the battle screen's canvas, before everything else on it.
   SceneObject* canvas = lb::CreateUiObject("DeveloperCanvas", &mainCanvas);
   lb::RectOf(*canvas).Stretch();
-  auto* c = canvas->AddComponent<lb::Canvas>();
-  c->overrideSorting = true;
-  c->sortingOrder = kSortingOrder;
-  canvas->AddComponent<lb::UiRaycaster>();
+  canvas->SetAsFirstSibling();
   refs.canvas = canvas;
   refs.script = canvas->AddComponent<ToolUIScript>();
 
@@ -174,7 +172,7 @@ ToolUIRefs Build(SceneObject& mainCanvas) {
   Call(refs.open, refs.script, &ToolUIScript::ShowTestUI);
   BuildTimescale(canvas, refs.script);
   BuildEnemyInfo(canvas, refs.script);
-  BuildPanel(canvas, refs.script);
+  BuildPanel(&popupCanvas, refs.script);
   return refs;
 }
 

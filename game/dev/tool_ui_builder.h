@@ -1,7 +1,7 @@
 #pragma once
-// The developer tools of the battle screen: a canvas over the battle screen
-// and its panels with the developer button, the panel it opens (with the
-// level keypad), the time-scale controls and the enemy information.
+// The developer tools of the battle screen: the developer button, the panel
+// it opens (with the level keypad), the time-scale controls and the enemy
+// information.
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
 #include "game/dev/tool_ui_script.h"
@@ -13,10 +13,10 @@ struct ToolUIRefs {
 };
 
 namespace ToolUIBuilder {
-// Above the tab panels and the hero detail, below the popups: a popup's own
-// buttons stay reachable wherever the developer button sits.
-inline constexpr int kSortingOrder = 90;
-
-// Builds "DeveloperCanvas" under the main canvas.
-ToolUIRefs Build(lb::SceneObject& mainCanvas);
+// The developer button, the time-scale controls and the enemy numbers are
+// part of the battle screen's canvas, before everything else on it (an open
+// panel or popup covers them); the panel they open is one of the popups.
+// Builds "DeveloperCanvas" under the main canvas and the panel
+// ("TestContainer") on the popup canvas.
+ToolUIRefs Build(lb::SceneObject& mainCanvas, lb::SceneObject& popupCanvas);
 }  // namespace ToolUIBuilder

@@ -2,15 +2,14 @@
 // The developer tools in the main scene: only in developer builds (the
 // play build leaves this file out; its calls stand under LB_DEVELOPER).
 #include "engine/core/scene_object.h"
-#include "game/core/game_manager.h"
 
 namespace GameScenes {
 
 // Finishes a reset to a fresh game the developer panel asked for: the first
 // thing the main scene's builder does, before anything reads a record.
 void FinishDeveloperReset();
-// The developer button and panel over the battle screen's canvas; the
-// cinematics switch its presses off with the other canvases'.
-void BindDeveloperTools(lb::SceneObject& mainCanvas, GameManager& gm);
+// The developer button on the battle screen's canvas, its panel among the
+// popups.
+void BindDeveloperTools(lb::SceneObject& mainCanvas, lb::SceneObject& popupCanvas);
 
 }  // namespace GameScenes

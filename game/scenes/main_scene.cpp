@@ -161,7 +161,7 @@ void BuildMainScene(lb::Scene& scene) {
   BindOffers(offers, battle, heroTab);
   BindOfferRewards(offers, *shop, *rewardPopup, battle.topBar.topUI);
 #ifdef LB_DEVELOPER
-  BindDeveloperTools(*canvasObj, *gm);
+  BindDeveloperTools(*canvasObj, *popupCanvas);
 #endif
 }
 

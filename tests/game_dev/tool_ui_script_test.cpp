@@ -22,7 +22,7 @@ using battle_it::kFramesPerSecond;
 using battle_it::Session;
 
 constexpr const char* kOpen = "Canvas/DeveloperCanvas/ButtonDeveloper";
-constexpr const char* kPanel = "Canvas/DeveloperCanvas/TestContainer";
+constexpr const char* kPanel = "Canvas/PopupCanvas/TestContainer";
 const std::string kMain = std::string(kPanel) + "/ComonPopup/Main/";
 
 int ItemCount() {
@@ -48,6 +48,8 @@ class DeveloperPanel : public ::testing::Test {
   void Start() {
     s = std::make_unique<Session>(FreshDir("dev"));
     ASSERT_TRUE(s->ready);
+    // The panel is one of the popups: their canvas comes on after the start.
+    ASSERT_TRUE(s->driver->StepUntil([this] { return s->driver->Get("Canvas/PopupCanvas").ActiveSelf(); }));
   }
   ToolUIScript& Tool() const { return *s->driver->FindComponent<ToolUIScript>(); }
   bool PanelShown() const { return s->driver->Get(kPanel).ActiveSelf(); }
