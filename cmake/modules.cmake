@@ -1,9 +1,13 @@
 # One static library per folder. Sources are picked up by glob so that adding
-# a file needs no edit here; sdl_*.cpp files only go into the SDL backend.
+# a file needs no edit here; sdl_*.cpp files only go into the SDL backend, and
+# files matching EXCLUDE (a regular expression) stay out.
 function(lb_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/sdl_[^/]*\\.cpp$")
+  if(M_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${M_EXCLUDE}")
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
   else()
@@ -30,4 +34,24 @@ function(lb_test name dir)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE LB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# A build without the developer tools must not compile any of their files:
+# stops the configuration when a target of `dir` or below lists one.
+function(lb_check_no_developer_sources dir pattern)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(srcs ${t} SOURCES)
+    if(srcs)
+      foreach(s ${srcs})
+        if(s MATCHES "${pattern}")
+          message(FATAL_ERROR "${t} compiles the developer file ${s} in a build without LB_DEVELOPER")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d ${subdirs})
+    lb_check_no_developer_sources(${d} "${pattern}")
+  endforeach()
 endfunction()

@@ -32,6 +32,9 @@
 #include "game/scenes/chest_binding.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/core_binding.h"
+#ifdef LB_DEVELOPER
+#include "game/scenes/developer_binding.h"
+#endif
 #include "game/scenes/equipment_binding.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/goals_binding.h"
@@ -65,6 +68,9 @@ lb::SceneObject* SubCanvas(const char* name, lb::SceneObject* parent, int order)
 
 void BuildMainScene(lb::Scene& scene) {
   using namespace lb;
+#ifdef LB_DEVELOPER
+  FinishDeveloperReset();
+#endif
   GameData::PrepareCurrent();
 
   SceneObject* mainCamObj = scene.CreateObject("Main Camera");
@@ -172,6 +178,9 @@ void BuildMainScene(lb::Scene& scene) {
   BindStarterMilestone(*starterMilestone, battle);
   // The starter pack's offer: its checker and its popup.
   BindStarterPack(StarterPackBuilder::Build(*managers, *popupCanvas), battle, offers);
+#ifdef LB_DEVELOPER
+  BindDeveloperTools(*canvasObj, *popupCanvas);
+#endif
 }
 
 void Register(lb::SceneManager& scenes) {

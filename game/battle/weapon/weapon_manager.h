@@ -105,6 +105,8 @@ class WeaponManager : public Singleton<WeaponManager>, public ICalculateTimeCool
   // The damage and crit flag of the latest shot (the enemy hit reads it).
   DamageResult CalculatorDamage() const { return {damageRuntime.damage, damageRuntime.isCrit, false}; }
   void SetSkillByUI(int skillIndex, bool isSaving);
+  // Writes the level and chosen skill into the level record and saves it.
+  void SaveWeapon() const;
   void CalculateTimeCooldown() override;
   void Attack();
 
@@ -139,7 +141,6 @@ class WeaponManager : public Singleton<WeaponManager>, public ICalculateTimeCool
   void DecreaseDPS();
   lb::Routine SlowmotionEff();
   lb::Routine AutoShoot();
-  void SaveWeapon() const;
   void ReportLevelUp(int increaseVal) const;
   lb::Vec2 ShotEndPoint() const;
 

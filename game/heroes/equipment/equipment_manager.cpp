@@ -117,6 +117,10 @@ const ItemSO* EquipmentManager::RollKind() const {
   if (isItemForTut)
     for (const ItemSO* so : itemSOs)
       if (so->dataIndex == 0) return so;
+  return DrawKind();
+}
+
+const ItemSO* EquipmentManager::DrawKind() const {
   if (itemSOs.empty()) return nullptr;
   return itemSOs[static_cast<size_t>(lb::Random::Range(0, static_cast<int>(itemSOs.size())))];
 }
@@ -130,6 +134,19 @@ const ItemSO* EquipmentManager::RandomAItem() {
   RuntimeStorage::AddItemToInventory(*so, Hero::ItemLinks());
   return so;
 }
+
+#ifdef LB_DEVELOPER
+void EquipmentManager::TestGetItem() {
+  static constexpr int kItems = 10;
+  if (itemSOs.empty()) {
+    lb::Log::Warning("EquipmentManager: the catalogue is empty; no item drawn");
+    return;
+  }
+  std::vector<const ItemSO*> drawn;
+  for (int i = 0; i < kItems; ++i) drawn.push_back(DrawKind());
+  RuntimeStorage::AddItemToInventory(drawn, Hero::ItemLinks());
+}
+#endif
 
 int EquipmentManager::ItemCountOfChest(ChestId chestId) {
   switch (chestId) {

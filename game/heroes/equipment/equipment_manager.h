@@ -44,6 +44,11 @@ class EquipmentManager : public Singleton<EquipmentManager> {
   // order of first appearance. Any other chest rolls nothing.
   std::vector<ItemOpenChestData> RandomItemByChest(ChestId chestId);
   static void AddItemToListChest(std::vector<ItemOpenChestData>& list, const ItemSO* item);
+#ifdef LB_DEVELOPER
+  // The developer panel's cheat: ten kinds drawn at random (never the
+  // tutorial's item), added to the inventory in one save.
+  void TestGetItem();
+#endif
   void SetItemSpecialForTut() { isItemForTut = true; }
 
   // Items per chest kind.
@@ -54,6 +59,8 @@ class EquipmentManager : public Singleton<EquipmentManager> {
 
  private:
   const ItemSO* RollKind() const;
+  // Any kind of the catalogue, each as likely; null with an empty catalogue.
+  const ItemSO* DrawKind() const;
   // A log line for every saved item the catalogue cannot place.
   void ReportUnknownItems() const;
   // Sets every item's state from the hero records that wear it.

@@ -703,5 +703,11 @@ inline constexpr Color BoxWoodDark = Color::Rgb(0x7A5226);
 inline constexpr Color ItemBlade = Color::Rgb(0xD8DCE6);
 inline constexpr Color ItemHilt = Color::Rgb(0x6E4420);
 }  // namespace Slot
+// The developer tools: a colour no screen of the game uses, so nobody takes
+// them for part of the game.
+namespace Developer {
+inline constexpr Color Face = Color::Rgb(0xC2185B);
+inline constexpr Color Edge = Color::Rgb(0x7E0E3A);
+}  // namespace Developer
 
 }  // namespace Palette
