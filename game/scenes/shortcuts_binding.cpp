@@ -1,5 +1,7 @@
 #include "game/scenes/shortcuts_binding.h"
 
+#include "game/scenes/chest_binding.h"
+
 #include "game/core/prefs/static_variable.h"
 #include "game/core/ui/popups/background_popup.h"
 #include "game/offers/merchant/merchant_popups.h"
@@ -37,8 +39,7 @@ void BindShortcuts(const ShotcutRefs& bar, MerchantManager& merchant, const Merc
     if (auto* p = popups ? popups->ShowPopup<PopupConfirmBuyShop>(PopupType::CONFIRM_BUY_SHOP_POPUP) : nullptr)
       p->Init(title, text, click, std::move(confirm));
   };
-  // openChest waits for the chest opening: unbound, the shortcut refuses
-  // before any video.
+  links.openChest = [](ChestId id) { OpenChestPopup(id); };
   links.freeChestVideosLeft = [] { return FreeChest::kShortcutLimit - FreeChest::VideosToday(); };
   links.freeChestSecondsToWait = [] { return FreeChest::SecondsToWait(); };
   links.countFreeChestVideo = [] { FreeChest::CountVideo(); };

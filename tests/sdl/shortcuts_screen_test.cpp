@@ -12,11 +12,11 @@
 #include "engine/ui/ui_points.h"
 #include "game/core/game_manager.h"
 #include "game/core/ui/kit/palette.h"
-#include "game/core/ui/popups/warning_popups.h"
 #include "game/core/wallet/shop_records.h"
 #include "game/goals/shortcuts/shotcut_builder.h"
 #include "game/offers/merchant/merchant_popups.h"
 #include "game/offers/slot/spin_ui_manager.h"
+#include "game/store/shop/shop_confirm_popups.h"
 #include "tests/sdl/game_window.h"
 #include "tests/sdl/sdl_play.h"
 #include "tests/sdl/sdl_shot.h"
@@ -78,21 +78,24 @@ TEST_F(ShortcutsScreenTest, TheBarShowsItsButtonsAndEachOpensItsFeature) {
   }
 
   // The free chest, offered: the spin, its energy spent and its dot gone,
-  // gives way; without the chest opening the chest says so at once.
+  // gives way; its press asks for a video before any chest.
   ShopRecords::ShopSpin().SubEnergy(ShopRecords::ShopSpin().GetEnergyTotal());
   bar.ShowRedNotificationChest();
   Step(2);
   ASSERT_TRUE(bar.IsShown(Shotcut::CHEST));
   ClickButton(Shotcut::CHEST);
-  auto* oops = app->GetEngine().Scenes().FindComponent<OopsPopup>();
-  ASSERT_TRUE(oops && oops->Owner().ActiveInHierarchy());
+  Step(30);
+  auto* confirm = app->GetEngine().Scenes().FindComponent<PopupConfirmBuyShop>();
+  ASSERT_TRUE(confirm && confirm->Owner().ActiveInHierarchy());
+  EXPECT_EQ(confirm->tmpTitle->text, "Buy Chest");
   {
-    Shot shot(Save("shortcuts_chest_answer"));
+    Shot shot(Save("shortcuts_chest_confirm"));
     ASSERT_TRUE(shot.s);
-    Rect text = Around(oops->txtOosp->Owner(), 120);
-    EXPECT_GT(ColourCount(shot, text), 2) << "the answer is written out";
+    Rect text = Around(confirm->tmpDescription->Owner(), 120);
+    EXPECT_GT(ColourCount(shot, text), 2) << "the question is written out";
   }
-  oops->TurnoffPopup();
+  confirm->TurnoffPopup();
+  Step(40);
   bar.HiddenRedNotificationChest();
   Step(40);
   ASSERT_TRUE(bar.IsShown(Shotcut::SPIN)) << "back in its place";

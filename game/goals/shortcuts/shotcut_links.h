@@ -55,7 +55,6 @@ struct ShotcutLinks {
                    Action confirm) const {
     if (showConfirm) showConfirm(title, text, click, std::move(confirm));
   }
-  bool CanOpenChest() const { return static_cast<bool>(openChest); }
   void OpenChest(ChestId id) const {
     if (openChest) openChest(id);
   }

@@ -277,14 +277,6 @@ void ShotcutManager::EventShotcutSpin() {
 
 void ShotcutManager::EventTapChest() {
   PressButtonEvent("shotcut_chest");
-  // Without the chest opening a video would be watched for nothing: the
-  // shortcut says so before any video is offered.
-  if (!links.CanOpenChest()) {
-    BackgroundPopup* popups = BackgroundPopup::Instance().TryGet();
-    if (auto* oops = popups ? popups->ShowPopup<OopsPopup>(PopupType::OOPS_POPUP) : nullptr)
-      oops->Setup(false, kNoChestOpening, nullptr);
-    return;
-  }
   lb::Ref<ShotcutManager> self(this);
   links.ShowConfirm("Buy Chest", "Watch a video to get a free chest?", "OK", [self] {
     VideoAdsServices* video = VideoAdsServices::Instance().TryGet();

@@ -25,7 +25,6 @@ class ShotcutManager : public Singleton<ShotcutManager> {
   static constexpr float kPollSeconds = 5;
   // "shop_" and the lower-case name of the common chest.
   static constexpr const char* kChestPlacement = "shop_chest_common";
-  static constexpr const char* kNoChestOpening = "Chests cannot be opened in this version yet.";
   // The dot pulse swings the dots' scale between these, by this step a frame.
   static constexpr float kPulseMin = 0.75f, kPulseMax = 1.5f, kPulseStep = 0.05f;
 

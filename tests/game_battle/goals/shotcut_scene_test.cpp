@@ -118,19 +118,11 @@ TEST_F(ShotcutSceneTest, TheSpinButtonOpensTheSlotMachine) {
   EXPECT_TRUE(Sent("i_buttonPressed", "shotcut_spin"));
 }
 
-TEST_F(ShotcutSceneTest, TheChestButtonRefusesWithoutTheChestOpeningAndOtherwiseTradesAVideoForAChest) {
+TEST_F(ShotcutSceneTest, TheChestButtonTradesAVideoForAChest) {
   Boot();
   Bar().ShowRedNotificationChest();
   ASSERT_TRUE(Bar().IsShown(Shotcut::CHEST));
-
-  driver->Press(ButtonPath(Shotcut::CHEST));
-  driver->Step(2);
-  auto* oops = driver->FindComponent<OopsPopup>();
-  ASSERT_TRUE(oops && Open(*oops)) << "unbound, it says so before any video";
-  EXPECT_EQ(oops->txtOosp->text, ShotcutManager::kNoChestOpening);
-  oops->TurnoffPopup();
-  driver->StepSeconds(1);
-  EXPECT_EQ(FreeChest::VideosToday(), 0);
+  EXPECT_TRUE(Bar().links.openChest) << "the scene binds the chest opening";
 
   std::vector<ChestId> opened;
   Bar().links.openChest = [&opened](ChestId id) { opened.push_back(id); };
