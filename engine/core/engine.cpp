@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/core/guard.h"
@@ -76,6 +77,34 @@ void Engine::RunHooks(Phase phase) {
   }
 }
 
+void Engine::LiveBits::Set(size_t i, bool on) {
+  const size_t k = i >> 6;
+  if (k >= words.size()) {
+    if (!on) return;
+    words.resize(k + 1, 0);
+  }
+  const uint64_t bit = uint64_t{1} << (i & 63);
+  if (on) words[k] |= bit;
+  else words[k] &= ~bit;
+}
+
+void Engine::LiveBits::Rebuild(const std::vector<Step>& steps) {
+  words.assign((steps.size() + 63) >> 6, 0);
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (steps[i].live) words[i >> 6] |= uint64_t{1} << (i & 63);
+}
+
+size_t Engine::LiveBits::Next(size_t i, size_t end) const {
+  while (i < end) {
+    const size_t k = i >> 6;
+    if (k >= words.size()) return end;
+    const uint64_t rest = words[k] >> (i & 63);
+    if (rest) return std::min(end, i + static_cast<size_t>(std::countr_zero(rest)));
+    i = (k + 1) << 6;
+  }
+  return end;
+}
+
 void Engine::RegisterComponent(Component* c) {
   c->order_ = c->ExecutionOrder();
   Bucket& bucket = buckets_[c->order_];
@@ -89,6 +118,7 @@ void Engine::RegisterComponent(Component* c) {
     }
     c->slots_[l] = bucket.steps[l].size();
     bucket.steps[l].push_back({c, c->started_ && c->shown_});
+    bucket.live[l].Set(c->slots_[l], c->started_ && c->shown_);
   }
 }
 
@@ -99,7 +129,10 @@ void Engine::UpdateStepState(Component* c) {
   for (int l = 0; l < 3; ++l) {
     auto& list = it->second.steps[l];
     size_t slot = c->slots_[l];
-    if (slot < list.size() && list[slot].c == c) list[slot].live = live;
+    if (slot < list.size() && list[slot].c == c) {
+      list[slot].live = live;
+      it->second.live[l].Set(slot, live);
+    }
   }
 }
 
@@ -111,6 +144,7 @@ void Engine::UnregisterComponent(Component* c) {
     size_t slot = c->slots_[l];
     if (slot < list.size() && list[slot].c == c) {
       list[slot] = {nullptr, false};
+      it->second.live[l].Set(slot, false);
       needsCompact_ = true;
     }
   }
@@ -159,14 +193,17 @@ template <class F>
 void Engine::ForEachUpdatable(StepList which, uint8_t noStepBit, F&& f) {
   for (auto& [order, bucket] : buckets_) {
     auto& list = bucket.steps[which];
+    const LiveBits& live = bucket.live[which];
     size_t n = list.size();  // components added now wait for the next frame
-    for (size_t i = 0; i < n; ++i) {
-      if (!list[i].live) continue;
+    // The bits are read again after every step: a step may show or hide
+    // the components after it.
+    for (size_t i = live.Next(0, n); i < n; i = live.Next(i + 1, n)) {
       Component* c = list[i].c;
       f(c);
       // The step may have destroyed it at once (a scene unload).
       if (list[i].c == c && (c->noSteps_ & noStepBit)) {
         list[i] = {nullptr, false};
+        bucket.live[which].Set(i, false);
         c->slots_[which] = static_cast<size_t>(-1);
         needsCompact_ = true;
         uint8_t& known = noStepTypes_[std::type_index(typeid(*c))];
@@ -242,6 +279,7 @@ void Engine::Compact() {
         list[w++] = list[r];
       }
       list.resize(w);
+      bucket.live[l].Rebuild(list);
     }
   }
 }

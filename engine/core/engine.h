@@ -117,8 +117,18 @@ class Engine {
     Component* c;
     bool live;
   };
+  // `live` again, one bit per entry: a frame's walk skips the pooled and
+  // hidden components 64 at a time instead of one by one.
+  struct LiveBits {
+    std::vector<uint64_t> words;
+    void Set(size_t i, bool on);
+    void Rebuild(const std::vector<Step>& steps);
+    // The first live entry at or after i (`end` when none is before it).
+    size_t Next(size_t i, size_t end) const;
+  };
   struct Bucket {
     std::vector<Step> steps[3];
+    LiveBits live[3];
   };
   std::map<int, Bucket> buckets_;
   // Per concrete type, the steps it turned out not to have (kNo* bits): its
