@@ -25,6 +25,7 @@
 #include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/archiment_data.h"
 #include "game/goals/daily_quest_static.h"
+#include "game/goals/tutorial/starter_milestone_so.h"
 #include "game/goals/tutorial/tutorial_records.h"
 #include "game/heroes/artifacts/artifact_data.h"
 #include "game/heroes/equipment/item_so.h"
@@ -80,8 +81,7 @@ void Prepare(lb::Assets& assets) {
   // Checked at start like every asset: a malformed head, step or quest
   // stops the game here, not in the middle of the tutorial.
   assets.RegisterFile<TutorialSO>("TutorialSO", "tutorial/tutorial.json", &TutorialSO::Load);
-  // The starter quests' texts, read by the starter-quest panel.
-  assets.DeclareReadElsewhere("tutorial/starter_milestones.json");
+  StarterMilestoneSO::Register(assets, dir);
   // Read by the formulas and by the stage loop's builder with readers of
   // their own.
   assets.DeclareReadElsewhere("balance.json");

@@ -17,6 +17,7 @@
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/quest_window/quest_window_builder.h"
+#include "game/goals/tutorial/starter_milestone_builder.h"
 #include "game/heroes/hero_tab_builder.h"
 #include "game/heroes/milestones/milestone_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
@@ -39,6 +40,7 @@
 #include "game/scenes/offers_binding.h"
 #include "game/scenes/plane_binding.h"
 #include "game/scenes/shop_binding.h"
+#include "game/scenes/starter_milestone_binding.h"
 #include "game/scenes/store_binding.h"
 #include "game/store/rewards/reward_popup_builder.h"
 #include "game/store/shop_manager.h"
@@ -154,6 +156,9 @@ void BuildMainScene(lb::Scene& scene) {
   OffersRefs offers{DailyLoginBuilder::Build(*popupCanvas), OfflineRewardBuilder::Build(*managers, *popupCanvas)};
   BindOffers(offers, battle, heroTab);
   BindOfferRewards(offers, *shop, *rewardPopup, battle.topBar.topUI);
+  // The starter-quest panel on the tutorial canvas, beside the runner's overlay.
+  StarterMilestone* starterMilestone = BuildStarterMilestonePanel(*tutorialCanvas);
+  BindStarterMilestone(*starterMilestone, battle);
 }
 
 void Register(lb::SceneManager& scenes) {

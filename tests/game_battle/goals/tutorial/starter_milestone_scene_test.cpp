@@ -1,0 +1,73 @@
+// The starter-quest panel in the running main scene: it sits on the
+// tutorial canvas, reads the stage, the dragon and the archer of the battle,
+// and pays gold by the stage's gold value, the stage before during a boss
+// wave.
+#include <gtest/gtest.h>
+
+#include "game/battle/heroes/hero.h"
+#include "game/battle/level/level_manager.h"
+#include "game/battle/roster/hero_manager.h"
+#include "game/battle/weapon/weapon_manager.h"
+#include "game/core/balance/formulas.h"
+#include "game/core/prefs/static_variable.h"
+#include "tests/game_battle/goals/tutorial/starter_milestone_fixture.h"
+
+namespace starter_milestone_test {
+namespace {
+
+constexpr const char* kPanel = "Canvas/TutorialCanvas/StarterMilestone";
+
+class StarterMilestoneSceneTest : public game_test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    // A new game with the archer on the field.
+    PersistantHeroData heroes;
+    const int32_t tree[HeroDataStruct::kSkillCount] = {};
+    heroes.AddHeroToListData(HeroName::ARCHER, 0, 7, 1, tree, {}, 0);
+    heroes.listHeroData.back().isHeroBattle = true;
+    driver = game_test::StartGame(dir);
+    RuntimeStorage::SaveData(DataPersistantType::HERO_DATA, heroes);
+    driver->Boot(GameScenes::kMain);
+    ASSERT_TRUE(driver->StepUntil(
+        [this] {
+          lb::SceneObject* o = driver->Find(kPanel);
+          return o && o->ActiveInHierarchy() && WeaponManager::Instance() &&
+                 HeroManager::Instance()->GetHeroBattleByID(HeroName::ARCHER);
+        },
+        900))
+        << "the tutorial canvas comes on with the panel";
+  }
+  StarterMilestone& Panel() { return driver->Get<StarterMilestone>(kPanel); }
+};
+
+TEST_F(StarterMilestoneSceneTest, ThePanelReadsTheBattle) {
+  LevelManager& level = LevelManager::Instance().Get();
+  WeaponManager& dragon = WeaponManager::Instance().Get();
+  level.stageCurrent = 23;
+  dragon.level = 14;
+  const StarterMilestoneLinks& links = Panel().links;
+  EXPECT_EQ(links.StageCurrent(), 23);
+  EXPECT_EQ(links.WeaponLevel(), 14);
+  EXPECT_EQ(links.ArcherLevel(), 7);
+  EXPECT_FALSE(links.completeOneStarterMilestone) << "the runner binds its own report";
+  EXPECT_EQ(Panel().canvasGroup->alpha, 0) << "hidden until a quest is handed over";
+}
+
+TEST_F(StarterMilestoneSceneTest, AGoldRewardDuringABossWaveIsWorthTheStageBefore) {
+  StarterMilestone& panel = Panel();
+  panel.starterMilestones = Table(R"({"milestoneID":"KILL_BOSS","target":1,"Description":"Beat a boss"})");
+  LevelManager& level = LevelManager::Instance().Get();
+  panel.SetMilestoneID(Quest(StarterMilestoneID::KILL_BOSS, 1, 0, 0, 4), "");
+  ASSERT_TRUE(driver->StepUntil([&panel] { return panel.isQuestRunning; }, 120));
+  level.stageCurrent = 30;
+  level.IsBossWave = true;
+  EventManager::CallEvent(GameEvent::KILL_BOSS);
+  driver->Step(2);
+  ASSERT_FALSE(panel.isClaiming);
+  EXPECT_EQ(panel.rewardValue, Formulas::GoldDropFromAStage(29) * BigNumber(4));
+  EXPECT_NE(panel.rewardValue, Formulas::GoldDropFromAStage(30) * BigNumber(4));
+}
+
+}  // namespace
+}  // namespace starter_milestone_test
