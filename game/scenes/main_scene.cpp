@@ -23,6 +23,7 @@
 #include "game/intro/intro_scene_builder.h"
 #include "game/battle/plane/plane_builder.h"
 #include "game/offers/daily_login/daily_login_builder.h"
+#include "game/offers/merchant/booster_icons.h"
 #include "game/offers/merchant/merchant_builder.h"
 #include "game/offers/mystery/mystery_builder.h"
 #include "game/offers/offline/offline_reward_builder.h"
@@ -40,6 +41,7 @@
 #include "game/scenes/offers_binding.h"
 #include "game/scenes/plane_binding.h"
 #include "game/scenes/shop_binding.h"
+#include "game/scenes/shortcuts_binding.h"
 #include "game/scenes/starter_milestone_binding.h"
 #include "game/scenes/store_binding.h"
 #include "game/store/rewards/reward_popup_builder.h"
@@ -152,6 +154,10 @@ void BuildMainScene(lb::Scene& scene) {
   ShopScreenRefs shopScreens = ShopTabBuilder::Build(*TabsBuilder::MakePanel(tabs, 4).content, *popupCanvas);
   BindShop(*shop, shopScreens, battle, tabs);
   BindShopPurchases(*shop, shopScreens, *iap);
+  // The shortcut bar under the top bar, in the merchant's booster pictures.
+  ShotcutRefs shortcuts = ShotcutBuilder::Build(*battle.topBar.root, BoosterIcons::SpriteOf(MerchantItem::AUTO_TAP),
+                                                BoosterIcons::SpriteOf(MerchantItem::GOLD_BAG));
+  BindShortcuts(shortcuts, merchant, merchantScreens, *shop, shopScreens, battle);
   // The daily login and the offline reward: their popups and the checker.
   OffersRefs offers{DailyLoginBuilder::Build(*popupCanvas), OfflineRewardBuilder::Build(*managers, *popupCanvas)};
   BindOffers(offers, battle, heroTab);
