@@ -19,6 +19,7 @@
 #include "game/core/ui/widgets/scroll_function_panel.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/quest_window/quest_tab_control.h"
+#include "game/goals/shortcuts/shotcut_manager.h"
 #include "game/goals/tutorial/tutorial_conditions.h"
 #include "game/heroes/detail/hero_detail_ui.h"
 #include "game/heroes/equipment/equipment_manager.h"
@@ -188,6 +189,20 @@ void BindTutorialConditionLinks(TutorialConditions& conditions, const TutorialCo
   l.artifactsOwned = [] { return RuntimeStorage::persistantArtifactData().GetArtifactTime(); };
   l.forceFlyBox = [] {
     if (lb::Ref<MysteryManager> mystery = MysteryManager::Instance()) mystery->ForceApperFlyBox();
+  };
+
+  // ---- the shortcut bar ----
+  l.showShotcutGoldBag = [] {
+    if (lb::Ref<ShotcutManager> bar = ShotcutManager::Instance()) bar->ShowShotcutGoldBag();
+  };
+  l.showShotcutAutoTap = [] {
+    if (lb::Ref<ShotcutManager> bar = ShotcutManager::Instance()) bar->ShowButtonShotcutAutoTap();
+  };
+  l.showShotcutSpin = [] {
+    if (lb::Ref<ShotcutManager> bar = ShotcutManager::Instance()) bar->ShowShotcutSpin();
+  };
+  l.setKeyChestShotcut = [] {
+    if (lb::Ref<ShotcutManager> bar = ShotcutManager::Instance()) bar->SetKeyChestShotcut();
   };
 }
 
