@@ -1,5 +1,7 @@
 #include "game/scenes/game_data.h"
 
+#include <filesystem>
+
 #include "engine/core/engine.h"
 #include "game/battle/art/battle_art.h"
 #include "game/battle/effects/effect_templates.h"
@@ -25,6 +27,7 @@
 #include "game/core/ui/widgets/game_text_sprites.h"
 #include "game/goals/archiment_data.h"
 #include "game/goals/daily_quest_static.h"
+#include "game/goals/tutorial/tutorial_records.h"
 #include "game/heroes/artifacts/artifact_data.h"
 #include "game/heroes/equipment/item_so.h"
 #include "game/heroes/hero_portraits.h"
@@ -45,6 +48,7 @@ namespace {
 struct PreparedMarker : lb::EngineService {
   explicit PreparedMarker(lb::Engine&) {}
 };
+constexpr const char* kTutorialFile = "tutorial/tutorial.json";
 }  // namespace
 
 void Prepare(lb::Assets& assets) {
@@ -76,6 +80,9 @@ void Prepare(lb::Assets& assets) {
   ArtifactDatabase::Register(assets);
   MileStoneStatic::Register(assets);
   ItemCatalogue::Register(assets);
+  // Without its file the tutorial stays off (its binding says so).
+  if (std::filesystem::exists(dir / kTutorialFile))
+    assets.RegisterFile<TutorialSO>("TutorialSO", kTutorialFile, &TutorialSO::Load);
   // Read by the formulas and by the stage loop's builder with readers of
   // their own.
   assets.DeclareReadElsewhere("balance.json");

@@ -17,6 +17,7 @@
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/quest_window/quest_window_builder.h"
+#include "game/goals/tutorial/tutorial_overlay_builder.h"
 #include "game/heroes/hero_tab_builder.h"
 #include "game/heroes/milestones/milestone_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
@@ -40,6 +41,7 @@
 #include "game/scenes/plane_binding.h"
 #include "game/scenes/shop_binding.h"
 #include "game/scenes/store_binding.h"
+#include "game/scenes/tutorial_binding.h"
 #include "game/store/rewards/reward_popup_builder.h"
 #include "game/store/shop_manager.h"
 
@@ -104,6 +106,8 @@ void BuildMainScene(lb::Scene& scene) {
   stager->gobTutorialCanvas = Ref<SceneObject>(tutorialCanvas);
   stager->gobDetailCanvas = Ref<SceneObject>(detailCanvas);
   PopupCanvasBuilder::Build(*popupCanvas, *managers);
+  // The tutorial's overlay: the mask, the pointer hand and the bubble.
+  TutorialNew* tutorial = TutorialOverlayBuilder::Build(*tutorialCanvas);
   SettingsBuilder::Build(*popupCanvas);
   ServicesRefs services = ServicesBuilder::Build(scene, *managers);
 
@@ -132,7 +136,8 @@ void BuildMainScene(lb::Scene& scene) {
   MerchantManager& merchant = MerchantBuilder::Build(*managers, *canvasObj);
   BindMerchant(merchant, merchantScreens, battle, tabs, *wallet);
   // The plane with its boxes, the first-aid kit and the mystery offers.
-  BindPlane(PlaneBuilder::Build(scene, *popupCanvas), MysteryBuilder::Build(*managers, *popupCanvas), battle, merchant);
+  BindPlane(PlaneBuilder::Build(scene, *popupCanvas), MysteryBuilder::Build(*managers, *popupCanvas), battle, merchant,
+            tutorial);
   // The artifacts: the manager, the tab's page and the prestige popup.
   ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
   BindArtifacts(artifacts, battle.level.level);
@@ -154,6 +159,7 @@ void BuildMainScene(lb::Scene& scene) {
   OffersRefs offers{DailyLoginBuilder::Build(*popupCanvas), OfflineRewardBuilder::Build(*managers, *popupCanvas)};
   BindOffers(offers, battle, heroTab);
   BindOfferRewards(offers, *shop, *rewardPopup, battle.topBar.topUI);
+  BindTutorial(*tutorial, battle, tabs, offers);
 }
 
 void Register(lb::SceneManager& scenes) {
