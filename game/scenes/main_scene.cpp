@@ -18,6 +18,7 @@
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/quest_window/quest_window_builder.h"
 #include "game/goals/tutorial/starter_milestone_builder.h"
+#include "game/goals/tutorial/tutorial_overlay_builder.h"
 #include "game/heroes/hero_tab_builder.h"
 #include "game/heroes/milestones/milestone_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
@@ -44,6 +45,7 @@
 #include "game/scenes/shortcuts_binding.h"
 #include "game/scenes/starter_milestone_binding.h"
 #include "game/scenes/store_binding.h"
+#include "game/scenes/tutorial_binding.h"
 #include "game/store/rewards/reward_popup_builder.h"
 #include "game/store/shop_manager.h"
 
@@ -108,6 +110,8 @@ void BuildMainScene(lb::Scene& scene) {
   stager->gobTutorialCanvas = Ref<SceneObject>(tutorialCanvas);
   stager->gobDetailCanvas = Ref<SceneObject>(detailCanvas);
   PopupCanvasBuilder::Build(*popupCanvas, *managers);
+  // The tutorial's overlay: the mask, the pointer hand and the bubble.
+  TutorialNew* tutorial = TutorialOverlayBuilder::Build(*tutorialCanvas);
   SettingsBuilder::Build(*popupCanvas);
   ServicesRefs services = ServicesBuilder::Build(scene, *managers);
 
@@ -136,7 +140,8 @@ void BuildMainScene(lb::Scene& scene) {
   MerchantManager& merchant = MerchantBuilder::Build(*managers, *canvasObj);
   BindMerchant(merchant, merchantScreens, battle, tabs, *wallet);
   // The plane with its boxes, the first-aid kit and the mystery offers.
-  BindPlane(PlaneBuilder::Build(scene, *popupCanvas), MysteryBuilder::Build(*managers, *popupCanvas), battle, merchant);
+  BindPlane(PlaneBuilder::Build(scene, *popupCanvas), MysteryBuilder::Build(*managers, *popupCanvas), battle, merchant,
+            tutorial);
   // The artifacts: the manager, the tab's page and the prestige popup.
   ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
   BindArtifacts(artifacts, battle.level.level);
@@ -165,6 +170,7 @@ void BuildMainScene(lb::Scene& scene) {
   // The starter-quest panel on the tutorial canvas, beside the runner's overlay.
   StarterMilestone* starterMilestone = BuildStarterMilestonePanel(*tutorialCanvas);
   BindStarterMilestone(*starterMilestone, battle);
+  BindTutorial(*tutorial, battle, tabs, offers);
 }
 
 void Register(lb::SceneManager& scenes) {
