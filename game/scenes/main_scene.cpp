@@ -30,6 +30,7 @@
 #include "game/offers/offline/offline_reward_builder.h"
 #include "game/scenes/artifacts_binding.h"
 #include "game/scenes/battle_composition.h"
+#include "game/scenes/chest_binding.h"
 #include "game/scenes/game_data.h"
 #include "game/scenes/core_binding.h"
 #include "game/scenes/equipment_binding.h"
@@ -46,6 +47,7 @@
 #include "game/scenes/starter_milestone_binding.h"
 #include "game/scenes/store_binding.h"
 #include "game/scenes/tutorial_binding.h"
+#include "game/store/chest/open_chest_builder.h"
 #include "game/store/rewards/reward_popup_builder.h"
 #include "game/store/shop_manager.h"
 
@@ -155,6 +157,7 @@ void BuildMainScene(lb::Scene& scene) {
   auto* iap = managers->AddComponent<IAPServices>();
   RewardPopupUI* rewardPopup = RewardPopupBuilder::Build(*popupCanvas);
   BindStore(*shop, *rewardPopup, *iap);
+  BindChest(*OpenChestBuilder::Build(*popupCanvas), *shop);
   // The shop's page with its sub-tabs and its confirm popups.
   ShopScreenRefs shopScreens = ShopTabBuilder::Build(*TabsBuilder::MakePanel(tabs, 4).content, *popupCanvas);
   BindShop(*shop, shopScreens, battle, tabs);

@@ -135,7 +135,7 @@ void ShopManager::BuyGemPack(PackGem pack) {
 }
 
 void ShopManager::BuyChest(ChestId chestId) {
-  // Nothing is spent or counted for a chest nothing can open.
+  // Nothing is spent or counted while nothing can show a chest.
   if (!links.openChest) {
     lb::Log::Warning("shop: no chest opening, the chest is not bought");
     return;

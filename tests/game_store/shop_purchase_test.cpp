@@ -366,9 +366,7 @@ TEST_F(ShopTabTest, WithoutAChestOpeningNoChestIsPaidForOrTaken) {
   common.EventChest();
   engine.RunFrames(2);
   EXPECT_EQ(ShopRecords::ShopChest().GetChestRuntimeItem(ChestId::CHEST_COMMON).total.ToInt(), 1) << "kept";
-  auto* oops = BackgroundPopup::Instance()->GetPopup<OopsPopup>(PopupType::OOPS_POPUP);
-  ASSERT_TRUE(oops && oops->IsOpen());
-  EXPECT_EQ(oops->txtOosp->text, ShopChestItemUI::kNoChestOpening);
+  EXPECT_TRUE(BackgroundPopup::IsNullPopup()) << "and no purchase offered in its place";
 
   wallet->SetGem(1000);
   shop->BuyChest(ChestId::CHEST_EPIC);

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/core/events/singleton.h"
 #include "game/core/events/subscription.h"
+#include "game/core/ui/widgets/ui_skeleton_graphic.h"
 
 class WeaponManager;
 
@@ -80,10 +81,3 @@ class WeaponLevelUpUI : public lb::Component {
   Subscription goldListener_;
 };
 
-// Draws the SkeletonAnimation on the same UI object inside its canvas, so a
-// skeleton can be previewed in a panel.
-class UiSkeletonGraphic : public lb::Graphic {
- public:
-  UiSkeletonGraphic() { raycastTarget = false; }
-  void Draw(const lb::UiDrawContext& ctx) const override;
-};

@@ -130,15 +130,12 @@ void ShopChestItemUI::ReloadBuyButtonChest() {
 }
 
 void ShopChestItemUI::EventChest() {
-  // Without the chest opening a chest would be paid for, or taken, and
-  // nothing shown: the row keeps the chest and the gems and says so.
-  ShopLinks* links = Links();
-  if (!links || !links->openChest) {
-    if (auto* oops = ShowPopup<OopsPopup>(PopupType::OOPS_POPUP)) oops->Setup(false, kNoChestOpening, nullptr);
-    return;
-  }
-  if (ShopRecords::ShopChest().UseChest(chestId)) {
-    if (ShopLinks* l = Links()) l->OpenChest(chestId);
+  if (ShopRecords::ShopChest().GetChestRuntimeItem(chestId).total > BigNumber(0)) {
+    // Without a shop to open it through there is nothing to show the
+    // chest in: it is kept.
+    ShopLinks* links = Links();
+    if (!links || !links->openChest) return;
+    if (ShopRecords::ShopChest().UseChest(chestId)) links->OpenChest(chestId);
     Reload();
     return;
   }

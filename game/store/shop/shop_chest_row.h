@@ -13,7 +13,6 @@
 
 class ShopChestItemUI : public lb::Component {
  public:
-  static constexpr const char* kNoChestOpening = "Chests cannot be opened in this version yet. Yours are kept.";
   lb::Ref<lb::Text> textName, textCostGem, textTimeCoundownForCommonChest;
   lb::Ref<lb::SceneObject> gobWatch, gobBuy, gobTimeCountDown, gobSoldOut, gobBlackHead, gobNotification, gobOpen;
   lb::Ref<lb::Button> btnChest;

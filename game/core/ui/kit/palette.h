@@ -656,6 +656,22 @@ inline constexpr Color ClaimedCover = Color::Rgb(0x10182A, 0.55f);
 inline constexpr Color ClaimedTick = Color::Rgb(0x3CB371);
 inline constexpr Color TodayFrame = Color::Rgb(0xFFC83D);
 }  // namespace DailyLogin
+// The chest opening: the light behind the open chest, its inside, and the
+// frames that tell an item card from a hero card.
+namespace Chest {
+inline constexpr Color Veil = Color::Rgb(0x0E1426, 0.6f);
+inline constexpr Color Light = Color::Rgb(0xFFE9A0);
+inline constexpr Color Rays = Color::Rgb(0xFFF6C0);
+inline constexpr Color Inside = Color::Rgb(0x2A1A0E);
+inline constexpr Color Treasure = Color::Rgb(0xFFC83D);
+inline constexpr Color Shadow = Color::Rgb(0x000000, 0.35f);
+inline constexpr Color FrameItem = Color::Rgb(0x3A7BD5);
+inline constexpr Color FrameItemEdge = Color::Rgb(0x8FC0FF);
+inline constexpr Color FrameHero = Color::Rgb(0x9B4FD6);
+inline constexpr Color FrameHeroEdge = Color::Rgb(0xE3B8FF);
+inline constexpr Color RareBand = Color::Rgb(0xC9D3E6);
+inline constexpr Color EpicGem = Color::Rgb(0xE05CFF);
+}  // namespace Chest
 // The supply plane and its parachuted boxes.
 namespace Plane {
 inline constexpr Color Body = Color::Rgb(0xE8553D);

@@ -67,12 +67,16 @@ void PopupUIComponent::HidePopup() {
   if (rect.IsEmpty()) {
     if (auto* r = Owner().GetComponent<lb::RectTransform>()) rect = lb::Ref<lb::RectTransform>(r);
   }
-  closing_ = true;
+  MarkClosing();
   lb::Ref<lb::SceneObject> object(&Owner());
   lb::Tween::Scale(&Owner(), 0.0f, kCloseTime).SetEase(lb::Ease::InOutBack).OnComplete([object] {
     if (!object.IsEmpty()) object->SetActive(false);
   });
   if (!canvasGroup.IsEmpty()) lb::UiTween::Fade(&canvasGroup.Get(), 0, kCloseTime).SetEase(lb::Ease::OutSine);
+}
+
+void PopupUIComponent::MarkClosing() {
+  closing_ = true;
   // Only this popup's own entry: when the back key runs this close it has
   // popped it already and there is nothing to remove.
   escEntry_.Reset();

@@ -76,6 +76,9 @@ class PopupUIComponent : public lb::Component {
   const Subscription& EscEntry() const { return escEntry_; }
 
  protected:
+  // For a HidePopup with its own animation: marks the close and drops this
+  // popup's own back-key entry, as the base close does.
+  void MarkClosing();
   // Subclasses that add their own steps call these first.
   void OnCreate() override;
   void OnStart() override;
