@@ -389,6 +389,8 @@ HeroTabRefs BuildPanel(SceneObject& parent) {
   tab->containerHero = lb::Ref<SceneObject>(rows);
   tab->heroListUI = lb::Ref<HeroListUI>(list);
   refs.list = lb::Ref<HeroListUI>(list);
+  // The expand button is the handle of the panel the tab is placed in.
+  if (SceneObject* panel = parent.Parent()) tab->btnExpand = lb::Ref<SceneObject>(panel->Find("Handle"));
   return refs;
 }
 

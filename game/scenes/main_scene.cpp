@@ -85,7 +85,7 @@ void BuildMainScene(lb::Scene& scene) {
   gm->uiCam = Ref<Camera>(uiCam);
 
   SceneObject* managers = scene.CreateObject("Managers");
-  managers->AddComponent<StaticVariable>();
+  auto* statics = managers->AddComponent<StaticVariable>();
   auto* wallet = managers->AddComponent<CoinSystem>();
   // Loads the shop's records (energy, owned chests, gold and gem packs).
   auto* shop = managers->AddComponent<ShopManager>();
@@ -99,6 +99,7 @@ void BuildMainScene(lb::Scene& scene) {
   gm->uiRaycasters.push_back(Ref<UiRaycaster>(raycaster));
   canvasObj->AddComponent<AwakeUI>();
   canvasObj->AddComponent<OptimizeRenderWhenStart>();
+  statics->uiCanvas = Ref<SceneObject>(canvasObj);
 
   auto* stager = canvasObj->AddComponent<LoadChild>();
   SceneObject* popupCanvas = SubCanvas("PopupCanvas", canvasObj, 100);

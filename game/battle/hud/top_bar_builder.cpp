@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
+#include "game/core/ui/widgets/scroll_function_panel.h"
+#include "game/core/ui/widgets/widget_builders.h"
 #include "game/core/ui/widgets/widget_sprites.h"
 
 using lb::SceneObject;
@@ -72,6 +74,13 @@ TopBarRefs TopBarBuilder::Build(SceneObject* canvas) {
   top->bossIcon = lb::Ref<SceneObject>(bossIcon);
   button->onClick.AddListener(top, &TopUIControl::ShowSettingPopup);
   daily->onClick.AddListener(top, &TopUIControl::EventDailyLogin);
+
+  // The side panel of offers under the bar's right end; its daily-login
+  // shortcut opens the calendar as the bar's own button does.
+  ScrollFunctionPanel* side = WidgetBuilders::BuildScrollFunctionPanel(root);
+  top->scrollFunctionPanel = lb::Ref<SceneObject>(&side->Owner());
+  if (lb::Image* icon = side->imageDailyLogin.TryGet())
+    icon->Owner().GetComponent<lb::Button>()->onClick.AddListener(top, &TopUIControl::EventDailyLogin);
 
   refs.topUI = top;
   refs.timerBoss = timer;

@@ -2,7 +2,8 @@
 // The battle screen's top bar as an editor would place it: the region y 0-170
 // of the 1080 x 1920 canvas with the gold counter and icon, the stage text
 // and its health bar, the boss countdown with the boss icon, and the
-// daily-login and settings buttons.
+// daily-login and settings buttons, and the side panel of offers below its
+// right end ("TopBar/ScrollFunctionPanel", hidden until first shown).
 #include "engine/core/scene_object.h"
 #include "engine/ui/selectable.h"
 #include "game/battle/hud/top_ui_control.h"

@@ -62,6 +62,10 @@ std::string StaticVariable::ConverSecondToHour2(int sec) {
   return two(span / 3600 % 24) + ":" + two(span / 60 % 60) + ":" + two(span % 60);
 }
 
+void StaticVariable::SetTarget(TargetField field, lb::SceneObject* target) {
+  if (lb::Ref<StaticVariable> sv = Instance(); !sv.IsEmpty()) sv.Get().*field = lb::Ref<lb::SceneObject>(target);
+}
+
 bool StaticVariable::CheckRandom(int value, int range) { return lb::Random::Range(0, range) < value; }
 
 namespace {

@@ -101,9 +101,16 @@ class StaticVariable : public Singleton<StaticVariable> {
   // --- Editor set-up --------------------------------------------------------
   // Every rewarded video counts as watched at once.
   bool isPassVideo = false;
-  // What the tutorial points at.
+  // What the tutorial points at. The builders of the screens that own these
+  // objects set them as they place them; a Ref reads empty once its screen
+  // is gone, so the tutorial never points at a dead object.
   lb::Ref<lb::SceneObject> btnMileStone, btnUpgradeMileStone, btnSimpleTab, btnSpinTab, btnSpinScene, btnSpinPlay,
       uiCanvas, btnSlotItem, btnSkillTab, btnSkillIconUI, btnUpgradeSkill, prestigeAccept, btnItemTab,
       btnShotcutGoldbag, btnFreeClaim, btnShotcutAutoTap, btnEvolveHero, btnExpandButtonArtifact, btnScrollDown,
       btnShotcutDailyEvent, btnCheckinFirstDay;
+
+  using TargetField = lb::Ref<lb::SceneObject> StaticVariable::*;
+  // A builder hands over the object it placed for one of the fields above.
+  // Nothing happens in a scene without this manager (a screen built alone).
+  static void SetTarget(TargetField field, lb::SceneObject* target);
 };

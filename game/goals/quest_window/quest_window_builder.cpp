@@ -4,6 +4,7 @@
 
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/core/ui/kit/shape_kit.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/tabs/tab_sprites.h"
@@ -221,6 +222,7 @@ QuestWindowRefs Build(SceneObject& panelContent) {
   TabButtonParts daily = BuildTabButton(bar, control, 0, "TabDaily", "DAILY");
   TabButtonParts milestone = BuildTabButton(bar, control, 1, "TabMilestone", "MILESTONES");
   TabButtonParts archiment = BuildTabButton(bar, control, 2, "TabArchiment", "ACHIEVEMENTS");
+  StaticVariable::SetTarget(&StaticVariable::btnMileStone, &milestone.pair.tabButton->Owner());
 
   ScrollPageRefs dailyPage = MakePage(*root, "PageDaily");
   auto* dailyComp = dailyPage.page->AddComponent<QuestTabComponentDefault>();

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/battle/hud/currency_labels.h"
 #include "game/core/balance/default_value.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/core/ui/kit/shape_kit.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
@@ -300,6 +301,7 @@ PrestigePopup* BuildPrestige(SceneObject& canvas) {
   video->onClick.AddListener(popup, &PrestigePopup::PrestigeWithVideo);
   popup->lockText = lb::Ref<SceneObject>(&lock->Owner());
   popup->prestigeBtn = lb::Ref<SceneObject>(&prestige->Owner());
+  StaticVariable::SetTarget(&StaticVariable::prestigeAccept, &prestige->Owner());
   popup->videoBtn = lb::Ref<SceneObject>(&video->Owner());
   return popup;
 }

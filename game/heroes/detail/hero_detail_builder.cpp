@@ -15,6 +15,7 @@
 #include "game/battle/heroes/hero_data.h"
 #include "game/battle/weapon/weapon_ui.h"
 #include "game/core/balance/default_value.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/core/ui/kit/shape_kit.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
@@ -235,6 +236,8 @@ void BuildTabs(SceneObject* root, HeroDetailUI& ui) {
   lb::Button* skills = tab("TabSkill", "SKILLS", 265, ui.skillTabImg, ui.skillTextTab);
   items->onClick.AddListener(&ui, &HeroDetailUI::ActiveItemTab);
   skills->onClick.AddListener(&ui, &HeroDetailUI::ActiveSkillTab);
+  StaticVariable::SetTarget(&StaticVariable::btnItemTab, &items->Owner());
+  StaticVariable::SetTarget(&StaticVariable::btnSkillTab, &skills->Owner());
   ui.itemNoti = lb::Ref<lb::CanvasGroup>(UiKit::RedDot(&items->Owner(), "Noti", {-8, -8}, 40));
   lb::CanvasGroup* badge = UiKit::RedDot(&skills->Owner(), "Noti", {-14, -14}, 56);
   ui.skillPointNoti = lb::Ref<lb::CanvasGroup>(badge);
@@ -270,6 +273,7 @@ void BuildItemPanel(SceneObject* root, HeroDetailUI& ui) {
     slot->detail = lb::Ref<HeroDetailUI>(&ui);
     b->onClick.AddListener(slot, &EquipmentUI::PressEvent);
     ui.itemInfos[static_cast<size_t>(i)] = lb::Ref<EquipmentUI>(slot);
+    if (i == 0) StaticVariable::SetTarget(&StaticVariable::btnSlotItem, s);
   }
 
   SceneObject* stats = UiKit::Place("Stats", panel, {0.5f, 1}, {0, -330}, {1000, 150});
@@ -301,6 +305,7 @@ void BuildItemPanel(SceneObject* root, HeroDetailUI& ui) {
   evolve->SetMaxText("MAX STARS");
   evolve->button->onClick.AddListener(&ui, &HeroDetailUI::ToEvolveScene);
   ui.evolveBtn = lb::Ref<ButtonControl>(evolve);
+  StaticVariable::SetTarget(&StaticVariable::btnEvolveHero, &evolve->Owner());
 }
 
 // ---- The skill tab ----------------------------------------------------------------------
@@ -381,6 +386,8 @@ void BuildSkillPanel(SceneObject* root, HeroDetailUI& ui) {
       if (SkillTreeUIControl* c = ref.TryGet()) c->PressSkillUIEvent(s);
     });
     control->skillIcons[static_cast<size_t>(s)] = lb::Ref<lb::Image>(icon);
+    // The active skill can always take the first point.
+    if (s == 0) StaticVariable::SetTarget(&StaticVariable::btnSkillIconUI, o);
     SceneObject* levels = UiKit::Place("Level", o, {0.5f, 0}, {0, 14}, {100, 38});
     UiKit::Image(levels, UiSprites::BarBack, {.sliced = true});
     control->textLevelSkills[static_cast<size_t>(s)] =
@@ -451,6 +458,7 @@ void BuildPopups(SceneObject& popupCanvas, HeroDetailRefs& refs) {
   lb::Button* button = UiKit::Button(f.main, "Button", DefaultValue::UPGRADE_TEXT, UiKit::Look::Primary, {0.5f, 0},
                                      {0, 80}, {420, 124}, &caption);
   popup->button = lb::Ref<lb::Button>(button);
+  StaticVariable::SetTarget(&StaticVariable::btnUpgradeSkill, &button->Owner());
   popup->borderBtn = lb::Ref<lb::Image>(button->Owner().GetComponent<lb::Image>());
   popup->textBtn = lb::Ref<lb::Text>(caption);
   popup->btnContainers = {

@@ -15,7 +15,6 @@
 #include "game/heroes/inventory/item_popup.h"
 
 namespace {
-constexpr const char* kFirstEquipItem = "_first_equip_item";
 constexpr float kWarningIn = 0.15f;
 constexpr float kWarningOut = 1.0f;
 

@@ -38,6 +38,9 @@ class InventoryPopup : public PopupUIComponent {
     DONT_USE_ITEM = 2,                // no worn item, free items
     DONT_HAVE_ITEM = 3,               // a worn item, no free item
   };
+  // Stored (1) the first time an item goes into an empty slot; the tutorial
+  // skips its equip lesson once it exists.
+  static constexpr const char* kFirstEquipItem = "_first_equip_item";
 
   // Builder references.
   lb::Ref<lb::SceneObject> itemEquipContainer;  // child 0 the no-item look, child 1 the worn card

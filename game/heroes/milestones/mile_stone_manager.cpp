@@ -83,6 +83,7 @@ void MileStoneManager::LoadAllMileStone() {
     row->index = i;
     row->links = &links;
     mileStoneItemUIs.emplace_back(row);
+    if (i == 0) StaticVariable::SetTarget(&StaticVariable::btnUpgradeMileStone, row->btnUpgrade.TryGet());
   }
   for (int i = 0; i < n; ++i) {
     const MileStoneRegisterItem& entry = Register().MileStoneAdd[static_cast<size_t>(i)];

@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/core/ui/kit/shape_kit.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/offers/daily_login/daily_login_event.h"
@@ -48,6 +49,7 @@ DailyLoginItem* BuildCell(SceneObject* parent, int dayNumber, Vec2 at, DailyLogi
     if (DailyLoginItem* c = self.TryGet()) c->ButtonClaim();
   });
   cell->bot[0] = lb::Ref<SceneObject>(&claim->Owner());
+  if (dayNumber == 1) StaticVariable::SetTarget(&StaticVariable::btnCheckinFirstDay, &claim->Owner());
   SceneObject* countdown = UiKit::Place("Countdown", bot, kCentre, {}, {kCell.x - 40, 80});
   UiKit::Image(countdown, UiSprites::ButtonDisabled, {.sliced = true});
   cell->time_cd = lb::Ref<lb::Text>(UiKit::Label(countdown, "TimeCD", "", {.size = UiKit::TypeSize::Body,

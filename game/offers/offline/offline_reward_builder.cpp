@@ -1,6 +1,7 @@
 #include "game/offers/offline/offline_reward_builder.h"
 
 #include "engine/ui/rect_transform.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/offers/offline/offline_reward_checker.h"
 #include "game/offers/offline/offline_reward_popup.h"
@@ -39,6 +40,7 @@ OfflineRewardPopupUI* BuildPopup(SceneObject& canvas) {
   normal->Owner().SetActive(false);
   p->btnClaimVideo = lb::Ref<lb::Button>(video);
   p->btnClaimNormal = lb::Ref<lb::Button>(normal);
+  StaticVariable::SetTarget(&StaticVariable::btnFreeClaim, &normal->Owner());
   if (f.close) {
     p->btnClose = lb::Ref<lb::Button>(f.close);
     f.close->onClick.AddListener([self] {

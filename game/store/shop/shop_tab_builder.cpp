@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/rect_transform.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/tabs/tab_sprites.h"
 #include "game/store/shop/shop_confirm_popups.h"
@@ -240,6 +241,7 @@ void BuildSpinPage(ShopUITabControll* tab, const Page& page) {
   lock->interactable = false;
   UiKit::Image(UiKit::Place("Padlock", &lock->Owner(), kLeft, {50, 0}, {64, 64}), TabSprites::Padlock);
   tab->buttonPlay = O(&play->Owner());
+  StaticVariable::SetTarget(&StaticVariable::btnSpinScene, &play->Owner());
   tab->buttonLock = O(&lock->Owner());
   tab->spinItemBuy = SpinRowTemplate();
   tab->spinItemParent = O(page.list);
@@ -437,6 +439,8 @@ ShopScreenRefs Build(SceneObject& panelContent, SceneObject& popupCanvas) {
   lb::Toggle* pack = SubTab(bar, "TogglePack", "PACKS", "chest_epic", 0, group, &iconDeal);
   lb::Toggle* simple = SubTab(bar, "ToggleSimple", "SHOP", UiSprites::IconGold, 343, group, &iconSimple);
   spin->SetIsOnWithoutNotify(true);
+  StaticVariable::SetTarget(&StaticVariable::btnSpinTab, &spin->Owner());
+  StaticVariable::SetTarget(&StaticVariable::btnSimpleTab, &simple->Owner());
   tab->toggleSpin = R(spin);
   tab->togglePack = R(pack);
   tab->toggleSimple = R(simple);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_tween.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/events/event_manager.h"
@@ -241,6 +242,9 @@ lb::SceneObject* MenuUIControl::GetButtonMenuByIndex(int index) const {
 lb::SceneObject* MenuUIControl::GetSkillBtnByIndex(int index) const {
   lb::RectTransform* container = skillContainer.TryGet();
   if (!container || index < 0) return nullptr;
-  lb::SceneObject* slot = container->Owner().Child(static_cast<size_t>(index));
-  return slot ? slot->Child(0) : nullptr;
+  // Counted over the buttons only: the row also holds its backdrop strip.
+  lb::SceneObject& row = container->Owner();
+  for (size_t i = 0; i < row.ChildCount(); ++i)
+    if (lb::SceneObject* c = row.Child(i); c->GetComponent<lb::Button>() && index-- == 0) return c;
+  return nullptr;
 }

@@ -115,8 +115,8 @@ class MenuUIControl : public Singleton<MenuUIControl> {
   void PushNotiToTabMerchant();
   void LisnerChangeChestWood();
 
-  // Tutorial pointer targets: the button's frame object, and the face of
-  // the index-th battle skill button.
+  // Tutorial pointer targets: the button's frame object, and the index-th
+  // battle skill button (the object that takes its press).
   lb::SceneObject* GetButtonMenuByIndex(int index) const;
   lb::SceneObject* GetSkillBtnByIndex(int index) const;
 

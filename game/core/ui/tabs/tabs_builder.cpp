@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/tabs/tab_sprites.h"
 #include "game/core/ui/ui_sprites.h"
@@ -180,6 +181,11 @@ PanelRefs& MakePanel(TabsRefs& refs, int index) {
   lb::RectTransform* arrow = nullptr;
   SceneObject* handle = BuildHandle(panel, kLabels[index], &p.title, &arrow);
   p.expandBar = handle->AddComponent<ExpandBar>();
+  // The bar takes the click; the button only lets others (the tutorial)
+  // hear the press.
+  handle->AddComponent<lb::Button>();
+  if (index == static_cast<int>(MenuButtonName::ARTIFACT))
+    StaticVariable::SetTarget(&StaticVariable::btnExpandButtonArtifact, handle);
   p.expandBar->tabMenu = lb::Ref<TabMenuControl>(refs.tabMenu);
   p.expandBar->expandBtnIcon = lb::Ref<lb::RectTransform>(arrow);
   p.content = ContentArea(panel);

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/balance/default_value.h"
+#include "game/core/prefs/static_variable.h"
 #include "game/core/ui/kit/ui_kit.h"
 #include "game/core/ui/ui_sprites.h"
 #include "game/core/ui/widgets/widget_sprites.h"
@@ -163,6 +164,8 @@ ScrollFunctionPanel* BuildScrollFunctionPanel(SceneObject* parent) {
   collapse->onClick.AddListener(panel, &ScrollFunctionPanel::EventScroll);
   daily->Owner().GetComponent<lb::Button>()->onClick.AddListener(panel,
                                                                   &ScrollFunctionPanel::EventtapShotcutDailyEvent);
+  StaticVariable::SetTarget(&StaticVariable::btnScrollDown, &expand->Owner());
+  StaticVariable::SetTarget(&StaticVariable::btnShotcutDailyEvent, &daily->Owner());
   return panel;
 }
 

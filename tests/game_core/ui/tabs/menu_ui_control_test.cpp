@@ -202,7 +202,8 @@ TEST_F(MenuBarTest, DamageLabelsEveryTwentiethFrame) {
 
 TEST_F(MenuBarTest, PointerTargetsForTheTutorial) {
   EXPECT_EQ(Menu().GetButtonMenuByIndex(3), &driver.Get("Canvas/MenuBar/ButtonArtifact"));
-  EXPECT_EQ(Menu().GetSkillBtnByIndex(2), &driver.Get("Canvas/SkillButtons/Skill2/Face"));
+  EXPECT_EQ(Menu().GetSkillBtnByIndex(0), &driver.Get("Canvas/SkillButtons/Skill0")) << "the strip is no button";
+  EXPECT_EQ(Menu().GetSkillBtnByIndex(2), &driver.Get("Canvas/SkillButtons/Skill2"));
   EXPECT_EQ(Menu().GetSkillBtnByIndex(7), nullptr);
 }
 

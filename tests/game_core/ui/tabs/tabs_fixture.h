@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_points.h"
 #include "game/battle/heroes/hero.h"
 #include "game/core/events/event_manager.h"
@@ -43,10 +44,9 @@ inline void BuildScene(lb::Scene& scene) {
 
   lb::SceneObject* skills = lb::CreateUiObject("SkillButtons", canvasObj);
   lb::RectOf(*skills).Stretch({0, 0}, {1, 0}, 0, 600, 0, -740);
-  for (int i = 0; i < 5; ++i) {
-    lb::SceneObject* slot = lb::CreateUiObject("Skill" + std::to_string(i), skills);
-    lb::CreateUiObject("Face", slot);
-  }
+  // As the battle's row: a backdrop strip, then the round buttons.
+  lb::CreateUiObject("Strip", skills);
+  for (int i = 0; i < 5; ++i) lb::CreateUiObject("Skill" + std::to_string(i), skills)->AddComponent<lb::Button>();
 
   TabsRefs& refs = Built();
   refs = TabsBuilder::Build(*canvasObj);
