@@ -47,6 +47,7 @@
 #include "game/scenes/starter_milestone_binding.h"
 #include "game/scenes/store_binding.h"
 #include "game/scenes/tutorial_binding.h"
+#include "game/scenes/tutorial_conditions_binding.h"
 #include "game/store/chest/open_chest_builder.h"
 #include "game/store/rewards/reward_popup_builder.h"
 #include "game/store/shop_manager.h"
@@ -158,7 +159,8 @@ void BuildMainScene(lb::Scene& scene) {
   auto* iap = managers->AddComponent<IAPServices>();
   RewardPopupUI* rewardPopup = RewardPopupBuilder::Build(*popupCanvas);
   BindStore(*shop, *rewardPopup, *iap);
-  BindChest(*OpenChestBuilder::Build(*popupCanvas), *shop);
+  OpenChestPopupNew* chest = OpenChestBuilder::Build(*popupCanvas);
+  BindChest(*chest, *shop);
   // The shop's page with its sub-tabs and its confirm popups.
   ShopScreenRefs shopScreens = ShopTabBuilder::Build(*TabsBuilder::MakePanel(tabs, 4).content, *popupCanvas);
   BindShop(*shop, shopScreens, battle, tabs);
@@ -175,6 +177,8 @@ void BuildMainScene(lb::Scene& scene) {
   StarterMilestone* starterMilestone = BuildStarterMilestonePanel(*tutorialCanvas);
   BindStarterMilestone(*starterMilestone, battle);
   BindTutorial(*tutorial, battle, tabs, offers);
+  BindTutorialPeers(*tutorial, BindTutorialConditions(*managers, {battle, heroTab, questWindow, shopScreens, heroDetail}),
+                    *starterMilestone, *chest);
 }
 
 void Register(lb::SceneManager& scenes) {

@@ -10,9 +10,12 @@
 #include "game/core/ui/popups/escape_control.h"
 #include "game/core/ui/tabs/tab_menu_control.h"
 #include "game/core/ui/tabs/tabs_builder.h"
+#include "game/goals/tutorial/starter_milestone.h"
 #include "game/goals/tutorial/tutorial_new.h"
 #include "game/heroes/milestones/mile_stone_manager.h"
 #include "game/offers/offline/offline_reward_checker.h"
+#include "game/scenes/tutorial_targets.h"
+#include "game/store/chest/open_chest_popup.h"
 
 namespace GameScenes {
 
@@ -48,6 +51,24 @@ void BindTutorial(TutorialNew& tutorial, const BattleRefs& battle, const TabsRef
       const TutorialNew* t = self.TryGet();
       return t && t->isFollowing;
     };
+}
+
+void BindTutorialPeers(TutorialNew& tutorial, TutorialConditionHooks conditions, StarterMilestone& panel,
+                       OpenChestPopupNew& chest) {
+  TutorialLinks& l = tutorial.links;
+  l.conditions = std::move(conditions);
+  l.targets.resolve = &ResolveTutorialTarget;
+  lb::Ref<StarterMilestone> quests(&panel);
+  l.setMilestoneID = [quests](const StarterMilestoneRegister& reg, const std::string& description) {
+    if (StarterMilestone* p = quests.TryGet()) p->SetMilestoneID(reg, description);
+  };
+  lb::Ref<TutorialNew> runner(&tutorial);
+  panel.links.completeOneStarterMilestone = [runner] {
+    if (TutorialNew* t = runner.TryGet()) t->CompleteOneStarterMilestone();
+  };
+  chest.links.completeFollowStep = [runner] {
+    if (TutorialNew* t = runner.TryGet()) t->CompleteFollowStep();
+  };
 }
 
 void BindTutorialPlane(PlaneLinks& links, TutorialNew* tutorial) {

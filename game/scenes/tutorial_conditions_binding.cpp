@@ -1,5 +1,8 @@
 #include "game/scenes/tutorial_conditions_binding.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/core/engine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
@@ -73,10 +76,22 @@ void BindTutorialConditionLinks(TutorialConditions& conditions, const TutorialCo
   };
 
   // ---- the hero tab ----
-  l.setExpandPressable = [heroTab](bool pressable) {
+  // The expand button is the panel's handle, which takes drags by itself:
+  // a step makes sure it can be pressed, and the press gives it back the
+  // flag it had, so the handle is not left dead after the tutorial.
+  auto expandBefore = std::make_shared<std::optional<bool>>();
+  l.setExpandPressable = [heroTab, expandBefore](bool pressable) {
     HeroUITabControl* tab = heroTab.TryGet();
     lb::SceneObject* expand = tab ? tab->btnExpand.TryGet() : nullptr;
-    if (auto* image = expand ? expand->GetComponent<lb::Image>() : nullptr) image->raycastTarget = pressable;
+    auto* image = expand ? expand->GetComponent<lb::Image>() : nullptr;
+    if (!image) return;
+    if (pressable) {
+      if (!*expandBefore) *expandBefore = image->raycastTarget;
+      image->raycastTarget = true;
+    } else {
+      image->raycastTarget = expandBefore->value_or(false);
+      expandBefore->reset();
+    }
   };
   l.heroListOffTop = [heroTab] {
     HeroUITabControl* tab = heroTab.TryGet();

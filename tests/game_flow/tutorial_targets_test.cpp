@@ -213,9 +213,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, TargetTable, ::testing::ValuesIn(kCases),
 namespace {
 
 TEST_F(TutorialTargetsTest, MarkersAndTargetsLeftToOthersGiveNothing) {
-  // SPIN_PLAY and the two shortcuts are set by the tutorial and the
-  // shortcut bar when those exist; until then there is nothing to point at.
-  for (B b : {B::NONE, B::NO_BUTTON, B::CHEST_BUTTON, B::SPIN_PLAY, B::SHOTCUT_GOLDBAG, B::SHOTCUT_AUTOTAP})
+  // SPIN_PLAY is set by the tutorial's slot-machine step; until then there
+  // is nothing to point at.
+  for (B b : {B::NONE, B::NO_BUTTON, B::CHEST_BUTTON, B::SPIN_PLAY})
     EXPECT_EQ(ResolveTutorialTarget(b), nullptr) << static_cast<int>(b);
   EXPECT_EQ(StaticVariable::Instance()->uiCanvas.TryGet(), &driver->Get("Canvas"));
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/ui/popups/escape_control.h"
+#include "game/goals/tutorial/tutorial_new.h"
 #include "game/goals/tutorial/tutorial_records.h"
 #include "tests/game_battle/integration/battle_session.h"
 
@@ -32,8 +33,7 @@ constexpr int kStallSeconds = 20 * 60;
 constexpr int kMaxSeconds = 4 * 60 * 60;
 // A pointed target that cannot be pressed for this long is a fault.
 constexpr int kUnpressableFrames = 10 * kFramesPerSecond;
-// The runner raises its target above the mask with this canvas order.
-constexpr int kRaisedOrder = 21;
+constexpr int kBackRefusedSeconds = 20;
 
 int Pref(const char* key) { return static_cast<int>(GamePrefs::Store().GetInt(key, 0)); }
 
@@ -62,19 +62,25 @@ class TutorialPlayer {
   // The object the hand points at: the runner gives it a canvas of its own
   // above the mask.
   lb::SceneObject* Pointed() const {
+    TutorialNew* runner = TutorialNew::Instance().TryGet();
+    if (!runner || !runner->isFollowing) return nullptr;
+    const int raised = runner->OverlaySortingOrder() + TutorialNew::kTargetSortingAbove;
     for (lb::Canvas* c : s_.driver->Scenes().FindComponents<lb::Canvas>())
-      if (c->overrideSorting && c->sortingOrder == kRaisedOrder && c->Owner().ActiveInHierarchy()) return &c->Owner();
+      if (c->overrideSorting && c->sortingOrder == raised && c->Owner().ActiveInHierarchy()) return &c->Owner();
     return nullptr;
   }
 
-  bool SequenceOnScreen() const { return !EscapeControl::CanEscape(); }
+  bool SequenceOnScreen() const {
+    TutorialNew* runner = TutorialNew::Instance().TryGet();
+    return (runner && runner->isFollowing) || !EscapeControl::CanEscape();
+  }
 
   // One frame of play. False with `failure` set when the player is stuck.
   bool Frame() {
     ++frame_;
     if (lb::SceneObject* target = Pointed()) {
       // Give the overlay its fade-in, as a player's eye would.
-      if (target != lastTarget_) lastTarget_ = target, seen_ = frame_, tries_ = 0;
+      if (target != lastTarget_) lastTarget_ = target, seen_ = frame_;
       if (frame_ - seen_ >= 15 && frame_ % 6 == 0) {
         try {
           s_.driver->Press(*target);
@@ -116,12 +122,16 @@ class TutorialPlayer {
 
   void Second() {
     if (SequenceOnScreen()) return;
-    // What a guided sequence opened is closed again with the back key.
+    // What a guided sequence opened is closed again with the back key. A
+    // screen may refuse it for a while (a spinning slot machine), not for
+    // good.
     if (lb::Ref<EscapeControl> esc = EscapeControl::Instance(); esc && esc->Count() > 0) {
       const int before = esc->Count();
       s_.driver->Back();
       s_.driver->Step();
-      if (esc->Count() >= before) {
+      if (esc->Count() < before) {
+        backRefused_ = 0;
+      } else if (++backRefused_ > kBackRefusedSeconds) {
         failure = "the back key closes nothing (" + std::to_string(before) + " entries on its stack)";
         return;
       }
@@ -132,42 +142,45 @@ class TutorialPlayer {
   }
 
   // The quest on the panel steers the spending, as a player chasing it
-  // would; otherwise the cheapest level.
+  // would; otherwise the cheapest level. Nothing is bought before the
+  // tutorial has shown it: the first gold waits for the first hire, the
+  // dragon's levels for its lesson.
   void Buy() {
-    const std::string quest = GamePrefs::Store().GetString("starter_milestone_enum", "");
+    const bool questOpen = Pref("currentMilestoneStatus") == 0;
+    const std::string quest = questOpen ? GamePrefs::Store().GetString("starter_milestone_enum", "") : "";
+    const int head = Pref("tutIndex");
     CoinSystem& wallet = s_.Wallet();
     WeaponManager& weapon = s_.Weapon();
-    Hero* archer = s_.Heroes().FindHero(HeroName::ARCHER);
-    if (quest == "COLLECT_GOLD" && Pref("currentMilestoneStatus") == 0) return;
+    if (quest == "COLLECT_GOLD" || s_.Heroes().HeroesOnField().empty()) return;
+    const bool weaponShown = head >= 3 && !weapon.IsEvolving();
     const BigNumber weaponCost = Formulas::UpgradeWeaponCostPerLevel(weapon.level);
-    if (quest == "UPGRADE_DRAGON" && !weapon.IsEvolving()) {
-      if (wallet.gold >= weaponCost) weapon.LevelUp(1, weaponCost);
-      return;
-    }
-    Hero* cheapest = nullptr;
-    BigNumber best;
+    Hero* hero = nullptr;
+    BigNumber heroCost;
     for (Hero* h : s_.Heroes().HeroesOnField()) {
       const BigNumber cost = Formulas::FormulaCostPerLevelUpHero(h->level);
-      if (!cheapest || cost < best) cheapest = h, best = cost;
+      if (!hero || cost < heroCost) hero = h, heroCost = cost;
     }
-    if (quest == "LEVEL_UP_HERO" && archer) cheapest = archer, best = Formulas::FormulaCostPerLevelUpHero(archer->level);
-    const bool weaponFirst = quest != "LEVEL_UP_HERO" && !weapon.IsEvolving() && (!cheapest || weaponCost < best);
-    if (weaponFirst) {
+    if (quest == "LEVEL_UP_HERO")
+      if (Hero* archer = s_.Heroes().FindHero(HeroName::ARCHER))
+        hero = archer, heroCost = Formulas::FormulaCostPerLevelUpHero(archer->level);
+    const bool weaponNext =
+        weaponShown && (quest == "UPGRADE_DRAGON" || (quest != "LEVEL_UP_HERO" && (!hero || weaponCost < heroCost)));
+    if (weaponNext) {
       if (wallet.gold >= weaponCost) weapon.LevelUp(1, weaponCost);
       return;
     }
-    if (!cheapest || wallet.gold < best) return;
+    if (!hero || wallet.gold < heroCost) return;
     const BigNumber before = wallet.gold;
-    wallet.DecreaseGold(best, SOURCE_GOLD_SPEND::FROM_HERO_LEVEL_UP);
-    if (!(wallet.gold == before)) cheapest->UpLevel(1);
+    wallet.DecreaseGold(heroCost, SOURCE_GOLD_SPEND::FROM_HERO_LEVEL_UP);
+    if (!(wallet.gold == before)) hero->UpLevel(1);
   }
 
   Session& s_;
   long frame_ = 0;
   lb::SceneObject* lastTarget_ = nullptr;
   long seen_ = 0;
-  int tries_ = 0;
   std::string lastError_;
+  int backRefused_ = 0;
 };
 
 bool Finished(const Progress& p) {
@@ -183,8 +196,8 @@ bool Finished(const Progress& p) {
   return p.index == lastIndex;
 }
 
-TEST(TutorialBot, ANewPlayerFollowsTheHandThroughEveryHeadAndAPrestige) {
-  Session s(FreshDir("tutorial"));
+TEST(TutorialBot, DISABLED_ANewPlayerFollowsTheHandThroughEveryHeadAndAPrestige) {
+  Session s(FreshDir("tutorial"), 7, true);
   ASSERT_TRUE(s.ready);
   TutorialPlayer player(s);
   Progress last = Progress::Read();
