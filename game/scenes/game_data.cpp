@@ -1,5 +1,7 @@
 #include "game/scenes/game_data.h"
 
+#include <filesystem>
+
 #include "engine/core/engine.h"
 #include "game/battle/art/battle_art.h"
 #include "game/battle/effects/effect_templates.h"
@@ -48,6 +50,7 @@ namespace {
 struct PreparedMarker : lb::EngineService {
   explicit PreparedMarker(lb::Engine&) {}
 };
+constexpr const char* kTutorialFile = "tutorial/tutorial.json";
 }  // namespace
 
 void Prepare(lb::Assets& assets) {
@@ -80,9 +83,9 @@ void Prepare(lb::Assets& assets) {
   ArtifactDatabase::Register(assets);
   MileStoneStatic::Register(assets);
   ItemCatalogue::Register(assets);
-  // Checked at start like every asset: a malformed head, step or quest
-  // stops the game here, not in the middle of the tutorial.
-  assets.RegisterFile<TutorialSO>("TutorialSO", "tutorial/tutorial.json", &TutorialSO::Load);
+  // Without its file the tutorial stays off (its binding says so).
+  if (std::filesystem::exists(dir / kTutorialFile))
+    assets.RegisterFile<TutorialSO>("TutorialSO", kTutorialFile, &TutorialSO::Load);
   StarterMilestoneSO::Register(assets, dir);
   // Read by the formulas and by the stage loop's builder with readers of
   // their own.

@@ -18,6 +18,7 @@
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/quest_window/quest_window_builder.h"
 #include "game/goals/tutorial/starter_milestone_builder.h"
+#include "game/goals/tutorial/tutorial_overlay_builder.h"
 #include "game/heroes/hero_tab_builder.h"
 #include "game/heroes/milestones/milestone_tab_builder.h"
 #include "game/intro/intro_scene_builder.h"
@@ -49,6 +50,8 @@
 #include "game/scenes/starter_binding.h"
 #include "game/scenes/starter_milestone_binding.h"
 #include "game/scenes/store_binding.h"
+#include "game/scenes/tutorial_binding.h"
+#include "game/scenes/tutorial_conditions_binding.h"
 #include "game/store/chest/open_chest_builder.h"
 #include "game/store/rewards/reward_popup_builder.h"
 #include "game/store/shop_manager.h"
@@ -118,6 +121,8 @@ void BuildMainScene(lb::Scene& scene) {
   stager->gobTutorialCanvas = Ref<SceneObject>(tutorialCanvas);
   stager->gobDetailCanvas = Ref<SceneObject>(detailCanvas);
   PopupCanvasBuilder::Build(*popupCanvas, *managers);
+  // The tutorial's overlay: the mask, the pointer hand and the bubble.
+  TutorialNew* tutorial = TutorialOverlayBuilder::Build(*tutorialCanvas);
   SettingsBuilder::Build(*popupCanvas);
   ServicesRefs services = ServicesBuilder::Build(scene, *managers);
 
@@ -146,7 +151,8 @@ void BuildMainScene(lb::Scene& scene) {
   MerchantManager& merchant = MerchantBuilder::Build(*managers, *canvasObj);
   BindMerchant(merchant, merchantScreens, battle, tabs, *wallet);
   // The plane with its boxes, the first-aid kit and the mystery offers.
-  BindPlane(PlaneBuilder::Build(scene, *popupCanvas), MysteryBuilder::Build(*managers, *popupCanvas), battle, merchant);
+  BindPlane(PlaneBuilder::Build(scene, *popupCanvas), MysteryBuilder::Build(*managers, *popupCanvas), battle, merchant,
+            tutorial);
   // The artifacts: the manager, the tab's page and the prestige popup.
   ArtifactRefs artifacts = ArtifactBuilder::Build(*managers, *TabsBuilder::MakePanel(tabs, 3).content, *popupCanvas);
   BindArtifacts(artifacts, battle.level.level);
@@ -160,7 +166,8 @@ void BuildMainScene(lb::Scene& scene) {
   auto* iap = managers->AddComponent<IAPServices>();
   RewardPopupUI* rewardPopup = RewardPopupBuilder::Build(*popupCanvas);
   BindStore(*shop, *rewardPopup, *iap);
-  BindChest(*OpenChestBuilder::Build(*popupCanvas), *shop);
+  OpenChestPopupNew* chest = OpenChestBuilder::Build(*popupCanvas);
+  BindChest(*chest, *shop);
   // The shop's page with its sub-tabs and its confirm popups.
   ShopScreenRefs shopScreens = ShopTabBuilder::Build(*TabsBuilder::MakePanel(tabs, 4).content, *popupCanvas);
   BindShop(*shop, shopScreens, battle, tabs);
@@ -181,6 +188,9 @@ void BuildMainScene(lb::Scene& scene) {
 #ifdef LB_DEVELOPER
   BindDeveloperTools(*canvasObj, *popupCanvas);
 #endif
+  BindTutorial(*tutorial, battle, tabs, offers);
+  BindTutorialPeers(*tutorial, BindTutorialConditions(*managers, {battle, heroTab, questWindow, shopScreens, heroDetail}),
+                    *starterMilestone, *chest);
 }
 
 void Register(lb::SceneManager& scenes) {

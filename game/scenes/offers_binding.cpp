@@ -24,8 +24,8 @@ void BindOffers(const OffersRefs& offers, const BattleRefs& battle, const HeroTa
   if (SelectHeroPopup* s = heroTab.selectHero.TryGet()) s->links.openDailyLogin = openDailyLogin;
   if (HeroInfoPopup* i = heroTab.heroInfo.TryGet()) i->links.openDailyLogin = openDailyLogin;
 
-  // The tutorial and the common reward popup are not built yet:
-  // tutorialFollowing and showRewardPopup stay unbound.
+  // tutorialFollowing is bound with the tutorial, showRewardPopup with the
+  // common reward popup.
   if (OffLineRewardChecker* checker = offers.offline.checker) {
     lb::Ref<LevelManager> level(battle.level.level);
     checker->links.levelReady = [level] { return !level.IsEmpty(); };

@@ -1,5 +1,7 @@
 #include "game/scenes/plane_binding.h"
 
+#include "game/scenes/tutorial_binding.h"
+
 #include "game/battle/enemies/enemy_manager.h"
 #include "game/battle/hud/top_ui_control.h"
 #include "game/battle/level/level_manager.h"
@@ -17,15 +19,15 @@ namespace {
 BoxControl* BoxOf(lb::SceneObject& box) { return box.GetComponent<BoxControl>(); }
 }  // namespace
 
-void BindPlane(const PlaneRefs& plane, const MysteryRefs& mystery, const BattleRefs& battle, MerchantManager& merchant) {
+void BindPlane(const PlaneRefs& plane, const MysteryRefs& mystery, const BattleRefs& battle, MerchantManager& merchant,
+               TutorialNew* tutorial) {
   lb::Ref<FirstAidKitManager> kit(plane.firstAid);
   lb::Ref<MysteryManager> offers(mystery.manager);
   lb::Ref<MerchantManager> shop(&merchant);
   lb::Ref<LevelManager> level(battle.level.level);
 
-  // The tutorial is not built yet: its box and its doubled gold
-  // stay unbound, so no tutorial runs.
   PlaneLinks links;
+  BindTutorialPlane(links, tutorial);
   links.mysteryCounter = [offers](int delta) {
     if (MysteryManager* m = offers.TryGet()) m->ChangeCounter(delta);
   };
@@ -59,6 +61,7 @@ void BindPlane(const PlaneRefs& plane, const MysteryRefs& mystery, const BattleR
       fly->Setup(BoxControlType::MYSTERY);
     };
   if (MysteryPopup* p = mystery.popup) {
+    BindTutorialMystery(p->links, tutorial);
     p->links.claimBox = [](lb::SceneObject& box, int multiply) {
       if (BoxControl* b = BoxOf(box)) b->ClaimLogic(multiply);
     };

@@ -1,5 +1,8 @@
 #include "game/scenes/tutorial_conditions_binding.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/core/engine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
@@ -19,6 +22,7 @@
 #include "game/core/ui/widgets/scroll_function_panel.h"
 #include "game/core/wallet/coin_system.h"
 #include "game/goals/quest_window/quest_tab_control.h"
+#include "game/goals/shortcuts/shotcut_manager.h"
 #include "game/goals/tutorial/tutorial_conditions.h"
 #include "game/heroes/detail/hero_detail_ui.h"
 #include "game/heroes/equipment/equipment_manager.h"
@@ -27,6 +31,7 @@
 #include "game/offers/slot/spin_ui_manager.h"
 #include "game/store/shop/shop_tab.h"
 #include "game/core/wallet/shop_records.h"
+#include "game/store/starter/starter_pack_checker.h"
 
 namespace GameScenes {
 namespace {
@@ -72,10 +77,22 @@ void BindTutorialConditionLinks(TutorialConditions& conditions, const TutorialCo
   };
 
   // ---- the hero tab ----
-  l.setExpandPressable = [heroTab](bool pressable) {
+  // The expand button is the panel's handle, which takes drags by itself:
+  // a step makes sure it can be pressed, and the press gives it back the
+  // flag it had, so the handle is not left dead after the tutorial.
+  auto expandBefore = std::make_shared<std::optional<bool>>();
+  l.setExpandPressable = [heroTab, expandBefore](bool pressable) {
     HeroUITabControl* tab = heroTab.TryGet();
     lb::SceneObject* expand = tab ? tab->btnExpand.TryGet() : nullptr;
-    if (auto* image = expand ? expand->GetComponent<lb::Image>() : nullptr) image->raycastTarget = pressable;
+    auto* image = expand ? expand->GetComponent<lb::Image>() : nullptr;
+    if (!image) return;
+    if (pressable) {
+      if (!*expandBefore) *expandBefore = image->raycastTarget;
+      image->raycastTarget = true;
+    } else {
+      image->raycastTarget = expandBefore->value_or(false);
+      expandBefore->reset();
+    }
   };
   l.heroListOffTop = [heroTab] {
     HeroUITabControl* tab = heroTab.TryGet();
@@ -188,6 +205,23 @@ void BindTutorialConditionLinks(TutorialConditions& conditions, const TutorialCo
   l.artifactsOwned = [] { return RuntimeStorage::persistantArtifactData().GetArtifactTime(); };
   l.forceFlyBox = [] {
     if (lb::Ref<MysteryManager> mystery = MysteryManager::Instance()) mystery->ForceApperFlyBox();
+  };
+
+  // ---- the shortcut bar ----
+  l.showShotcutGoldBag = [] {
+    if (lb::Ref<ShotcutManager> bar = ShotcutManager::Instance()) bar->ShowShotcutGoldBag();
+  };
+  l.showShotcutAutoTap = [] {
+    if (lb::Ref<ShotcutManager> bar = ShotcutManager::Instance()) bar->ShowButtonShotcutAutoTap();
+  };
+  l.showShotcutSpin = [] {
+    if (lb::Ref<ShotcutManager> bar = ShotcutManager::Instance()) bar->ShowShotcutSpin();
+  };
+  l.setKeyChestShotcut = [] {
+    if (lb::Ref<ShotcutManager> bar = ShotcutManager::Instance()) bar->SetKeyChestShotcut();
+  };
+  l.offerStarterPack = [] {
+    if (lb::Ref<StarterPackChecker> checker = StarterPackChecker::Instance()) checker->CallShowFirstTime();
   };
 }
 

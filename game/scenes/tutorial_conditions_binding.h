@@ -21,8 +21,8 @@ struct TutorialConditionScreens {
   const HeroDetailRefs& heroDetail;
 };
 
-// Binds every link of `conditions` (the shortcut unlocks and the starter
-// pack's first offer stay unbound: those features are not built yet).
+// Binds every link of `conditions` (the starter pack's first offer stays
+// unbound: the offer is not built yet).
 void BindTutorialConditionLinks(TutorialConditions& conditions, const TutorialConditionScreens& screens);
 // Adds the component to `host`, binds it and hands back the runner's hooks.
 TutorialConditionHooks BindTutorialConditions(lb::SceneObject& host, const TutorialConditionScreens& screens);

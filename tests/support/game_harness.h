@@ -28,14 +28,17 @@ namespace game_test {
 enum class FirstScene { Main, AsSaved };
 
 // A driver on `dataDir` (kept between restarts) with the game's scenes.
+// Unless asked for, the guided tutorial counts as finished, as the intro
+// does: its mask and pointer would take the presses a test plays.
 inline std::unique_ptr<lb::Driver> StartGame(const std::filesystem::path& dataDir, uint64_t seed = 7,
-                                             FirstScene first = FirstScene::Main) {
+                                             FirstScene first = FirstScene::Main, bool tutorial = false) {
   lb::DriverOptions options;
   options.dataDir = dataDir;
   options.seed = seed;
   auto driver = std::make_unique<lb::Driver>(options);
   GamePrefs::UseFolder(dataDir);
   if (first == FirstScene::Main) StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
+  if (!tutorial && !GamePrefs::Store().Has("tutIndex")) StaticVariable::SavePlayerPref("tutIndex", 14);
   GameScenes::Register(driver->Scenes());
   return driver;
 }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "ui_fixture.h"
@@ -208,4 +209,23 @@ TEST_F(HitTest, ButtonListenersCanBeRemovedAndReplaced) {
   size_t before = g_log.size();
   Press({500, 500});
   EXPECT_EQ(g_log.size(), before) << "a non-interactable button does not click";
+}
+
+// An object with no control of its own takes clicks through an event
+// trigger's entries; an entry removed by its id is not called again.
+TEST_F(HitTest, AnEventTriggerCallsItsClickEntriesUntilTheyAreRemoved) {
+  Image* face = ImageBox("Face", &canvas->Owner(), {500, 500}, {200, 200});
+  auto* trigger = face->Owner().AddComponent<EventTrigger>();
+  UiEvent<>::Id first = trigger->pointerClick.AddListener([] { g_log.push_back("first"); });
+  trigger->pointerClick.AddListener([] { g_log.push_back("second"); });
+  Press({500, 500});
+  EXPECT_EQ(g_log, (std::vector<std::string>{"first", "second"}));
+
+  trigger->pointerClick.RemoveListener(first);
+  Press({500, 500});
+  EXPECT_EQ(g_log, (std::vector<std::string>{"first", "second", "second"}));
+
+  trigger->SetEnabled(false);
+  Press({500, 500});
+  EXPECT_EQ(g_log.size(), 3u) << "a disabled trigger calls nothing";
 }

@@ -38,8 +38,9 @@ struct TutorialConditionLinks {
   std::function<void()> turnOffTabs;
 
   // ---- the hero tab ----
-  // Whether the image of the expand button (HeroUITabControl::btnExpand)
-  // receives touches.
+  // The image of the expand button (HeroUITabControl::btnExpand) receives
+  // touches (true), or no longer receives them for the tutorial's sake
+  // (false: back to what it was before the true).
   std::function<void(bool pressable)> setExpandPressable;
   // The hero list's content is not at its top (anchored y not 0).
   std::function<bool()> heroListOffTop;

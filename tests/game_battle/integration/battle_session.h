@@ -50,8 +50,8 @@ inline fs::path FreshDir(const std::string& tag) {
 
 class Session {
  public:
-  explicit Session(const fs::path& dir, uint64_t seed = 7) : dir_(dir) {
-    driver = game_test::StartGame(dir, seed);
+  explicit Session(const fs::path& dir, uint64_t seed = 7, bool tutorial = false) : dir_(dir) {
+    driver = game_test::StartGame(dir, seed, game_test::FirstScene::Main, tutorial);
     driver->Boot(GameScenes::kMain);
     ready = driver->StepUntil([] { return StaticVariable::isSceneAvailble() && LevelManager::Instance() &&
                                           LevelManager::Instance()->stageCurrent >= 1; },
