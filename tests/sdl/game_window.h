@@ -62,6 +62,9 @@ inline std::unique_ptr<SdlWindowApp> OpenGameWindow(WindowOptions options = {},
   app->onSdlEvent = [](const SDL_Event& e) { FeedSdlInputEvent(e); };
   GameScenes::Register(app->GetEngine().Scenes());
   if (beforeBoot) beforeBoot();
+  // The guided tutorial counts as finished unless the test stored its own
+  // position: its mask would take the clicks a test scripts.
+  if (!GamePrefs::Store().Has("tutIndex")) StaticVariable::SavePlayerPref("tutIndex", 14);
   app->GetEngine().Scenes().LoadNow(GameScenes::kBoot);
   return app;
 }

@@ -33,7 +33,13 @@ class StarterMilestoneScreenTest : public MainSceneWindowTest {
 };
 
 TEST_F(StarterMilestoneScreenTest, ATapQuestAndThenItsRewardButton) {
-  OpenMainScene("lb_starter_milestone_screen", "starter-milestone-screen-test");
+  // The panel lives on the tutorial's canvas, on while the tutorial has
+  // heads left: on its last head, done, the runner hands nothing over.
+  OpenMainScene("lb_starter_milestone_screen", "starter-milestone-screen-test", [] {
+    for (const char* key : {"followIndex", "currentFollowStatus", "currentMilestoneStatus"})
+      StaticVariable::SavePlayerPref(key, 1);
+    StaticVariable::SavePlayerPref("tutIndex", 13);
+  });
   WaitForFirstWave();
   Step(150);  // the loader leaves and the canvases come on
   SceneObject* card = Find(kPanel);

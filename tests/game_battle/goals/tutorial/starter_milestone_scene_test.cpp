@@ -27,6 +27,12 @@ class StarterMilestoneSceneTest : public game_test::GameTest {
     heroes.AddHeroToListData(HeroName::ARCHER, 0, 7, 1, tree, {}, 0);
     heroes.listHeroData.back().isHeroBattle = true;
     driver = game_test::StartGame(dir);
+    // The panel lives on the tutorial's canvas, which is on while the
+    // tutorial has heads left: on its last head, done, the runner hands
+    // nothing over and the panel is the test's.
+    for (const char* key : {"followIndex", "currentFollowStatus", "currentMilestoneStatus"})
+      StaticVariable::SavePlayerPref(key, 1);
+    StaticVariable::SavePlayerPref("tutIndex", 13);
     RuntimeStorage::SaveData(DataPersistantType::HERO_DATA, heroes);
     driver->Boot(GameScenes::kMain);
     ASSERT_TRUE(driver->StepUntil(
@@ -50,7 +56,7 @@ TEST_F(StarterMilestoneSceneTest, ThePanelReadsTheBattle) {
   EXPECT_EQ(links.StageCurrent(), 23);
   EXPECT_EQ(links.WeaponLevel(), 14);
   EXPECT_EQ(links.ArcherLevel(), 7);
-  EXPECT_FALSE(links.completeOneStarterMilestone) << "the runner binds its own report";
+  EXPECT_TRUE(links.completeOneStarterMilestone) << "the runner's report is bound";
   EXPECT_EQ(Panel().canvasGroup->alpha, 0) << "hidden until a quest is handed over";
 }
 
