@@ -9,6 +9,7 @@
 
 #include "engine/assets/asset_lookup.h"
 #include "engine/ui/canvas.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/ui/popups/escape_control.h"
 #include "game/goals/tutorial/tutorial_new.h"
@@ -166,7 +167,9 @@ class TutorialPlayer {
     const bool weaponNext =
         weaponShown && (quest == "UPGRADE_DRAGON" || (quest != "LEVEL_UP_HERO" && (!hero || weaponCost < heroCost)));
     if (weaponNext) {
-      if (wallet.gold >= weaponCost) weapon.LevelUp(1, weaponCost);
+      // The level-up button tells the game after a level bought; the
+      // dragon's quests count that.
+      if (wallet.gold >= weaponCost && weapon.LevelUp(1, weaponCost)) EventManager::CallEvent(GameEvent::UPGRADE_DRAGON);
       return;
     }
     if (!hero || wallet.gold < heroCost) return;
