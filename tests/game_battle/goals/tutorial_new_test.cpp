@@ -79,7 +79,12 @@ class TutorialRunnerTest : public storage_test::StorageTest {
   static constexpr lb::Vec2 kMenuAt{540, 1850};
 
   void SetUp() override { GamePrefs::UseFolder(dir); }
-  void TearDown() override { GamePrefs::UseFolder({}); }
+  void TearDown() override {
+    // The runner cleans up as the engine goes, after this fixture's own
+    // members: its links must not reach back into them then.
+    if (lb::Ref<TutorialNew> live = TutorialNew::Instance()) live->links = TutorialLinks{};
+    GamePrefs::UseFolder({});
+  }
 
   // A main screen: a root canvas with a pointed button, a button beside it
   // and one on the menu bar, and the tutorial canvas above them.
