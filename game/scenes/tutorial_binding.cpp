@@ -39,7 +39,7 @@ void BindTutorial(TutorialNew& tutorial, const BattleRefs& battle, const TabsRef
   lb::Ref<LevelManager> level(battle.level.level);
   l.stageCurrent = [level] { return level ? level->stageCurrent : 0; };
   l.prestigeCount = [] { return StaticVariable::prestigeCount(); };
-  l.setBackKey = [](bool enabled) { EscapeControl::CanEscape() = enabled; };
+  l.setBackKey = [](bool enabled) { EscapeControl::HeldBySequence() = !enabled; };
   l.managersReady = [] {
     return !GameManager::Instance().IsEmpty() && !HeroManager::Instance().IsEmpty() &&
            !WeaponManager::Instance().IsEmpty() && !LevelManager::Instance().IsEmpty() &&

@@ -202,6 +202,10 @@ void BindTutorialConditionLinks(TutorialConditions& conditions, const TutorialCo
   l.armTutorialChestItem = [] {
     if (lb::Ref<EquipmentManager> equipment = EquipmentManager::Instance()) equipment->SetItemSpecialForTut();
   };
+  l.commonChestsOwned = [] { return ShopRecords::ShopChest().GetChestRuntimeItem(ChestId::CHEST_COMMON).total.ToInt(); };
+  l.giveCommonChest = [] {
+    if (lb::Ref<CoinSystem> wallet = CoinSystem::Instance()) wallet->ChangeMoney(Currency::CHESTWOOD, 1);
+  };
   l.artifactsOwned = [] { return RuntimeStorage::persistantArtifactData().GetArtifactTime(); };
   l.forceFlyBox = [] {
     if (lb::Ref<MysteryManager> mystery = MysteryManager::Instance()) mystery->ForceApperFlyBox();

@@ -195,7 +195,11 @@ TEST_F(OpenChestTest, TheChestOpensByItselfAfterFiveIdleLoopsAndATapDuringTheDro
 
 TEST_F(OpenChestTest, ATapOnTheIdleChestOpensItOnceAndTheBackKeyIsRefusedUntilTheCloseTap) {
   const int backEntries = EscapeControl::Instance()->Count();
+  // Opened by the last press of a guided sequence, which lets go of its own
+  // hold on the back key right after: the opening keeps its hold.
+  EscapeControl::HeldBySequence() = true;
   Open(ChestId::CHEST_COMMON);
+  EscapeControl::HeldBySequence() = false;
   ASSERT_TRUE(driver->StepUntil([this] { return ClipName() == "idle"; }, 120));
   driver->Back();
   driver->Step(2);

@@ -53,7 +53,7 @@ TEST_F(TutorialScreenTest, TheFirstChaptersTapQuestThenTheHandOnTheHeroesButton)
   });
   WaitForFirstWave();
   ASSERT_TRUE(StepUntil([this] { return Runner() && Runner()->isFollowing; }, 600)) << "the first chapter starts";
-  EXPECT_FALSE(EscapeControl::CanEscape()) << "the back key waits while a sequence runs";
+  EXPECT_FALSE(EscapeControl::Enabled()) << "the back key waits while a sequence runs";
 
   // Chapter 0: the first tap on the battlefield ends its step; twenty taps
   // make its quest, claimed by itself.
@@ -92,7 +92,7 @@ TEST_F(TutorialScreenTest, TheFirstChaptersTapQuestThenTheHandOnTheHeroesButton)
   TabMenuControl* tabs = app->GetEngine().Scenes().Active()->FindComponent<TabMenuControl>(true);
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(tabs->tabDetailCurrent, TabType::HERO_TAB);
-  EXPECT_TRUE(EscapeControl::CanEscape()) << "the back key is back after the sequence";
+  EXPECT_TRUE(EscapeControl::Enabled()) << "the back key is back after the sequence";
   Shot after(Save("tutorial_after"));
   ASSERT_TRUE(after.s);
   // The mask dimmed the battlefield and left the raised button bright.

@@ -73,6 +73,16 @@ void TutorialConditions::GiveFreeEnergyOnce() {
   StaticVariable::SavePlayerPref(kSpinFreeTutorial, 1);
 }
 
+// The chest lesson points at the open button of an owned common chest. A
+// player who owns none would get the video offer instead, and with no video
+// (or today's free chests used) nothing opens: the item lesson after it would
+// then wait for good under the mask for an item that never came.
+void TutorialConditions::GiveFreeChestOnce() {
+  if (StaticVariable::GetPlayerPref(kChestFreeTutorial) != 0) return;
+  if (TutorialConditionLinks::Read(links.commonChestsOwned) == 0) TutorialConditionLinks::Run(links.giveCommonChest);
+  StaticVariable::SavePlayerPref(kChestFreeTutorial, 1);
+}
+
 void TutorialConditions::PointAtSlotPlay() {
   lb::SceneObject* play = links.slotPlayControl ? links.slotPlayControl() : nullptr;
   if (lb::Ref<StaticVariable> statics = StaticVariable::Instance())
@@ -165,6 +175,7 @@ void TutorialConditions::LoadException(TutorialSO& data, const TutorialRunnerHoo
   data.SetException(11, 0, 0, Then(this, [](TutorialConditions& c) {
                       TutorialConditionLinks::Run(c.links.closeAllPopup);
                       TutorialConditionLinks::Run(c.links.armTutorialChestItem);
+                      c.GiveFreeChestOnce();
                     }));
   data.SetException(11, 0, 2, [] {});
 

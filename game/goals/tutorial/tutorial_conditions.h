@@ -93,6 +93,9 @@ struct TutorialConditionLinks {
   std::function<lb::SceneObject*()> slotCanvasParent;
   // EquipmentManager::SetItemSpecialForTut.
   std::function<void()> armTutorialChestItem;
+  // The common chests owned, and one more credited through the wallet.
+  std::function<int()> commonChestsOwned;
+  std::function<void()> giveCommonChest;
   // PersistantArtifactData::GetArtifactTime.
   std::function<int()> artifactsOwned;
   // MysteryManager::ForceApperFlyBox.
@@ -128,6 +131,7 @@ class TutorialConditions : public lb::Component {
  public:
   static constexpr const char* kTargetQuest82 = "target_quest_8_2";
   static constexpr const char* kSpinFreeTutorial = "spin_free_tutorial";
+  static constexpr const char* kChestFreeTutorial = "chest_free_tutorial";
   static constexpr const char* kActiveButtonHero = "active_button_hero";
   // Stored by the inventory at the first item put into an empty slot, and
   // by the skill-tree screen at the first skill levelled.
@@ -171,6 +175,7 @@ class TutorialConditions : public lb::Component {
   void OnFirstTap();
   void PointAtSlotPlay();
   void GiveFreeEnergyOnce();
+  void GiveFreeChestOnce();
 
   TutorialRunnerHooks runner_;
   Subscription tapListener_;

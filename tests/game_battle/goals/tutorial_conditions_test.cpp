@@ -241,6 +241,27 @@ TEST_F(TutorialConditionsTest, TheShopStepGivesTheFreeEnergyOncePerInstallation)
   EXPECT_EQ(game.freeEnergy, TutorialConditions::kFreeEnergy) << "the step reached again gives no more";
 }
 
+// The chest lesson's open button is the owned chest's: without one the lesson
+// opened nothing, and the item lesson after it waited for good for an item.
+TEST_F(TutorialConditionsTest, TheChestLessonGivesAChestOnlyToAPlayerWithoutOneAndOnlyOnce) {
+  Bind();
+  data.Step(11, 0, 0).RunException();
+  EXPECT_EQ(game.commonChests, 1);
+  EXPECT_EQ(game.Count("armTutorialChestItem"), 1);
+  game.commonChests = 0;  // opened
+  Restart();
+  Bind();
+  data.Step(11, 0, 0).RunException();
+  EXPECT_EQ(game.commonChests, 0) << "the lesson reached again after a restart gives no more";
+
+  Restart();
+  StaticVariable::DeletePlayerPref(TutorialConditions::kChestFreeTutorial);
+  game.commonChests = 2;
+  Bind();
+  data.Step(11, 0, 0).RunException();
+  EXPECT_EQ(game.commonChests, 2) << "a player with a chest opens that one";
+}
+
 TEST_F(TutorialConditionsTest, ThePlayStepPointsAtTheSlotMachineAndDrawsTheOverlayAboveIt) {
   Bind();
   lb::SceneObject* parent = lb::SceneObject::Create("EffectCanvases");

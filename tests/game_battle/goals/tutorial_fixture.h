@@ -49,6 +49,7 @@ struct FakeGame {
   bool bossCountdown = true;
   bool expandPressable = false;
   int freeEnergy = 0;
+  int commonChests = 0;
   lb::SceneObject* slotPlay = nullptr;
   lb::SceneObject* slotParent = nullptr;
   // Every action, by name, in the order done.
@@ -121,6 +122,8 @@ class TutorialConditionsTest : public storage_test::StorageTest {
     l.slotPlayControl = [&g] { return g.slotPlay; };
     l.slotCanvasParent = [&g] { return g.slotParent; };
     l.armTutorialChestItem = record("armTutorialChestItem");
+    l.commonChestsOwned = [&g] { return g.commonChests; };
+    l.giveCommonChest = [&g] { ++g.commonChests; };
     l.artifactsOwned = [&g] { return g.artifacts; };
     l.forceFlyBox = record("forceFlyBox");
     l.showShotcutGoldBag = record("showShotcutGoldBag");

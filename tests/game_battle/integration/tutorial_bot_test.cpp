@@ -9,11 +9,14 @@
 
 #include "engine/assets/asset_lookup.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/ui/popups/escape_control.h"
 #include "game/goals/tutorial/tutorial_new.h"
 #include "game/goals/tutorial/tutorial_records.h"
+#include "game/heroes/artifacts/artifact_cinematic.h"
+#include "game/store/chest/open_chest_popup.h"
 #include "tests/game_battle/integration/battle_session.h"
 
 namespace battle_it {
@@ -29,6 +32,14 @@ namespace {
 #endif
 
 constexpr int kLastHead = 13;
+// Under the sanitizers a game second costs some twenty times as much: the
+// first heads there (some five minutes of play, every kind of step but the
+// prestige's), the whole run in the optimised build.
+#ifdef LB_TUT_SANITIZED
+constexpr int kHeadsPlayed = 8;
+#else
+constexpr int kHeadsPlayed = kLastHead + 1;
+#endif
 // No head, index or status moves for this long: the tutorial is stuck.
 constexpr int kStallSeconds = 20 * 60;
 constexpr int kMaxSeconds = 4 * 60 * 60;
@@ -73,7 +84,7 @@ class TutorialPlayer {
 
   bool SequenceOnScreen() const {
     TutorialNew* runner = TutorialNew::Instance().TryGet();
-    return (runner && runner->isFollowing) || !EscapeControl::CanEscape();
+    return (runner && runner->isFollowing) || !EscapeControl::Enabled();
   }
 
   // One frame of play. False with `failure` set when the player is stuck.
@@ -103,7 +114,7 @@ class TutorialPlayer {
       return true;
     }
     if (frame_ % 20 == 0 && !Pointed())
-      if (Enemy* e = s_.NearestEnemy()) {
+      if (Enemy* e = s_.NearestEnemy(); e && (!SequenceOnScreen() || OnTheField(s_.ScreenOf(*e)))) {
         s_.TapAt(*e);
         return true;
       }
@@ -114,14 +125,47 @@ class TutorialPlayer {
 
   int presses = 0;
   std::string failure;
+  // What the player saw when it stopped getting anywhere.
+  std::string Seen() const {
+    TutorialNew* runner = TutorialNew::Instance().TryGet();
+    std::string out = runner && runner->isFollowing ? "the hand is up" : "no hand";
+    if (lb::SceneObject* target = Pointed()) out += ", pointing at " + target->Name();
+    if (!lastError_.empty()) out += "; last press refused: " + lastError_;
+    return out;
+  }
 
  private:
+  // While a sequence is up the player taps the field only where nothing of
+  // the screens is in the way: a tap through the mask's opening between two
+  // steps would land on whatever the last step opened.
+  static bool OnTheField(lb::Vec2 screen) {
+    auto* ui = lb::Engine::Current().TryService<lb::UiSystem>();
+    return ui && !ui->RaycastGraphic(screen);
+  }
+
   bool Ready() const {
     return StaticVariable::isSceneAvailble() && LevelManager::Instance() && HeroManager::Instance() &&
            WeaponManager::Instance() && CoinSystem::Instance() && EnemyManager::Instance() && GameManager::Instance();
   }
 
   void Second() {
+    // A chest opening holds the back key until it is tapped away; the
+    // player taps it, first to open, then to close.
+    std::vector<lb::SceneObject*> taps;
+    for (OpenChestPopupNew* chest : s_.driver->Scenes().FindComponents<OpenChestPopupNew>())
+      if (lb::SceneObject* tap = chest->buttonTapchest.TryGet()) taps.push_back(tap);
+    // So does the new artifact's showing, until its button is pressed.
+    for (ArtifactEffectCanvasControl* shown : s_.driver->Scenes().FindComponents<ArtifactEffectCanvasControl>())
+      if (lb::Button* done = shown->_doneBtn.TryGet()) taps.push_back(&done->Owner());
+    for (lb::SceneObject* tap : taps)
+      if (tap->ActiveInHierarchy()) {
+        try {
+          s_.driver->Press(*tap);
+          return;
+        } catch (const lb::DriverError& e) {
+          lastError_ = e.what();
+        }
+      }
     if (SequenceOnScreen()) return;
     // What a guided sequence opened is closed again with the back key. A
     // screen may refuse it for a while (a spinning slot machine), not for
@@ -199,7 +243,7 @@ bool Finished(const Progress& p) {
   return p.index == lastIndex;
 }
 
-TEST(TutorialBot, DISABLED_ANewPlayerFollowsTheHandThroughEveryHeadAndAPrestige) {
+TEST(TutorialBot, ANewPlayerFollowsTheHandThroughEveryHeadAndAPrestige) {
   Session s(FreshDir("tutorial"), 7, true);
   ASSERT_TRUE(s.ready);
   TutorialPlayer player(s);
@@ -208,6 +252,8 @@ TEST(TutorialBot, DISABLED_ANewPlayerFollowsTheHandThroughEveryHeadAndAPrestige)
   long framesAtChange = 0;
   long frames = 0;
   int prestigeSeen = StaticVariable::prestigeCount();
+  bool following = false;
+  int sequences = 0;
   while (true) {
     const long before = static_cast<long>(lb::Time::FrameCount());
     ASSERT_TRUE(player.Frame()) << player.failure << " at " << last.Text();
@@ -225,22 +271,35 @@ TEST(TutorialBot, DISABLED_ANewPlayerFollowsTheHandThroughEveryHeadAndAPrestige)
       last = now;
       framesAtChange = frames;
     }
+    // Every sequence gives the back key back as it ends, whatever it opened.
+    const TutorialNew* runner = TutorialNew::Instance().TryGet();
+    const bool followingNow = runner && runner->isFollowing;
+    if (following && !followingNow) {
+      ++sequences;
+      ASSERT_FALSE(EscapeControl::HeldBySequence()) << "the back key stays held after a sequence of " << now.Text();
+    }
+    following = followingNow;
     if (StaticVariable::prestigeCount() != prestigeSeen) {
       std::printf("[tutorial] prestige %d done, %s of play\n", StaticVariable::prestigeCount(), Clock(seconds).c_str());
       prestigeSeen = StaticVariable::prestigeCount();
     }
+    if (kHeadsPlayed <= kLastHead && now.head == kHeadsPlayed) {
+      std::printf("[tutorial] head %d reached under the sanitizers, %s of play\n", now.head, Clock(seconds).c_str());
+      break;
+    }
     if (Finished(now)) {
-      std::printf("[tutorial] the last head is done at stage %d, %s of play, %d presses\n", s.Stage(),
-                  Clock(seconds).c_str(), player.presses);
+      std::printf("[tutorial] the last head is done at stage %d, %s of play, %d presses, %d sequences\n", s.Stage(),
+                  Clock(seconds).c_str(), player.presses, sequences);
       break;
     }
     ASSERT_LT(frames - framesAtChange, static_cast<long>(kStallSeconds) * kFramesPerSecond)
         << "the tutorial stalls at " << last.Text() << " on stage " << s.Stage() << " (quest "
         << GamePrefs::Store().GetString("starter_milestone_enum", "") << " "
-        << Pref("starter_milestone_target") << ")";
+        << Pref("starter_milestone_target") << "); " << player.Seen();
     ASSERT_LT(seconds, kMaxSeconds);
   }
-  EXPECT_EQ(StaticVariable::prestigeCount(), 1);
+  if (kHeadsPlayed > kLastHead) EXPECT_EQ(StaticVariable::prestigeCount(), 1);
+  EXPECT_GT(sequences, 0);
   for (const std::string& line : s.driver->LogLines(lb::LogLevel::Error)) ADD_FAILURE() << line;
 }
 

@@ -12,10 +12,12 @@
 namespace {
 struct BackKeyState {
   bool CanEscape = true;
+  bool heldBySequence = false;
 };
 }  // namespace
 
 bool& EscapeControl::CanEscape() { return GameSession::Current().Get<BackKeyState>().CanEscape; }
+bool& EscapeControl::HeldBySequence() { return GameSession::Current().Get<BackKeyState>().heldBySequence; }
 
 Subscription EscapeControl::PushActionToStack(Action action) {
   uint64_t id = nextId_++;
@@ -77,7 +79,7 @@ bool EscapeControl::IsPlaying() {
 }
 
 void EscapeControl::HandleBack() {
-  if (!CanEscape()) return;
+  if (!Enabled()) return;
   if (stack_.empty()) {
     // In a cinematic or the prestige sequence there is nothing to leave to.
     if (IsPlaying()) QuitGame();
@@ -103,6 +105,7 @@ void EscapeControl::QuitGame() {
 void EscapeControl::OnCreate() {
   Singleton<EscapeControl>::OnCreate();
   CanEscape() = true;
+  HeldBySequence() = false;
 }
 
 void EscapeControl::OnShow() {

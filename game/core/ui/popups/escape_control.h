@@ -26,6 +26,11 @@ class EscapeControl : public Singleton<EscapeControl>, private Subscription::Hos
   // The back key is enabled (the guided tutorial and chest opening clear it
   // for a while). Set when the component is created; kept by the game session.
   static bool& CanEscape();
+  // The guided tutorial's own hold, kept apart from CanEscape: a screen that
+  // a sequence's last press opens (the chest opening) takes the key for
+  // itself, and the sequence letting go at its end must not let go for it.
+  static bool& HeldBySequence();
+  static bool Enabled() { return CanEscape() && !HeldBySequence(); }
 
   [[nodiscard]] Subscription PushActionToStack(Action action);
   // In order: the last element ends on top. Returns the tokens in the same
