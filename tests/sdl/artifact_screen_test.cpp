@@ -29,7 +29,6 @@
 
 namespace lb {
 namespace {
-namespace fs = std::filesystem;
 
 class ArtifactScreenTest : public MainSceneWindowTest {
  protected:
@@ -37,9 +36,7 @@ class ArtifactScreenTest : public MainSceneWindowTest {
     OpenMainScene("lb_artifact_screen", "artifact-screen-test", [] {
       StaticVariable::SavePlayerPref(MenuUIControl::ARTIFACT, 1);
       // A run past the prestige stage with crystals to spend.
-      PersistantLevelData level;
-      level.SetupData(212, BigNumber(1000), 3725.0f);
-      RuntimeStorage::SaveData(DataPersistantType::LEVEL_DATA, level);
+      SaveStage(212);
       PrestigeCoinData coins;
       coins.SetupData(BigNumber(40), 0);
       RuntimeStorage::SaveData(DataPersistantType::PRESTIGE_DATA, coins);
@@ -47,14 +44,6 @@ class ArtifactScreenTest : public MainSceneWindowTest {
     WaitForFirstWave();
     Step(150);  // the loader leaves and the canvases come on
     CloseStarterOffer();
-  }
-  void ClickObject(const Ref<SceneObject>& o) {
-    ASSERT_TRUE(o && o->ActiveInHierarchy());
-    Click(ScreenCenter(RectOf(*o)));
-  }
-  static Rect Inner(const SceneObject& o, float inset) {
-    Rect r = ScreenRect(RectOf(const_cast<SceneObject&>(o)));
-    return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
   }
   ArtifactUITabControl& Tab() { return ArtifactManager::Instance()->artifactUITab.Get(); }
 };
@@ -109,7 +98,7 @@ TEST_F(ArtifactScreenTest, FreeArtifactItsCinematicALevelAndThePrestigePopup) {
       << "the new line under the pedestal";
   EXPECT_LT(CountNear(done, Rect{60, 1760, 960, 140}, Palette::MenuBarShade, 20), 200) << "the cinematic covers the game";
 
-  ClickObject(lb::Ref<SceneObject>(&cinematic->_doneBtn->Owner()));
+  ClickObject(cinematic->_doneBtn->Owner());
   Step(150);  // the card comes 2 s after the purchase
   ASSERT_EQ(tab.Cards().size(), 1u);
   ArtifactContainerControl& card = *tab.Cards().front();
@@ -121,7 +110,7 @@ TEST_F(ArtifactScreenTest, FreeArtifactItsCinematicALevelAndThePrestigePopup) {
   Rect icon = Inner(card.icon->Owner(), 20);
   EXPECT_GT(ColourCount(cardShot, icon), 6) << "the relic's picture";
 
-  ClickObject(lb::Ref<SceneObject>(&card.btnUpgrade->Owner()));
+  ClickObject(card.btnUpgrade->Owner());
   Step(10);
   EXPECT_EQ(card.artifactConnect->level, 2);
   EXPECT_EQ(CoinSystem::Instance()->crystal, BigNumber(36));
@@ -131,7 +120,7 @@ TEST_F(ArtifactScreenTest, FreeArtifactItsCinematicALevelAndThePrestigePopup) {
   EXPECT_GT(RegionDifference(cardShot, level, Inner(card.Owner(), 4)), 20) << "the card shows its new level and price";
 
   // The prestige popup over the tab.
-  ClickObject(lb::Ref<SceneObject>(&tab.prestigeBtn->Owner()));
+  ClickObject(tab.prestigeBtn->Owner());
   Step(60);
   PrestigePopup* popup = BackgroundPopup::Instance()->GetPopup<PrestigePopup>(PopupType::PRESTIGE_POPUP);
   ASSERT_TRUE(popup && popup->IsOpen());
@@ -159,7 +148,7 @@ TEST_F(ArtifactScreenTest, TheTenthLevelBreaksTheRelicIntoItsNextBand) {
     return cinematic && cinematic->_doneBtn->Owner().ActiveInHierarchy();
   };
   ASSERT_TRUE(StepUntil(doneShown, 60 * 12));
-  ClickObject(lb::Ref<SceneObject>(&cinematic->_doneBtn->Owner()));
+  ClickObject(cinematic->_doneBtn->Owner());
   Step(150);
   ArtifactContainerControl& card = *Tab().Cards().front();
   card.artifactConnect->level = 9;
@@ -167,7 +156,7 @@ TEST_F(ArtifactScreenTest, TheTenthLevelBreaksTheRelicIntoItsNextBand) {
   card.Setup();
   Click({540, 1368});  // full screen, the card at the top
   Step(40);
-  ClickObject(lb::Ref<SceneObject>(&card.btnUpgrade->Owner()));
+  ClickObject(card.btnUpgrade->Owner());
   Step(60 * 2 + 40);
   std::string flyPath = Save("artifact_upgrade_fragments");
   Shot fly(flyPath);

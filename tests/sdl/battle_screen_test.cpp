@@ -42,11 +42,6 @@ namespace fs = std::filesystem;
 constexpr Color kHeroBar = Color::Rgb(0x3CB371);
 constexpr Color kEnemyBar = Color::Rgb(0xE52828);
 
-// Pixels near `colour` in a reference-pixel rectangle (every other pixel).
-
-
-Rect Around(Vec2 p, float halfW, float halfH) { return Rect{p.x - halfW, p.y - halfH, 2 * halfW, 2 * halfH}; }
-
 class BattleScreenTest : public MainSceneWindowTest {
  protected:
   void SetUp() override {

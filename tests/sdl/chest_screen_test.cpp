@@ -30,21 +30,8 @@ class ChestScreenTest : public MainSceneWindowTest {
     OpenMainScene("lb_chest_screen", "chest-screen-test", [] {
       StaticVariable::SavePlayerPref(StaticVariable::SHOTCUT_SHOP, 1);
     });
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+    WaitForFirstWave();
     Step(150);  // the loader leaves and the canvases come on
-  }
-  void ClickObject(const SceneObject& o) {
-    ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name();
-    Click(ScreenCenter(RectOf(const_cast<SceneObject&>(o))));
-  }
-  static Rect Inner(const SceneObject& o, float inset) {
-    Rect r = ScreenRect(RectOf(const_cast<SceneObject&>(o)));
-    return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
-  }
-  template <class T>
-  T* Find() {
-    Scene* s = app->GetEngine().Scenes().Active();
-    return s ? s->FindComponent<T>(true) : nullptr;
   }
 };
 

@@ -28,7 +28,6 @@
 
 namespace lb {
 namespace {
-namespace fs = std::filesystem;
 
 class EquipmentScreenTest : public MainSceneWindowTest {
  protected:
@@ -36,10 +35,6 @@ class EquipmentScreenTest : public MainSceneWindowTest {
     OpenMainScene("lb_equipment_screen", "equipment-screen-test");
     WaitForFirstWave();
     Step(150);  // the loader leaves and the canvases come on
-  }
-  void ClickObject(const SceneObject& o) {
-    ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name();
-    ASSERT_TRUE(ClickWindow(*app, GameManager::Instance()->uiCam->WorldToScreen(o.Position())));
   }
   Hero& Archer() {
     HeroManager& heroes = HeroManager::Instance().Get();

@@ -77,8 +77,6 @@ std::string Describe(const Rect& r) {
          std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)) + ")";
 }
 
-Rect ScreenRectOf(SceneObject& o) { return ScreenRect(RectOf(o)); }
-
 Color Dimmed(Color c, float light) { return Color(c.r * light, c.g * light, c.b * light, 1); }
 
 // The top bar: y 0-170 mostly the panel colour, the gold digits on it.
@@ -173,11 +171,6 @@ class FirstMinutesScreenTest : public ::testing::Test {
   }
   bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
   void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
-  // A click in the middle of a UI object, where the player sees it.
-  void ClickOn(SceneObject& o) {
-    ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name() << " is on screen";
-    Click(ScreenCenter(RectOf(o)));
-  }
   std::string Save(const std::string& name) {
     std::string path = (dir / "shots" / (name + ".png")).string();
     app->Screenshot(path);
@@ -308,7 +301,7 @@ class FirstMinutesScreenTest : public ::testing::Test {
   void TogglePanelSize(OpenPanelType want) {
     SceneObject* handle = Tabs().tabs[0]->Owner().Find("Handle");
     ASSERT_NE(handle, nullptr);
-    ClickOn(*handle);
+    ClickObject(*app, *handle);
     ASSERT_TRUE(StepUntil([want] { return TabMenuControl::openType() == want; }, 60));
     ASSERT_TRUE(StepUntil([this] { return !Tabs().isOpening; }, 120));
     Step(20);
@@ -318,7 +311,7 @@ class FirstMinutesScreenTest : public ::testing::Test {
   void ClickInList(SceneObject& o, const std::string& what) {
     Rect r = ScreenRectOf(o);
     ASSERT_TRUE(Inside(ListArea(), r)) << what << " " << Describe(r) << " inside the list " << Describe(ListArea());
-    ClickOn(o);
+    ClickObject(*app, o);
   }
 
   // ---- Popups -------------------------------------------------------------
@@ -359,7 +352,7 @@ class FirstMinutesScreenTest : public ::testing::Test {
     Step(45);  // its scale and fade have run
   }
   void CloseWith(PopupUIComponent& p, SceneObject& button, const std::string& what) {
-    ClickOn(button);
+    ClickObject(*app, button);
     ASSERT_TRUE(StepUntil([&p] { return !p.Owner().ActiveInHierarchy(); }, 90)) << what << " closes";
     Step(10);
   }
@@ -540,7 +533,7 @@ TEST_F(FirstMinutesScreenTest, FromTheIntroToTheSettings) {
   EXPECT_EQ(locks, 2) << "the Monk and Thor wait for their stages; every other kind is open";
 
   // 7. The hero information card of the Archer.
-  ClickOn(archerItem);
+  ClickObject(*app, archerItem);
   HeroInfoPopup& card = PopupOf<HeroInfoPopup>();
   WaitOpen(card, "the hero information popup");
   if (HasFatalFailure()) return;
@@ -570,7 +563,7 @@ TEST_F(FirstMinutesScreenTest, FromTheIntroToTheSettings) {
   ASSERT_TRUE(top.s);
   SceneObject* gear = TopUIControl::Instance()->Owner().Find("ButtonSetting");
   ASSERT_NE(gear, nullptr);
-  ClickOn(*gear);
+  ClickObject(*app, *gear);
   SettingPopup& settings = PopupOf<SettingPopup>();
   WaitOpen(settings, "the settings popup");
   if (HasFatalFailure()) return;

@@ -16,6 +16,7 @@
 #include "engine/render/sdl_window.h"
 #include "engine/ui/ui_points.h"
 #include "game/battle/roster/hero_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/prefs/game_prefs.h"
 #include "game/core/prefs/static_variable.h"
 #include "game/core/storage/runtime_storage.h"
@@ -69,6 +70,21 @@ inline std::unique_ptr<SdlWindowApp> OpenGameWindow(WindowOptions options = {},
   return app;
 }
 
+// An object's rect on screen (reference pixels, axis-aligned).
+inline Rect ScreenRectOf(const SceneObject& o) { return ScreenRect(RectOf(const_cast<SceneObject&>(o))); }
+// That rect, `inset` in from every side.
+inline Rect Inner(const SceneObject& o, float inset) {
+  Rect r = ScreenRectOf(o);
+  return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+}
+
+// A click where a player taps a UI object: the centre of its rect. A hidden
+// one could take no press: the test fails and nothing is clicked.
+inline void ClickObject(SdlWindowApp& app, const SceneObject& o) {
+  ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name() << " is on screen";
+  ASSERT_TRUE(ClickWindow(app, ScreenCenter(RectOf(const_cast<SceneObject&>(o)))));
+}
+
 // A test in the main scene of the real window: the intro counts as played,
 // `seed` stores what the test needs before the boot, the save folder goes
 // at the end (the PNGs stay for a look).
@@ -103,11 +119,34 @@ class MainSceneWindowTest : public ::testing::Test {
         << "the main scene and its first wave came up";
   }
   void Click(Vec2 screen) { ASSERT_TRUE(ClickWindow(*app, screen)); }
+  // The click of a player's tap on a shown object, by the object, a
+  // reference to it or its path in the active scene.
+  void ClickObject(const SceneObject& o) { lb::ClickObject(*app, o); }
+  void ClickObject(const Ref<SceneObject>& o) {
+    ASSERT_TRUE(o) << "the object to click is gone";
+    ClickObject(*o);
+  }
+  void ClickObject(const std::string& path) {
+    SceneObject* o = Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    ClickObject(*o);
+  }
+  // The object at `path` in the active scene, or null.
+  SceneObject* Find(const std::string& path) { return app->GetEngine().Scenes().Active()->Find(path); }
+  // The active scene's first T, inactive objects included, or null.
+  template <class T>
+  T* Find() {
+    Scene* s = app->GetEngine().Scenes().Active();
+    return s ? s->FindComponent<T>(true) : nullptr;
+  }
+  // An object's pivot on screen.
+  static Vec2 ScreenOf(const SceneObject& o) { return GameManager::Instance()->uiCam->WorldToScreen(o.Position()); }
+  // A rectangle of `size` centred on an object's pivot on screen.
+  static Rect AroundPivot(const SceneObject& o, Vec2 size) { return Around(ScreenOf(o), size.x / 2, size.y / 2); }
   // A run past stage 100 is offered the starter pack soon after the start:
   // closed as a player would, by its close button.
   void CloseStarterOffer() {
-    Scene* scene = app->GetEngine().Scenes().Active();
-    StarterPackPopup* offer = scene ? scene->FindComponent<StarterPackPopup>(true) : nullptr;
+    StarterPackPopup* offer = Find<StarterPackPopup>();
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(StepUntil([offer] { return offer->IsOpen(); }, 15 * 60)) << "the starter pack is offered";
     Step(40);

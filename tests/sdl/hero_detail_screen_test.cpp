@@ -23,15 +23,11 @@
 
 namespace lb {
 namespace {
-namespace fs = std::filesystem;
 
-class HeroDetailScreenTest : public ::testing::Test {
+class HeroDetailScreenTest : public MainSceneWindowTest {
  protected:
   void SetUp() override {
-    dir = PrepareGameFolder("lb_detail_screen", "detail-screen-test");
-    app = OpenGameWindow({}, [this] {
-      GamePrefs::UseFolder(dir / "data");
-      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
+    OpenMainScene("lb_detail_screen", "detail-screen-test", [] {
       StaticVariable::SavePlayerPref(ToggleControl::AUTO_UPGRADE_SKILL, 1);
       detail_test::SeedFiles({{HeroName::ARCHER, 0, 0, 2, 5}, {HeroName::MAGE, 1}}, 400);
     });
@@ -44,33 +40,15 @@ class HeroDetailScreenTest : public ::testing::Test {
     Step(150);  // the loader leaves and the canvases come on
   }
   void TearDown() override {
-    app.reset();
+    MainSceneWindowTest::TearDown();
     Time::SetTimeScale(1);
-    std::error_code ec;
-    fs::remove_all(dir / "data", ec);
   }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
-  }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
   SceneObject& Get(const std::string& path) {
     SceneObject* o = app->GetEngine().Scenes().Active()->Find(path);
     if (!o) throw std::runtime_error("no " + path);
     return *o;
   }
-  void ClickOn(SceneObject& o) {
-    ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name() << " is on screen";
-    ASSERT_TRUE(ClickWindow(*app, ScreenCenter(RectOf(o))));
-  }
-  std::string Save(const std::string& name) {
-    std::string path = (dir / "shots" / (name + ".png")).string();
-    app->Screenshot(path);
-    return path;
-  }
   Hero& Archer() { return *HeroManager::Instance()->FindHero(HeroName::ARCHER); }
-
-  fs::path dir;
-  std::unique_ptr<SdlWindowApp> app;
 };
 
 TEST_F(HeroDetailScreenTest, RowOpensTheDetailASkillIsLearnedAndTheHeroEvolves) {
@@ -80,7 +58,7 @@ TEST_F(HeroDetailScreenTest, RowOpensTheDetailASkillIsLearnedAndTheHeroEvolves) 
   Step(30);
   TabMenuControl::Instance()->ExpandPanel();
   Step(30);
-  ClickOn(Get("Canvas/TabMenu/TabHero/Content/HeroTab/Scroll/Content/Rows/HeroRow_archer/IconHero"));
+  ClickObject(Get("Canvas/TabMenu/TabHero/Content/HeroTab/Scroll/Content/Rows/HeroRow_archer/IconHero"));
   Step(40);
   ASSERT_EQ(TabMenuControl::Instance()->tabDetailCurrent, TabType::HERO_DETAIL_TAB);
   const std::string items = Save("detail_items");
@@ -95,10 +73,10 @@ TEST_F(HeroDetailScreenTest, RowOpensTheDetailASkillIsLearnedAndTheHeroEvolves) 
   }
 
   // The skill tab: a click on the first passive learns it.
-  ClickOn(Get(screen + "/Tabs/TabSkill"));
+  ClickObject(Get(screen + "/Tabs/TabSkill"));
   Step(20);
   const std::string before = Save("detail_skills");
-  ClickOn(Get(screen + "/SkillPanel/Hexagon/Skill1"));
+  ClickObject(Get(screen + "/SkillPanel/Hexagon/Skill1"));
   EXPECT_EQ(Archer().skillTree->GetLevel(1), 1);
   EXPECT_EQ(Archer().GetSkillPoint(), 1);
   Step(200);  // the unlock lights run their course
@@ -111,9 +89,9 @@ TEST_F(HeroDetailScreenTest, RowOpensTheDetailASkillIsLearnedAndTheHeroEvolves) 
   }
 
   // Back to the items and evolve: the cinematic, then done.
-  ClickOn(Get(screen + "/Tabs/TabItem"));
+  ClickObject(Get(screen + "/Tabs/TabItem"));
   Step(20);
-  ClickOn(Get(screen + "/ItemPanel/ButtonEvolve"));
+  ClickObject(Get(screen + "/ItemPanel/ButtonEvolve"));
   ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->state == GameState::EFFECT_UI; }, 60));
   Step(50);
   const std::string flash = Save("evolve_flash");
@@ -130,7 +108,7 @@ TEST_F(HeroDetailScreenTest, RowOpensTheDetailASkillIsLearnedAndTheHeroEvolves) 
     EXPECT_GT(RegionDifference(a, b, {60, 1000, 960, 420}), 100) << "the comparison card came in";
     EXPECT_GT(CountNear(b, {330, 1620, 420, 110}, Palette::Primary, 40), 200) << "the done button";
   }
-  ClickOn(cinematic->doneBtn->Owner());
+  ClickObject(cinematic->doneBtn->Owner());
   Step(5);
   EXPECT_EQ(GameManager::Instance()->state, GameState::PLAYING);
   EXPECT_EQ(Time::TimeScale(), 1.0f);

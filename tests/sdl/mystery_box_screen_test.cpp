@@ -28,8 +28,6 @@
 namespace lb {
 namespace {
 
-Rect Around(Vec2 p, float halfW, float halfH) { return Rect{p.x - halfW, p.y - halfH, 2 * halfW, 2 * halfH}; }
-
 class MysteryBoxScreenTest : public MainSceneWindowTest {
  protected:
   BoxControl* LiveBox() {

@@ -27,69 +27,43 @@
 
 namespace lb {
 namespace {
-namespace fs = std::filesystem;
 
 constexpr const char* kDaily = "Canvas/PopupCanvas/DailyLoginPopup";
 constexpr const char* kOffline = "Canvas/PopupCanvas/OfflineRewardPopup";
 
-class OffersScreenTest : public ::testing::Test {
+class OffersScreenTest : public MainSceneWindowTest {
  protected:
   void SetUp() override {
-    dir = PrepareGameFolder("lb_offers_screen", "offers-screen-test");
     LocalClock::Set({2025, 3, 7, 18, 0, 0});
     LocalClock::FollowEngineTime(true);
-    app = OpenGameWindow({}, [this] {
-      GamePrefs::UseFolder(dir / "data");
-      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
+    OpenMainScene("lb_offers_screen", "offers-screen-test", [] {
       // A player who has prestiged once and was last here just now.
       StaticVariable::SavePlayerPref(StaticVariable::PRESTIGE_COUNT, 1);
       OffLineRewardChecker::StampTime();
     });
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+    WaitForFirstWave();
     Step(150);  // the loader leaves and the canvases come on
   }
   void TearDown() override {
-    app.reset();
+    MainSceneWindowTest::TearDown();
     LocalClock::UseSystemClock();
-    std::error_code ec;
-    fs::remove_all(dir / "data", ec);
-  }
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
-  }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) { return StepWindowUntil(*app, done, maxFrames); }
-  SceneObject* Find(const std::string& path) { return app->GetEngine().Scenes().Active()->Find(path); }
-  Vec2 ScreenOf(const SceneObject& o) { return GameManager::Instance()->uiCam->WorldToScreen(o.Position()); }
-  void ClickObject(const std::string& path) {
-    SceneObject* o = Find(path);
-    ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(ClickWindow(*app, ScreenOf(*o)));
-    Step(40);
   }
   bool Open(const char* path) {
     SceneObject* o = Find(path);
     return o && o->ActiveSelf();
   }
-  // A rectangle of `size` around an object's centre on screen.
+  // A rectangle of `size` around the pivot of the object at `path`.
   Rect Around(const std::string& path, Vec2 size) {
     SceneObject* o = Find(path);
-    if (!o) return {0, 0, 0, 0};
-    Vec2 c = ScreenOf(*o);
-    return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+    return o ? AroundPivot(*o, size) : Rect{0, 0, 0, 0};
   }
-  Shot Save(const std::string& name) {
-    std::string path = (dir / "shots" / (name + ".png")).string();
-    app->Screenshot(path);
-    return Shot(path);
-  }
-
-  fs::path dir;
-  std::unique_ptr<SdlWindowApp> app;
+  Shot Save(const std::string& name) { return Shot(MainSceneWindowTest::Save(name)); }
 };
 
 TEST_F(OffersScreenTest, ADailyLoginClaimAndAnOfflineRewardAfterTheClockMoved) {
   ASSERT_FALSE(Open(kOffline)) << "no time away at the start";
   ClickObject("Canvas/TopBar/ButtonDailyLogin");
+  Step(40);
   ASSERT_TRUE(Open(kDaily));
   const std::string day1 = std::string(kDaily) + "/ComonPopup/Main/Days/DailyLoginItem1";
   const std::string day2 = std::string(kDaily) + "/ComonPopup/Main/Days/DailyLoginItem2";
@@ -104,6 +78,7 @@ TEST_F(OffersScreenTest, ADailyLoginClaimAndAnOfflineRewardAfterTheClockMoved) {
 
   const int gems = CoinSystem::Instance()->GetGem();
   ClickObject(day1 + "/Bot/ButtonClaim");
+  Step(40);
   EXPECT_EQ(CoinSystem::Instance()->GetGem(), gems + 50);
   Shot claimed = Save("daily_login_claimed");
   ASSERT_TRUE(claimed.s);
@@ -111,7 +86,7 @@ TEST_F(OffersScreenTest, ADailyLoginClaimAndAnOfflineRewardAfterTheClockMoved) {
   Rect tick = Around(day1 + "/Claimed/Tick", {60, 60});
   EXPECT_GT(CountNear(claimed, tick, Palette::DailyLogin::ClaimedTick, 60), 10) << "the claimed tick";
   ClickObject(std::string(kDaily) + "/ComonPopup/ButtonClose");
-  Step(30);
+  Step(70);
   ASSERT_FALSE(Open(kDaily));
 
   // An hour away without focus.
@@ -135,14 +110,14 @@ TEST_F(OffersScreenTest, ADailyLoginClaimAndAnOfflineRewardAfterTheClockMoved) {
 
   const BigNumber before = CoinSystem::Instance()->GetGold();
   ClickObject(std::string(kOffline) + "/ComonPopup/Main/ButtonNormal");
-  Step(60);
+  Step(100);
   EXPECT_FALSE(Open(kOffline));
   // The gold comes in the common reward popup and is credited by its OK.
   auto* reward = BackgroundPopup::Instance()->GetPopup<RewardPopupUI>(PopupType::REWARD_POPUP);
   ASSERT_TRUE(reward && reward->IsOpen());
   EXPECT_EQ(CoinSystem::Instance()->GetGold(), before) << "nothing before the claim";
   Step(30);
-  ASSERT_TRUE(ClickWindow(*app, ScreenOf(reward->btnOK->Owner())));
+  Click(ScreenOf(reward->btnOK->Owner()));
   Step(60);
   EXPECT_GT(CoinSystem::Instance()->GetGold(), before);
   EXPECT_FALSE(OffLineRewardChecker::Instance()->isActivePopup) << "the popup's close ends the hold";

@@ -29,7 +29,6 @@
 
 namespace lb {
 namespace {
-namespace fs = std::filesystem;
 
 constexpr const char* kWindow = "Canvas/TabMenu/TabQuest/Content/QuestWindow";
 
@@ -46,14 +45,6 @@ class QuestWindowScreenTest : public MainSceneWindowTest {
     ASSERT_TRUE(StepUntil([] { return MileStoneManager::Instance() && MileStoneManager::Instance()->IsStarted(); },
                           600));
     Step(150);  // the loader leaves and the canvases come on
-  }
-  SceneObject* Find(const std::string& path) { return app->GetEngine().Scenes().Active()->Find(path); }
-  Vec2 ScreenOf(const SceneObject& o) { return GameManager::Instance()->uiCam->WorldToScreen(o.Position()); }
-  void ClickObject(const std::string& path) {
-    SceneObject* o = Find(path);
-    ASSERT_NE(o, nullptr) << path;
-    Click(ScreenOf(*o));
-    Step(20);
   }
   Shot Save(const std::string& name) { return Shot(MainSceneWindowTest::Save(name)); }
   // The open tab's button is the secondary blue, the others the grey.
@@ -93,7 +84,7 @@ TEST_F(QuestWindowScreenTest, ThreeTabsAndAMilestoneBoughtWithGold) {
   EXPECT_GT(CountNear(daily, rows, Palette::Paper, 40), 100) << "the quest papers";
 
   ClickObject(std::string(kWindow) + "/Tabs/TabMilestone");
-  Step(20);
+  Step(40);
   Shot milestones = Save("quest_milestones");
   ASSERT_TRUE(milestones.s);
   ExpectOpenTab(milestones, 1);
@@ -117,7 +108,7 @@ TEST_F(QuestWindowScreenTest, ThreeTabsAndAMilestoneBoughtWithGold) {
   EXPECT_GT(RegionDifference(milestones, bought, Rect{60, 300, 960, 250}), 500) << "the bought row leaves the top";
 
   ClickObject(std::string(kWindow) + "/Tabs/TabArchiment");
-  Step(20);
+  Step(40);
   Shot archiments = Save("quest_archiments");
   ASSERT_TRUE(archiments.s);
   ExpectOpenTab(archiments, 2);
@@ -125,6 +116,7 @@ TEST_F(QuestWindowScreenTest, ThreeTabsAndAMilestoneBoughtWithGold) {
 
   // A locked tab: a padlock in place of its label.
   ClickObject(std::string(kWindow) + "/Tabs/TabDaily");
+  Step(20);
   Find(kWindow)->GetComponent<QuestTabControl>()->CheckUnlock(2, false);
   Step(5);
   Shot locked = Save("quest_locked_tab");
@@ -133,6 +125,7 @@ TEST_F(QuestWindowScreenTest, ThreeTabsAndAMilestoneBoughtWithGold) {
   Rect lock{tab.x - 30, tab.y - 30, 60, 60};
   EXPECT_GT(CountNear(locked, lock, Palette::PadlockShackle, 50), 10) << "the padlock";
   ClickObject(std::string(kWindow) + "/Tabs/TabArchiment");
+  Step(20);
   EXPECT_EQ(Find(kWindow)->GetComponent<QuestTabControl>()->GetQuestTabOpening(), QUEST_TAB::DAILY_QUEST)
       << "a locked tab takes no press";
 }

@@ -27,7 +27,6 @@
 
 namespace lb {
 namespace {
-namespace fs = std::filesystem;
 
 // The popup is centred on the reference screen; its height follows the
 // rows.
@@ -38,39 +37,18 @@ float PopupTop() { return 960 - PopupHeight() / 2; }
 float OkY() { return 960 + PopupHeight() / 2 - 32 - 70; }
 constexpr float kLeft = 540 - RewardPopupBuilder::kSize.x / 2;
 
-class RewardPopupScreenTest : public ::testing::Test {
+class RewardPopupScreenTest : public MainSceneWindowTest {
  protected:
   void SetUp() override {
-    dir = PrepareGameFolder("lb_reward_popup_screen", "reward-popup-screen-test");
-    app = OpenGameWindow({}, [this] {
-      GamePrefs::UseFolder(dir / "data");
-      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
-    });
-    ASSERT_TRUE(StepWindowUntil(*app, [] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); },
-                                900));
+    OpenMainScene("lb_reward_popup_screen", "reward-popup-screen-test");
+    WaitForFirstWave();
     Step(150);  // the loader leaves and the canvases come on
-  }
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir / "data", ec);
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) ASSERT_TRUE(app->Step());
-  }
-  std::string Save(const std::string& name) {
-    std::string path = (dir / "shots" / (name + ".png")).string();
-    app->Screenshot(path);
-    return path;
   }
   void ShowReward(const std::string& title, std::vector<ItemRewarded> rewards) {
     ShopManager& shop = ShopManager::Instance().Get();
     ASSERT_TRUE(shop.links.showReward) << "the composition binds the shop's rewards";
     shop.links.showReward(title, std::move(rewards));
   }
-
-  fs::path dir;
-  std::unique_ptr<SdlWindowApp> app;
 };
 
 TEST_F(RewardPopupScreenTest, SingleRewardThenTheCardPackListClaimedWithOk) {

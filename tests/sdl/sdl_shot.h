@@ -48,6 +48,11 @@ struct Shot {
   }
 };
 
+// The rectangle reaching `halfW` and `halfH` from a point on each side.
+inline Rect Around(Vec2 centre, float halfW, float halfH) {
+  return {centre.x - halfW, centre.y - halfH, 2 * halfW, 2 * halfH};
+}
+
 inline int RegionDifference(const Shot& a, const Shot& b, Rect r) {
   int diff = 0;
   for (float y = r.y; y < r.y + r.h; y += 2)

@@ -35,29 +35,16 @@ class ShopScreenTest : public MainSceneWindowTest {
     OpenMainScene("lb_shop_screen", "shop-screen-test", [] {
       StaticVariable::SavePlayerPref(StaticVariable::SHOTCUT_SHOP, 1);
       // A run past the shop's stage with gems to spend.
-      PersistantLevelData level;
-      level.SetupData(120, BigNumber(1000), 3725.0f);
-      RuntimeStorage::SaveData(DataPersistantType::LEVEL_DATA, level);
+      SaveStage(120);
       PrestigeCoinData coins;
       coins.SetupData(BigNumber(0), 500);
       RuntimeStorage::SaveData(DataPersistantType::PRESTIGE_DATA, coins);
     });
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+    WaitForFirstWave();
     Step(150);  // the loader leaves and the canvases come on
     CloseStarterOffer();
   }
-  void ClickObject(const SceneObject& o) {
-    ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name();
-    Click(ScreenCenter(RectOf(const_cast<SceneObject&>(o))));
-  }
-  static Rect Inner(const SceneObject& o, float inset) {
-    Rect r = ScreenRect(RectOf(const_cast<SceneObject&>(o)));
-    return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
-  }
-  ShopUITabControll* Tab() {
-    Scene* s = app->GetEngine().Scenes().Active();
-    return s ? s->FindComponent<ShopUITabControll>(true) : nullptr;
-  }
+  ShopUITabControll* Tab() { return Find<ShopUITabControll>(); }
 };
 
 TEST_F(ShopScreenTest, ThreePagesAndAGoldPackBoughtWithGems) {

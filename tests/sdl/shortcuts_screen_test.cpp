@@ -38,11 +38,6 @@ class ShortcutsScreenTest : public MainSceneWindowTest {
   }
   SceneObject& Button(Shotcut s) { return *ShotcutManager::Instance()->shotcuts[static_cast<int>(s)]; }
   Rect Face(Shotcut s) { return ScreenRect(RectOf(Button(s))); }
-  Vec2 ScreenOf(const SceneObject& o) { return GameManager::Instance()->uiCam->WorldToScreen(o.Position()); }
-  Rect Around(const SceneObject& o, float size) {
-    Vec2 c = ScreenOf(o);
-    return {c.x - size / 2, c.y - size / 2, size, size};
-  }
   void ClickButton(Shotcut s) {
     Click(ScreenOf(Button(s)));
     Step(40);
@@ -61,7 +56,7 @@ TEST_F(ShortcutsScreenTest, TheBarShowsItsButtonsAndEachOpensItsFeature) {
           << "the badge face of button " << static_cast<int>(s);
       EXPECT_GT(ColourCount(shot, face), 3) << "a picture on the face of button " << static_cast<int>(s);
     }
-    Rect dot = Around(*Button(Shotcut::SPIN).Child(0), 20);
+    Rect dot = AroundPivot(*Button(Shotcut::SPIN).Child(0), {20, 20});
     EXPECT_GT(CountNear(shot, dot, Palette::RedDot, 50), Samples(dot) / 6) << "energy held: the spin's red dot";
   }
 
@@ -91,7 +86,7 @@ TEST_F(ShortcutsScreenTest, TheBarShowsItsButtonsAndEachOpensItsFeature) {
   {
     Shot shot(Save("shortcuts_chest_confirm"));
     ASSERT_TRUE(shot.s);
-    Rect text = Around(confirm->tmpDescription->Owner(), 120);
+    Rect text = AroundPivot(confirm->tmpDescription->Owner(), {120, 120});
     EXPECT_GT(ColourCount(shot, text), 2) << "the question is written out";
   }
   confirm->TurnoffPopup();

@@ -37,7 +37,6 @@
 
 namespace lb {
 namespace {
-namespace fs = std::filesystem;
 
 constexpr int kStage = 51;
 constexpr int kHeroLevel = 40;
@@ -56,26 +55,16 @@ struct CastLook {
 };
 
 
-class SkillCastsScreenTest : public ::testing::Test {
+class SkillCastsScreenTest : public MainSceneWindowTest {
  protected:
   void SetUp() override {
-    dir = PrepareGameFolder("lb_skill_casts_screen", "screen-test");
-    app = OpenGameWindow({}, [this] {
-      GamePrefs::UseFolder(dir / "data");
-      StaticVariable::SavePlayerPref(StaticVariable::age_ShowAgeScene, 1);
-    });
+    OpenMainScene("lb_skill_casts_screen", "screen-test");
     const auto mainUp = [this] {
       Scene* s = app->GetEngine().Scenes().Active();
       return s && s->BuildIndex() == GameScenes::kMain && StaticVariable::isSceneAvailble() &&
              HeroManager::Instance() && app->GetEngine().Scenes().FindComponents<LoadingSceneManager>().empty();
     };
     ASSERT_TRUE(StepWindowUntil(*app, mainUp, 900)) << "the main scene came up and the loading screen went";
-  }
-
-  void TearDown() override {
-    app.reset();
-    std::error_code ec;
-    fs::remove_all(dir / "data", ec);
   }
 
   Vec2 OnScreen(Vec2 world) const { return GameManager::Instance()->mainCam->WorldToScreen(world); }
@@ -110,12 +99,7 @@ class SkillCastsScreenTest : public ::testing::Test {
     }
     return at;
   }
-
-  fs::path dir;
-  std::unique_ptr<SdlWindowApp> app;
 };
-
-Rect Around(Vec2 p, Vec2 half) { return Rect{p.x - half.x, p.y - half.y, 2 * half.x, 2 * half.y}; }
 
 TEST_F(SkillCastsScreenTest, FiveKindsCastAndEachSkillObjectIsDrawnWhereItIs) {
   HeroManager& heroes = HeroManager::Instance().Get();
@@ -207,7 +191,7 @@ TEST_F(SkillCastsScreenTest, FiveKindsCastAndEachSkillObjectIsDrawnWhereItIs) {
       ASSERT_TRUE(shot.s);
       int gained = 0;
       for (Vec2 p : at) {
-        Rect r = Around(p, looks[i].half);
+        Rect r = Around(p, looks[i].half.x, looks[i].half.y);
         gained = std::max(gained, CountNear(shot, r, looks[i].colour, looks[i].tolerance) -
                                       CountNear(before, r, looks[i].colour, looks[i].tolerance));
       }

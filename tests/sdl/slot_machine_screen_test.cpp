@@ -41,7 +41,7 @@ class SlotMachineScreenTest : public MainSceneWindowTest {
   }
   void SetUp() override {
     OpenMainScene("lb_slot_screen", "slot-screen-test");
-    ASSERT_TRUE(StepUntil([] { return StaticVariable::isSceneAvailble() && HeroManager::Instance(); }, 900));
+    WaitForFirstWave();
     Step(150);
   }
 };
@@ -110,10 +110,6 @@ class SlotFromShopScreenTest : public MainSceneWindowTest {
     WaitForFirstWave();
     Step(150);
     ShopRecords::ShopSpin().AddEnergy(BigNumber(6));
-  }
-  void ClickObject(SceneObject& o) {
-    ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name();
-    Click(ScreenCenter(RectOf(o)));
   }
   // The left button held down over `frames` frames, then let go.
   void Hold(Vec2 screen, int frames) {

@@ -23,12 +23,6 @@ constexpr const char* kPanel = "Canvas/TutorialCanvas/StarterMilestone";
 
 class StarterMilestoneScreenTest : public MainSceneWindowTest {
  protected:
-  SceneObject* Find(const std::string& path) { return app->GetEngine().Scenes().Active()->Find(path); }
-  Vec2 ScreenOf(const SceneObject& o) { return GameManager::Instance()->uiCam->WorldToScreen(o.Position()); }
-  Rect Around(const SceneObject& o, Vec2 size) {
-    Vec2 c = ScreenOf(o);
-    return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
-  }
   Shot Save(const std::string& name) { return Shot(MainSceneWindowTest::Save(name)); }
 };
 
@@ -47,7 +41,7 @@ TEST_F(StarterMilestoneScreenTest, ATapQuestAndThenItsRewardButton) {
   ASSERT_TRUE(card->ActiveInHierarchy());
   StarterMilestone* panel = card->GetComponent<StarterMilestone>();
   using namespace StarterMilestoneLayout;
-  const Rect cardRect = Around(*card, {kWidth - 24, kHeight - 24});
+  const Rect cardRect = AroundPivot(*card, {kWidth - 24, kHeight - 24});
   Shot empty = Save("starter_empty");
   ASSERT_TRUE(empty.s);
 
@@ -67,16 +61,16 @@ TEST_F(StarterMilestoneScreenTest, ATapQuestAndThenItsRewardButton) {
   ASSERT_TRUE(running.s);
   EXPECT_LT(CountNear(empty, cardRect, Palette::PanelBackground, 30), Samples(cardRect) / 10) << "no card before";
   EXPECT_GT(CountNear(running, cardRect, Palette::PanelBackground, 30), Samples(cardRect) / 4) << "its panel";
-  const Rect text = Around(*Find(std::string(kPanel) + "/TextDescription"), {360, 50});
+  const Rect text = AroundPivot(*Find(std::string(kPanel) + "/TextDescription"), {360, 50});
   EXPECT_GT(CountNear(running, text, Palette::Text, 60), 12) << "the quest's text";
   SceneObject* bar = Find(std::string(kPanel) + "/Process");
-  const Rect barRect = Around(*bar, {230, 24});
+  const Rect barRect = AroundPivot(*bar, {230, 24});
   const Rect filled{barRect.x, barRect.y, barRect.w * 0.35f, barRect.h};
   const Rect empty60{barRect.x + barRect.w * 0.5f, barRect.y, barRect.w * 0.45f, barRect.h};
   EXPECT_GT(CountNear(running, filled, Palette::Primary, 60), Samples(filled) / 4) << "4 of 10: the bar's left part";
   EXPECT_LT(CountNear(running, empty60, Palette::Primary, 60), Samples(empty60) / 10);
   SceneObject* button = Find(std::string(kPanel) + "/RewardButton");
-  const Rect buttonRect = Around(*button, {150, 76});
+  const Rect buttonRect = AroundPivot(*button, {150, 76});
   EXPECT_LT(CountNear(running, buttonRect, Palette::Primary, 40), Samples(buttonRect) / 10) << "no reward yet";
   EXPECT_GT(CountNear(running, buttonRect, Palette::Disabled, 40), Samples(buttonRect) / 3) << "the grey plate";
 
@@ -85,7 +79,7 @@ TEST_F(StarterMilestoneScreenTest, ATapQuestAndThenItsRewardButton) {
   Shot done = Save("starter_reward");
   ASSERT_TRUE(done.s);
   EXPECT_GT(CountNear(done, buttonRect, Palette::Primary, 40), Samples(buttonRect) / 3) << "the green reward button";
-  const Rect price = Around(*Find(std::string(kPanel) + "/RewardButton/TextReward"), {160, 40});
+  const Rect price = AroundPivot(*Find(std::string(kPanel) + "/RewardButton/TextReward"), {160, 40});
   EXPECT_GT(CountNear(done, price, Palette::Gold, 80), 10) << "the gold icon beside the amount";
 
   const BigNumber gold = CoinSystem::Instance()->gold;

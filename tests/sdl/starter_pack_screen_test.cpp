@@ -36,11 +36,7 @@ class StarterPackScreenTest : public MainSceneWindowTest {
     StarterPackPopup* p = Popup();
     return p && p->IsOpen();
   }
-  void ClickObject(SceneObject& o) {
-    ASSERT_TRUE(o.ActiveInHierarchy()) << o.Name();
-    Click(ScreenCenter(RectOf(o)));
-  }
-  static Rect Of(const Ref<Text>& t) { return ScreenRect(RectOf(t->Owner())); }
+  static Rect Of(const Ref<Text>& t) { return ScreenRectOf(t->Owner()); }
   // Every amount, the struck price and the price on the buy button show.
   void ExpectReadable(const std::string& shotName) {
     StarterPackPopup& p = *Popup();
