@@ -340,6 +340,7 @@ TEST_F(ShopTabTest, AGemChestAsksTwiceAndAShortWalletGetsOops) {
     PopupConfirmBuyShopChest& preview = *screens.confirmChest;
     EXPECT_EQ(preview.tmpRewardItem->text, "x5");
     EXPECT_EQ(preview.tmpRewardCard->text, "x20");
+    EXPECT_EQ(preview.tmpRewardGold->text, Formulas::GetRewardGold(5600).gold.ToStringMain()) << "what the opening pays";
     preview.btnConfirmBuy->onClick.Invoke();
     engine.RunFrames(2);
     PopupConfirmBuyShop& confirm = *screens.confirm;

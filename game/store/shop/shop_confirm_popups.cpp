@@ -2,6 +2,7 @@
 
 #include "game/core/audio/sound_manager.h"
 #include "game/core/balance/formulas.h"
+#include "game/store/chest/open_chest_popup.h"
 #include "game/store/shop/shop_icons.h"
 #include "game/store/shop/shop_row_faces.h"
 
@@ -51,11 +52,19 @@ void PopupConfirmBuyShopGold::Init(const std::string& title, BigNumber total, co
     if (auto* price = b->Owner().Child(0)->GetComponent<lb::Text>()) price->SetText(GemPrice(cost));
 }
 
+namespace {
+// The gold the opening credits: a preview of 1.1^stage x 5 promised some
+// 6 gold for a chest that pays 385.
+float GoldOfOpening(ChestId chestId) {
+  return OpenChestPopupNew::kGoldFactor[static_cast<size_t>(OpenChestPopupNew::IndexOf(chestId))];
+}
+}  // namespace
+
 PopupConfirmBuyShopChest::Preview PopupConfirmBuyShopChest::PreviewOf(ChestId chestId) {
   switch (chestId) {
-    case ChestId::CHEST_COMMON: return {"Common Chest", 5, 1, 1, ChestId::CHEST_COMMON};
-    case ChestId::CHEST_RARE: return {"Rare Chest", 10, 2, 6, ChestId::CHEST_RARE};
-    case ChestId::CHEST_EPIC: return {"Epic Chest", 15, 5, 20, ChestId::CHEST_EPIC};
+    case ChestId::CHEST_COMMON: return {"Common Chest", GoldOfOpening(chestId), 1, 1, ChestId::CHEST_COMMON};
+    case ChestId::CHEST_RARE: return {"Rare Chest", GoldOfOpening(chestId), 2, 6, ChestId::CHEST_RARE};
+    case ChestId::CHEST_EPIC: return {"Epic Chest", GoldOfOpening(chestId), 5, 20, ChestId::CHEST_EPIC};
     default: return {"Epic Chest", 0, 0, 0, ChestId::CHEST_COMMON};
   }
 }

@@ -56,8 +56,7 @@ class PopupConfirmBuyShopChest : public ShopConfirmPopupBase {
   lb::Ref<lb::Image> rawIcon;
   lb::Ref<lb::Button> btnConfirmBuy, btnWatchVideo;
 
-  // What the popup promises for a kind. The gold uses its own small factors,
-  // not those of the opening.
+  // What the popup promises for a kind: what its opening gives.
   struct Preview {
     const char* title;
     float goldFactor;
