@@ -73,10 +73,11 @@ void TutorialConditions::GiveFreeEnergyOnce() {
   StaticVariable::SavePlayerPref(kSpinFreeTutorial, 1);
 }
 
-// The chest lesson points at the open button of an owned common chest. A
-// player who owns none would get the video offer instead, and with no video
-// (or today's free chests used) nothing opens: the item lesson after it would
-// then wait for good under the mask for an item that never came.
+// The chest lesson points at the open button of an owned common chest: the
+// stage-175 quest gives one, but the shop's red dot may have had it opened
+// before the lesson comes. Without one the button offers a video, and with no
+// video (or today's free chests used) nothing opens: the item lesson after it
+// would then wait for good under the mask for an item that never came.
 void TutorialConditions::GiveFreeChestOnce() {
   if (StaticVariable::GetPlayerPref(kChestFreeTutorial) != 0) return;
   if (TutorialConditionLinks::Read(links.commonChestsOwned) == 0) TutorialConditionLinks::Run(links.giveCommonChest);
