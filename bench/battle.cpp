@@ -8,7 +8,8 @@
 // draw lists built every frame, as the window does, and once a game second,
 // as a run that only simulates would (headless, nothing shows the lists;
 // the render phase only reads the game, so both runs play the same game:
-// the state hash printed at the end is the same for both).
+// the state hash after ten game minutes is the same for both). The
+// simulating run goes on for an hour of game time.
 // Goals, for the run that only simulates: at least 2,000 game seconds
 // simulated per wall second (a 24-hour soak in under a minute), and a
 // resident set under 50 MB. Run with
@@ -170,9 +171,11 @@ void BM_BattleFrame(benchmark::State& state) {
 
   auto start = std::chrono::steady_clock::now();
   int64_t frames = 0;
+  constexpr int64_t kHashFrame = 60 * 600;  // ten game minutes
+  uint64_t hashAtTenMinutes = 0;
   for (auto _ : state) {
     battle.Frame();
-    ++frames;
+    if (++frames == kHashFrame) hashAtTenMinutes = battle.Hash();
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   double microsPerFrame = seconds * 1e6 / static_cast<double>(frames);
@@ -191,13 +194,19 @@ void BM_BattleFrame(benchmark::State& state) {
       "\nbattle, %s (draw lists every %d frame(s)): %.1f us a frame, %.0f game seconds per wall second%s\n"
       "        resident %.1f MB, peak %.1f MB (goal < 50 MB): %s\n"
       "        %lld frames (%.0f game s), stages %d..%d, %d of 5 heroes alive at the end, %zu draw commands"
-      " in the last frame, state hash %016llx\n",
+      " in the last frame,\n"
+      "        state hash after 600 game s %016llx, at the end %016llx\n",
       simulationOnly ? "simulation only" : "window-style", renderEvery, microsPerFrame, gamePerWall,
       simulationOnly ? (gamePerWall >= kGoalGamePerWall ? " (goal >= 2000): met" : " (goal >= 2000): MISSED") : "",
       rss / 1024.0, peak / 1024.0, rss < kGoalResidentKb ? "met" : "MISSED", static_cast<long long>(frames), frames / 60.0,
-      battle.lowestStage, battle.highestStage, alive, commands, static_cast<unsigned long long>(battle.Hash()));
+      battle.lowestStage, battle.highestStage, alive, commands, static_cast<unsigned long long>(hashAtTenMinutes),
+      static_cast<unsigned long long>(battle.Hash()));
 }
-BENCHMARK(BM_BattleFrame)->Arg(1)->Arg(60)->Unit(benchmark::kMicrosecond)->Iterations(60 * 600);
+// The window-style run plays ten game minutes; the simulating one an hour,
+// long enough for anything the run keeps and never lets go to show in the
+// resident figure.
+BENCHMARK(BM_BattleFrame)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(60 * 600);
+BENCHMARK(BM_BattleFrame)->Arg(60)->Unit(benchmark::kMicrosecond)->Iterations(60 * 3600);
 
 }  // namespace
 

@@ -44,7 +44,10 @@ class NullAudioDevice : public AudioDevice {
   void SetVolume(int channel, float volume) override;
   bool IsPlaying(int channel) const override;
 
-  // Every play since the last ClearPlays, oldest first.
+  // The plays since the last ClearPlays, oldest first: the newest
+  // kMaxPlays at least (a long headless run would otherwise keep every shot
+  // it ever heard; older ones go, half the record at a time).
+  static constexpr size_t kMaxPlays = 4096;
   const std::vector<PlayRecord>& Plays() const { return plays_; }
   void ClearPlays() { plays_.clear(); }
   int ChannelCount() const { return static_cast<int>(channels_.size()); }

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <stdexcept>
 
 #include "engine/audio/audio_device.h"
@@ -16,6 +17,7 @@ void NullAudioDevice::Play(int channel, const ClipPtr& clip, bool loop, float vo
   c.loop = loop;
   c.volume = volume;
   c.startMicros = Time::UnscaledMicros();
+  if (plays_.size() >= 2 * kMaxPlays) plays_.erase(plays_.begin(), plays_.end() - static_cast<std::ptrdiff_t>(kMaxPlays));
   plays_.push_back(PlayRecord{Time::FrameCount(), Time::ScaledMicros(), Time::UnscaledMicros(), channel, source,
                               clip ? clip->Name() : std::string(), volume, loop});
 }

@@ -249,8 +249,7 @@ void Engine::ProcessDestroyQueue() {
     } else if (auto* c = dynamic_cast<Component*>(o)) {
       SceneObject* owner = c->owner_;
       c->RunDestroy();
-      auto& list = owner->components_;
-      list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+      owner->Remove(c);
     }
   }
   destroyQueue_.clear();

@@ -78,10 +78,23 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  if (raw->UiRoleOf() == Component::kUiRect && !rect_) rect_ = raw;
   MarkTreeMoved();
   BumpHierarchyVersion();
   Engine::Current().RegisterComponent(raw);
   if (ActiveInHierarchy()) Engine::Current().RequestActivate(raw);
+}
+
+void SceneObject::Remove(Component* c) {
+  components_.erase(std::remove_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; }),
+                    components_.end());
+  if (rect_ != c) return;
+  rect_ = nullptr;
+  for (auto& other : components_)
+    if (other->UiRoleOf() == Component::kUiRect) {
+      rect_ = other.get();
+      break;
+    }
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -101,6 +102,8 @@ class SceneObject final : public Object {
   }
   template <class T>
   T* GetComponent() const {
+    // The object's rect (the type names itself as ObjectRect) is kept.
+    if constexpr (requires { requires std::is_same_v<typename T::ObjectRect, T>; }) return static_cast<T*>(rect_);
     for (auto& c : components_)
       if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
@@ -150,6 +153,8 @@ class SceneObject final : public Object {
     for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> c);
+  // Takes a destroyed component out of the list.
+  void Remove(Component* c);
   std::unique_ptr<SceneObject> DetachFromParent();
   void SetSceneRecursive(Scene* scene);
   void ShowTree();
@@ -160,6 +165,7 @@ class SceneObject final : public Object {
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  Component* rect_ = nullptr;  // the first component that is a UI rect
   Vec2 localPosition_{};
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};

@@ -14,12 +14,22 @@ int Ax(Axis a) { return static_cast<int>(a); }
 float& At(Vec2& v, Axis a) { return a == Axis::Horizontal ? v.x : v.y; }
 float Get(Vec2 v, Axis a) { return a == Axis::Horizontal ? v.x : v.y; }
 
+// The object's first component of a kind layout reads, as GetComponent
+// finds it, told apart by the role its constructor set: layout asks this
+// of every object it passes, every frame.
+template <class T>
+T* First(const SceneObject& o, uint8_t role) {
+  for (const auto& c : o.Components())
+    if (c->UiRoleOf() == role) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
 LayoutGroup* ShownGroup(const SceneObject& o) {
-  auto* g = o.GetComponent<LayoutGroup>();
+  auto* g = First<LayoutGroup>(o, Component::kUiLayoutGroup);
   return g && g->IsActiveAndEnabled() ? g : nullptr;
 }
 ContentSizeFitter* ShownFitter(const SceneObject& o) {
-  auto* f = o.GetComponent<ContentSizeFitter>();
+  auto* f = First<ContentSizeFitter>(o, Component::kUiSizeFitter);
   return f && f->IsActiveAndEnabled() ? f : nullptr;
 }
 
@@ -50,10 +60,10 @@ LayoutSizes GetLayoutSizes(const SceneObject& o, Axis axis) {
   LayoutSizes s;
   if (LayoutGroup* g = ShownGroup(o)) {
     s = g->Sizes(axis);
-  } else if (auto* t = o.GetComponent<Text>(); t && t->IsActiveAndEnabled()) {
+  } else if (auto* t = First<Text>(o, Component::kUiText); t && t->IsActiveAndEnabled()) {
     s.preferred = axis == Axis::Horizontal ? t->PreferredWidth() : t->PreferredHeight();
   }
-  if (auto* e = o.GetComponent<LayoutElement>(); e && e->IsActiveAndEnabled()) {
+  if (auto* e = First<LayoutElement>(o, Component::kUiLayoutElement); e && e->IsActiveAndEnabled()) {
     bool h = axis == Axis::Horizontal;
     float mn = h ? e->minWidth : e->minHeight, pr = h ? e->preferredWidth : e->preferredHeight,
           fl = h ? e->flexibleWidth : e->flexibleHeight;
@@ -73,7 +83,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     if (!c->ActiveSelf()) continue;
     auto* rt = c->GetComponent<RectTransform>();
     if (!rt) continue;
-    auto* e = c->GetComponent<LayoutElement>();
+    auto* e = First<LayoutElement>(*c, Component::kUiLayoutElement);
     if (e && e->IsActiveAndEnabled() && e->ignoreLayout) continue;
     out.push_back(rt);
   }

@@ -32,6 +32,7 @@ LayoutSizes GetLayoutSizes(const SceneObject& object, Axis axis);
 
 class LayoutElement : public Component {
  public:
+  LayoutElement() { uiRole_ = kUiLayoutElement; }
   bool ignoreLayout = false;
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;
@@ -40,6 +41,7 @@ class LayoutElement : public Component {
 
 class LayoutGroup : public Component {
  public:
+  LayoutGroup() { uiRole_ = kUiLayoutGroup; }
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -104,6 +106,7 @@ class GridLayoutGroup : public LayoutGroup {
 
 class ContentSizeFitter : public Component {
  public:
+  ContentSizeFitter() { uiRole_ = kUiSizeFitter; }
   enum class Fit { Unconstrained, MinSize, PreferredSize };
   Fit horizontalFit = Fit::Unconstrained;
   Fit verticalFit = Fit::Unconstrained;

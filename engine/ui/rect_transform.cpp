@@ -1,10 +1,18 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/ui/canvas.h"
 
 namespace lb {
+namespace {
+// Bit for bit: a zero of the other sign is a different value to keep.
+bool SameBits(Vec2 a, Vec2 b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+}  // namespace
 
 Rect RectTransform::ParentRect() const {
   SceneObject* parent = Owner().Parent();
@@ -97,39 +105,41 @@ void RectTransform::ApplyIn(const Rect& parentRect, bool children) {
   o.ClearTreeMoved();  // the children's flags are clear by now
 }
 
+// The canvas drives its rect every frame: sizes cached against the rect
+// data stay valid unless this changes any of it.
 void RectTransform::DriveByCanvas(Vec2 size) {
-  ++sizeVersion_;
+  const Vec2 centre{0.5f, 0.5f};
+  if (!drivenByCanvas_ || !SameBits(canvasSize_, size) || !SameBits(anchorMin_, centre) ||
+      !SameBits(anchorMax_, centre) || !SameBits(pivot_, centre) || !SameBits(sizeDelta_, size))
+    ++sizeVersion_;
   drivenByCanvas_ = true;
   bool changed = canvasSize_ != size;
   canvasSize_ = size;
-  anchorMin_ = anchorMax_ = pivot_ = {0.5f, 0.5f};
+  anchorMin_ = anchorMax_ = pivot_ = centre;
   sizeDelta_ = size;
   if (changed) Apply();
 }
 
-void RectTransform::SetAnchorMin(Vec2 v) {
-  Sync();
-  anchorMin_ = v;
-  ++sizeVersion_;
-  Apply();
-}
-void RectTransform::SetAnchorMax(Vec2 v) {
-  Sync();
-  anchorMax_ = v;
-  ++sizeVersion_;
-  Apply();
-}
+// Setting the value a rect already has still lines it up again, but keeps
+// every rect's cached size: layout groups set their children's anchors
+// every frame.
+void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, anchorMax_); }
+void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Sync();
-  anchorMin_ = min;
-  anchorMax_ = max;
-  ++sizeVersion_;
+  if (!SameBits(anchorMin_, min) || !SameBits(anchorMax_, max)) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    ++sizeVersion_;
+  }
   Apply();
 }
 void RectTransform::SetPivot(Vec2 v) {
   Sync();
-  pivot_ = v;
-  ++sizeVersion_;
+  if (!SameBits(pivot_, v)) {
+    pivot_ = v;
+    ++sizeVersion_;
+  }
   Apply();
 }
 void RectTransform::SetAnchoredPosition(Vec2 v) {

@@ -23,6 +23,9 @@ enum class Axis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Component {
  public:
+  // GetComponent<RectTransform> reads the object's kept pointer.
+  using ObjectRect = RectTransform;
+  RectTransform() { uiRole_ = kUiRect; }
   Vec2 AnchorMin() const { return anchorMin_; }
   Vec2 AnchorMax() const { return anchorMax_; }
   Vec2 Pivot() const { return pivot_; }

@@ -13,6 +13,7 @@ namespace lb {
 
 class Text : public Graphic {
  public:
+  Text() { uiRole_ = kUiText; }
   std::string text;
   float fontSize = 34;
   bool bold = false;  // DejaVu Sans Bold, else Book

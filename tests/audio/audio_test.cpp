@@ -145,6 +145,17 @@ TEST_F(AudioSourceTest, VolumeAndMuteApplyToWhatPlays) {
   EXPECT_FLOAT_EQ(effects->Volume(), 1.0f);
 }
 
+// A long headless run plays without end: the record keeps the newest plays
+// and lets the oldest go, so it cannot grow with the run.
+TEST_F(AudioSourceTest, ThePlayRecordKeepsTheNewestAndStaysBounded) {
+  const size_t cap = NullAudioDevice::kMaxPlays;
+  for (size_t i = 0; i < 5 * cap; ++i) effects->PlayOneShot(i + 1 == 5 * cap ? tick : shot);
+  EXPECT_GE(Dev().Plays().size(), cap);
+  EXPECT_LE(Dev().Plays().size(), 2 * cap);
+  EXPECT_EQ(Dev().Plays().back().clip, "tick");
+  EXPECT_EQ(PlaysOf("tick"), 1);
+}
+
 TEST_F(AudioSourceTest, LoopHasItsOwnChannelAndStops) {
   music->clip = tick;
   music->loop = true;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_points.h"
@@ -184,4 +186,79 @@ TEST_F(UiTest, GridAndContentSizeFitter) {
   TextMetrics m = MeasureText("Gold", t->fontSize, false);
   EXPECT_NEAR(RectOf(*label).Size().x, m.width, 1e-3);
   EXPECT_NEAR(RectOf(*label).Size().y, m.height, 1e-3);
+}
+
+// The frame's layout pass is left out while nothing it reads has changed
+// since a pass that changed nothing. Each change below must still show
+// after one frame: laying out again at once then moves nothing.
+TEST_F(UiTest, FrameLayoutPassSeesEveryChangeItReads) {
+  SceneObject* panel = Box("Panel", &canvas->Owner(), {540, 960}, {600, 1000});
+  SceneObject* list = CreateUiObject("List", panel);
+  RectOf(*list).Stretch({0, 1}, {1, 1});
+  RectOf(*list).SetPivot({0.5f, 1});
+  auto* column = list->AddComponent<VerticalLayoutGroup>();
+  column->spacing = 10;
+  column->childControlWidth = true;
+  column->childControlHeight = true;
+  column->childForceExpandWidth = true;
+  list->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+  std::vector<SceneObject*> rows;
+  std::vector<Text*> texts;
+  std::vector<LayoutElement*> elements;
+  for (const char* word : {"Gold", "Gems", "Keys"}) {
+    SceneObject* row = CreateUiObject(word, list);
+    auto* text = row->AddComponent<Text>();
+    text->text = word;
+    rows.push_back(row);
+    texts.push_back(text);
+    elements.push_back(row->AddComponent<LayoutElement>());
+  }
+  SceneObject* bar = CreateUiObject("Bar", list);
+  auto* across = bar->AddComponent<HorizontalLayoutGroup>();
+  across->childControlHeight = true;
+  SceneObject* icon = CreateUiObject("Icon", bar);
+  RectOf(*icon).SetSizeDelta({40, 40});
+  auto* iconSize = icon->AddComponent<LayoutElement>();
+  iconSize->preferredHeight = 40;
+
+  auto rects = [&] {
+    std::vector<Rect> out;
+    for (SceneObject* o : {list, rows[0], rows[1], rows[2], bar, icon}) out.push_back(RectOf(*o).WorldRect());
+    return out;
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    bool moves = true;  // else the pass puts everything back
+  } changes[] = {
+      {"spacing", [&] { column->spacing = 30; }},
+      {"padding", [&] { column->padding = {5, 5, 20, 0}; }},
+      {"alignment of a nested group", [&] { across->childAlignment = TextAnchor::UpperRight; }},
+      {"a text", [&] { texts[1]->text = "Gems<br>and more gems"; }},
+      {"a font size", [&] { texts[0]->fontSize = 60; }},
+      {"a preferred height", [&] { elements[2]->preferredHeight = 120; }},
+      {"a nested child's height", [&] { iconSize->preferredHeight = 90; }},
+      {"a row ignored", [&] { elements[0]->ignoreLayout = true; }},
+      {"a row hidden", [&] { rows[1]->SetActive(false); }},
+      {"a row shown again", [&] { rows[1]->SetActive(true); }},
+      {"the order", [&] { rows[2]->SetAsFirstSibling(); }},
+      {"a row moved by hand", [&] { rows[2]->SetPosition(rows[2]->Position() + Vec2{0, 300}); }, false},
+      {"a row added", [&] { CreateUiObject("New", list)->AddComponent<LayoutElement>()->preferredHeight = 70; }},
+      {"the fitter to the least size", [&] { list->GetComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::MinSize; }},
+      {"the parent's width", [&] { RectOf(*panel).SetSizeDelta({800, 1000}); }},
+      {"the group off", [&] { column->SetEnabled(false); RectOf(*rows[0]).SetSizeDelta({10, 10}); }},
+  };
+  for (int i = 0; i < 3; ++i) engine.RunFrame();
+  for (const Change& c : changes) {
+    std::vector<Rect> before = rects();
+    c.apply();
+    engine.RunFrame();
+    std::vector<Rect> shown = rects();
+    if (c.moves) EXPECT_NE(shown, before) << c.name << ": the change moves nothing, so it shows nothing";
+    else EXPECT_EQ(shown, before) << c.name;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(*list));
+    EXPECT_EQ(rects(), shown) << c.name;
+    engine.RunFrame();  // and a pass left out keeps it
+    EXPECT_EQ(rects(), shown) << c.name;
+  }
 }
