@@ -180,8 +180,15 @@ void BuildMainScene(lb::Scene& scene) {
   OffersRefs offers{DailyLoginBuilder::Build(*popupCanvas), OfflineRewardBuilder::Build(*managers, *popupCanvas)};
   BindOffers(offers, battle, heroTab);
   BindOfferRewards(offers, *shop, *rewardPopup, battle.topBar.topUI);
-  // The starter-quest panel on the tutorial canvas, beside the runner's overlay.
-  StarterMilestone* starterMilestone = BuildStarterMilestonePanel(*tutorialCanvas);
+  // The starter-quest panel: on the tutorial canvas (it shows while the
+  // tutorial runs), but sorted under the detail screen and the popups, which
+  // it would otherwise cover, and under the tutorial's own mask.
+  SceneObject* starterCanvasObj = CreateUiObject("StarterMilestoneCanvas", tutorialCanvas);
+  RectOf(*starterCanvasObj).Stretch();
+  auto* starterCanvas = starterCanvasObj->AddComponent<Canvas>();
+  starterCanvas->overrideSorting = true;
+  starterCanvas->sortingOrder = 40;  // the detail canvas sorts at 50, the popups at 100
+  StarterMilestone* starterMilestone = BuildStarterMilestonePanel(*starterCanvasObj);
   BindStarterMilestone(*starterMilestone, battle);
   // The starter pack's offer: its checker and its popup.
   BindStarterPack(StarterPackBuilder::Build(*managers, *popupCanvas), battle, offers);

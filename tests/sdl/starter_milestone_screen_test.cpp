@@ -19,7 +19,7 @@
 namespace lb {
 namespace {
 
-constexpr const char* kPanel = "Canvas/TutorialCanvas/StarterMilestone";
+constexpr const char* kPanel = "Canvas/TutorialCanvas/StarterMilestoneCanvas/StarterMilestone";
 
 class StarterMilestoneScreenTest : public MainSceneWindowTest {
  protected:

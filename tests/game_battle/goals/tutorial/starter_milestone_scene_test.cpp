@@ -1,21 +1,25 @@
 // The starter-quest panel in the running main scene: it sits on the
-// tutorial canvas, reads the stage, the dragon and the archer of the battle,
-// and pays gold by the stage's gold value, the stage before during a boss
-// wave.
+// tutorial canvas (sorted under the popups), reads the stage, the dragon and
+// the archer of the battle, and pays gold by the stage's gold value, the
+// stage before during a boss wave.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "engine/ui/ui_system.h"
 #include "game/battle/heroes/hero.h"
 #include "game/battle/level/level_manager.h"
 #include "game/battle/roster/hero_manager.h"
 #include "game/battle/weapon/weapon_manager.h"
 #include "game/core/balance/formulas.h"
 #include "game/core/prefs/static_variable.h"
+#include "game/core/ui/popups/background_popup.h"
 #include "tests/game_battle/goals/tutorial/starter_milestone_fixture.h"
 
 namespace starter_milestone_test {
 namespace {
 
-constexpr const char* kPanel = "Canvas/TutorialCanvas/StarterMilestone";
+constexpr const char* kPanel = "Canvas/TutorialCanvas/StarterMilestoneCanvas/StarterMilestone";
 
 class StarterMilestoneSceneTest : public game_test::GameTest {
  protected:
@@ -73,6 +77,24 @@ TEST_F(StarterMilestoneSceneTest, AGoldRewardDuringABossWaveIsWorthTheStageBefor
   ASSERT_FALSE(panel.isClaiming);
   EXPECT_EQ(panel.rewardValue, Formulas::GoldDropFromAStage(29) * BigNumber(4));
   EXPECT_NE(panel.rewardValue, Formulas::GoldDropFromAStage(30) * BigNumber(4));
+}
+
+// The card shows over the battle, but an open popup covers it, though the
+// card sits on the tutorial's canvas, which sorts above the popups.
+TEST_F(StarterMilestoneSceneTest, AnOpenPopupDrawsOverTheCard) {
+  Panel().canvasGroup->alpha = 1;
+  ASSERT_TRUE(BackgroundPopup::Instance()->ShowPopup<PopupUIComponent>(PopupType::SETTING_POPUP));
+  driver->Step(30);
+  auto under = [](const lb::Graphic& g, std::string_view path) { return g.Owner().Path().rfind(path, 0) == 0; };
+  int lastCard = -1, firstPopup = -1, i = 0;
+  for (const lb::UiSystem::Item& item : lb::UiSystem::Get().CollectGraphics()) {
+    if (under(*item.graphic, kPanel)) lastCard = i;
+    if (firstPopup < 0 && under(*item.graphic, "Canvas/PopupCanvas")) firstPopup = i;
+    ++i;
+  }
+  ASSERT_GE(lastCard, 0) << "the card is drawn";
+  ASSERT_GE(firstPopup, 0) << "the popup is drawn";
+  EXPECT_LT(lastCard, firstPopup) << "back to front: the whole card before the popup";
 }
 
 }  // namespace
