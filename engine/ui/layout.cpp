@@ -75,8 +75,9 @@ LayoutSizes GetLayoutSizes(const SceneObject& o, Axis axis) {
   return s;
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*>& out = children_;
+  out.clear();
   const SceneObject& o = Owner();
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject* c = o.Child(i);
@@ -142,7 +143,7 @@ void LinearLayoutGroup::CalculateLayout(Axis axis) {
   float pad = axis == Axis::Horizontal ? padding.Horizontal() : padding.Vertical();
   bool across = vertical_ != (axis == Axis::Vertical);
   LayoutSizes t{pad, pad, 0};
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   for (RectTransform* c : children) {
     LayoutSizes s = ChildSizes(*c, axis);
     if (across) {
@@ -169,7 +170,7 @@ void LinearLayoutGroup::SetLayout(Axis axis) {
   bool control = h ? childControlWidth : childControlHeight;
   float align = AlignmentOnAxis(axis);
   bool across = vertical_ != (axis == Axis::Vertical);
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   if (across) {
     float inner = size - (h ? padding.Horizontal() : padding.Vertical());
     for (RectTransform* c : children) {
@@ -243,7 +244,7 @@ void GridLayoutGroup::CalculateLayout(Axis axis) {
 }
 
 void GridLayoutGroup::SetLayout(Axis axis) {
-  auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   int count = static_cast<int>(children.size());
   if (axis == Axis::Horizontal) {
     for (RectTransform* c : children) {

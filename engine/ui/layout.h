@@ -49,8 +49,10 @@ class LayoutGroup : public Component {
   LayoutSizes Sizes(Axis axis) const { return totals_[static_cast<int>(axis)]; }
   virtual void CalculateLayout(Axis axis) = 0;
   virtual void SetLayout(Axis axis) = 0;
-  // Shown children with a RectTransform that layout does not ignore.
-  std::vector<RectTransform*> LayoutChildren() const;
+  // Shown children with a RectTransform that layout does not ignore. The
+  // list is the group's own, filled again at each call: a pass asks for it
+  // several times a frame, and it holds until the group's next call.
+  const std::vector<RectTransform*>& LayoutChildren() const;
 
  protected:
   void OnShow() override;
@@ -61,6 +63,9 @@ class LayoutGroup : public Component {
   static void SetChildAlongAxis(RectTransform& child, Axis axis, float pos, float size);
   static void SetChildAlongAxis(RectTransform& child, Axis axis, float pos);
   LayoutSizes totals_[2];
+
+ private:
+  mutable std::vector<RectTransform*> children_;
 };
 
 class LinearLayoutGroup : public LayoutGroup {
