@@ -188,9 +188,10 @@ TEST_F(UiTest, GridAndContentSizeFitter) {
   EXPECT_NEAR(RectOf(*label).Size().y, m.height, 1e-3);
 }
 
-// The frame's layout pass is left out while nothing it reads has changed
-// since a pass that changed nothing. Each change below must still show
-// after one frame: laying out again at once then moves nothing.
+// The frame's layout pass picks up every kind of change a layout reads:
+// each change below shows after one frame (the rects' cached sizes must not
+// hide it), laying out again at once then moves nothing, and the next frame
+// keeps it.
 TEST_F(UiTest, FrameLayoutPassSeesEveryChangeItReads) {
   SceneObject* panel = Box("Panel", &canvas->Owner(), {540, 960}, {600, 1000});
   SceneObject* list = CreateUiObject("List", panel);
@@ -258,7 +259,7 @@ TEST_F(UiTest, FrameLayoutPassSeesEveryChangeItReads) {
     else EXPECT_EQ(shown, before) << c.name;
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(*list));
     EXPECT_EQ(rects(), shown) << c.name;
-    engine.RunFrame();  // and a pass left out keeps it
+    engine.RunFrame();  // and the next frame keeps it
     EXPECT_EQ(rects(), shown) << c.name;
   }
 }
