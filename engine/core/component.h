@@ -72,18 +72,15 @@ class Component : public Object {
   virtual void OnContactStay(Collider&) { noContacts_ |= kNoContactStay; }
   virtual void OnContactExit(Collider&) { noContacts_ |= kNoContactExit; }
 
- protected:
   // What a component is to the UI layout, set by the constructors of the
   // kinds layout reads: an object keeps a pointer to its first rect (read
   // for every rect, layout and drawn graphic each frame), and the layout
   // pass tells the kinds apart without a type check.
-  uint8_t uiRole_ = 0;
-
- public:
   enum UiRole : uint8_t { kNoUiRole, kUiRect, kUiLayoutGroup, kUiSizeFitter, kUiLayoutElement, kUiText };
   uint8_t UiRoleOf() const { return uiRole_; }
 
  protected:
+  uint8_t uiRole_ = kNoUiRole;
 
   virtual void OnCreate() {}
   virtual void OnShow() {}

@@ -58,12 +58,22 @@
 
 namespace GameScenes {
 namespace {
-lb::SceneObject* SubCanvas(const char* name, lb::SceneObject* parent, int order) {
+// Sorting orders of the canvases over the battle screen's.
+constexpr int kStarterCardOrder = 40, kDetailOrder = 50, kPopupOrder = 100, kTutorialOrder = 200;
+
+// A stretched canvas nested in `parent`, sorted by its own order. Without a
+// raycaster of its own it takes presses as the canvas above it does.
+lb::SceneObject* SortedCanvas(const char* name, lb::SceneObject* parent, int order) {
   lb::SceneObject* o = lb::CreateUiObject(name, parent);
   lb::RectOf(*o).Stretch();
   auto* c = o->AddComponent<lb::Canvas>();
   c->overrideSorting = true;
   c->sortingOrder = order;
+  return o;
+}
+
+lb::SceneObject* SubCanvas(const char* name, lb::SceneObject* parent, int order) {
+  lb::SceneObject* o = SortedCanvas(name, parent, order);
   o->AddComponent<lb::UiRaycaster>();
   return o;
 }
@@ -110,9 +120,9 @@ void BuildMainScene(lb::Scene& scene) {
   statics->uiCanvas = Ref<SceneObject>(canvasObj);
 
   auto* stager = canvasObj->AddComponent<LoadChild>();
-  SceneObject* popupCanvas = SubCanvas("PopupCanvas", canvasObj, 100);
-  SceneObject* tutorialCanvas = SubCanvas("TutorialCanvas", canvasObj, 200);
-  SceneObject* detailCanvas = SubCanvas("DetailCanvas", canvasObj, 50);
+  SceneObject* popupCanvas = SubCanvas("PopupCanvas", canvasObj, kPopupOrder);
+  SceneObject* tutorialCanvas = SubCanvas("TutorialCanvas", canvasObj, kTutorialOrder);
+  SceneObject* detailCanvas = SubCanvas("DetailCanvas", canvasObj, kDetailOrder);
   for (SceneObject* c : {popupCanvas, tutorialCanvas, detailCanvas}) {
     gm->uiRaycasters.push_back(Ref<UiRaycaster>(c->GetComponent<UiRaycaster>()));
     c->SetActive(false);
@@ -183,12 +193,9 @@ void BuildMainScene(lb::Scene& scene) {
   // The starter-quest panel: on the tutorial canvas (it shows while the
   // tutorial runs), but sorted under the detail screen and the popups, which
   // it would otherwise cover, and under the tutorial's own mask.
-  SceneObject* starterCanvasObj = CreateUiObject("StarterMilestoneCanvas", tutorialCanvas);
-  RectOf(*starterCanvasObj).Stretch();
-  auto* starterCanvas = starterCanvasObj->AddComponent<Canvas>();
-  starterCanvas->overrideSorting = true;
-  starterCanvas->sortingOrder = 40;  // the detail canvas sorts at 50, the popups at 100
-  StarterMilestone* starterMilestone = BuildStarterMilestonePanel(*starterCanvasObj);
+  // Its presses follow the tutorial canvas's raycaster.
+  StarterMilestone* starterMilestone =
+      BuildStarterMilestonePanel(*SortedCanvas("StarterMilestoneCanvas", tutorialCanvas, kStarterCardOrder));
   BindStarterMilestone(*starterMilestone, battle);
   // The starter pack's offer: its checker and its popup.
   BindStarterPack(StarterPackBuilder::Build(*managers, *popupCanvas), battle, offers);
