@@ -59,7 +59,10 @@
 namespace GameScenes {
 namespace {
 // Sorting orders of the canvases over the battle screen's.
-constexpr int kStarterCardOrder = 40, kDetailOrder = 50, kPopupOrder = 100, kTutorialOrder = 200;
+// The starter card sorts under every screen of the battle canvas too (the
+// tab panels slide up over it), but over the battlefield, which the camera
+// draws first.
+constexpr int kStarterCardOrder = -1, kDetailOrder = 50, kPopupOrder = 100, kTutorialOrder = 200;
 
 // A stretched canvas nested in `parent`, sorted by its own order. Without a
 // raycaster of its own it takes presses as the canvas above it does.
@@ -191,8 +194,8 @@ void BuildMainScene(lb::Scene& scene) {
   BindOffers(offers, battle, heroTab);
   BindOfferRewards(offers, *shop, *rewardPopup, battle.topBar.topUI);
   // The starter-quest panel: on the tutorial canvas (it shows while the
-  // tutorial runs), but sorted under the detail screen and the popups, which
-  // it would otherwise cover, and under the tutorial's own mask.
+  // tutorial runs), but sorted under the screens, the popups and the
+  // tutorial's own mask, which it would otherwise cover.
   // Its presses follow the tutorial canvas's raycaster.
   StarterMilestone* starterMilestone =
       BuildStarterMilestonePanel(*SortedCanvas("StarterMilestoneCanvas", tutorialCanvas, kStarterCardOrder));

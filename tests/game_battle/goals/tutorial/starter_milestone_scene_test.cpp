@@ -1,5 +1,5 @@
 // The starter-quest panel in the running main scene: it sits on the
-// tutorial canvas (sorted under the popups), reads the stage, the dragon and
+// tutorial canvas (sorted under the screens and popups), reads the stage, the dragon and
 // the archer of the battle, and pays gold by the stage's gold value, the
 // stage before during a boss wave.
 #include <gtest/gtest.h>
@@ -79,21 +79,27 @@ TEST_F(StarterMilestoneSceneTest, AGoldRewardDuringABossWaveIsWorthTheStageBefor
   EXPECT_NE(panel.rewardValue, Formulas::GoldDropFromAStage(30) * BigNumber(4));
 }
 
-// The card shows over the battle, but an open popup covers it, though the
-// card sits on the tutorial's canvas, which sorts above the popups.
-TEST_F(StarterMilestoneSceneTest, AnOpenPopupDrawsOverTheCard) {
+// The card shows over the battle, but the screens cover it: the hero tab's
+// panel, which slides up over the field, and an open popup, though the card
+// sits on the tutorial's canvas, which sorts above both.
+TEST_F(StarterMilestoneSceneTest, TheHeroTabAndAnOpenPopupDrawOverTheCard) {
   Panel().canvasGroup->alpha = 1;
+  driver->Press("Canvas/MenuBar/ButtonHero");
+  driver->Step(30);
   ASSERT_TRUE(BackgroundPopup::Instance()->ShowPopup<PopupUIComponent>(PopupType::SETTING_POPUP));
   driver->Step(30);
   auto under = [](const lb::Graphic& g, std::string_view path) { return g.Owner().Path().rfind(path, 0) == 0; };
-  int lastCard = -1, firstPopup = -1, i = 0;
+  int lastCard = -1, firstTab = -1, firstPopup = -1, i = 0;
   for (const lb::UiSystem::Item& item : lb::UiSystem::Get().CollectGraphics()) {
     if (under(*item.graphic, kPanel)) lastCard = i;
+    if (firstTab < 0 && under(*item.graphic, "Canvas/TabMenu/TabHero")) firstTab = i;
     if (firstPopup < 0 && under(*item.graphic, "Canvas/PopupCanvas")) firstPopup = i;
     ++i;
   }
   ASSERT_GE(lastCard, 0) << "the card is drawn";
+  ASSERT_GE(firstTab, 0) << "the hero tab is drawn";
   ASSERT_GE(firstPopup, 0) << "the popup is drawn";
+  EXPECT_LT(lastCard, firstTab) << "back to front: the whole card before the hero tab";
   EXPECT_LT(lastCard, firstPopup) << "back to front: the whole card before the popup";
 }
 
