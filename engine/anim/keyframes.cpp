@@ -75,32 +75,6 @@ Color Sample(const std::vector<ColorKey>& keys, float time, Color fallback) {
   });
 }
 
-bool WalkClipTime(int64_t from, int64_t to, bool firstAdvance, int64_t duration, bool loop,
-                  const std::vector<int64_t>& eventTimes, const std::function<bool(size_t)>& onEvent,
-                  const std::function<bool()>& onComplete) {
-  if (to < from || to < 0) return true;
-  auto reached = [&](int64_t t) { return (firstAdvance ? t >= from : t > from) && t <= to; };
-  auto pass = [&](int64_t base, int64_t length) {
-    for (size_t i = 0; i < eventTimes.size(); ++i) {
-      if (eventTimes[i] > length) break;
-      if (reached(base + eventTimes[i]) && !onEvent(i)) return false;
-    }
-    if (reached(base + length) && !onComplete()) return false;
-    return true;
-  };
-  if (duration <= 0) return pass(0, 0);
-  if (!loop) return pass(0, duration);
-  int64_t first = from <= 0 ? 0 : from / duration;
-  int64_t last = to / duration;
-  // A tiny looping clip under a huge step would spin here; the passes
-  // nobody could have watched are skipped.
-  constexpr int64_t kMaxPasses = 1000;
-  if (last - first > kMaxPasses) first = last - kMaxPasses;
-  for (int64_t k = first; k <= last; ++k)
-    if (!pass(k * duration, duration)) return false;
-  return true;
-}
-
 Affine2 Affine2::FromTRS(Vec2 position, float rotation, Vec2 scale) {
   float r = rotation * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
   return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};

@@ -72,9 +72,33 @@ inline float ToSeconds(int64_t micros) { return static_cast<float>(static_cast<d
 // once, at its duration. `eventTimes` is sorted; `onEvent(i)` gets the
 // index into it. Either callback returns false to stop the walk (a callback
 // that replaced the clip). Returns false when stopped.
+// The callbacks are taken as they are, not wrapped: every playing clip walks
+// its time every frame.
+template <class OnEvent, class OnComplete>
 bool WalkClipTime(int64_t from, int64_t to, bool firstAdvance, int64_t duration, bool loop,
-                  const std::vector<int64_t>& eventTimes, const std::function<bool(size_t)>& onEvent,
-                  const std::function<bool()>& onComplete);
+                  const std::vector<int64_t>& eventTimes, OnEvent&& onEvent, OnComplete&& onComplete) {
+  if (to < from || to < 0) return true;
+  auto reached = [&](int64_t t) { return (firstAdvance ? t >= from : t > from) && t <= to; };
+  auto pass = [&](int64_t base, int64_t length) {
+    for (size_t i = 0; i < eventTimes.size(); ++i) {
+      if (eventTimes[i] > length) break;
+      if (reached(base + eventTimes[i]) && !onEvent(i)) return false;
+    }
+    if (reached(base + length) && !onComplete()) return false;
+    return true;
+  };
+  if (duration <= 0) return pass(0, 0);
+  if (!loop) return pass(0, duration);
+  int64_t first = from <= 0 ? 0 : from / duration;
+  int64_t last = to / duration;
+  // A tiny looping clip under a huge step would spin here; the passes
+  // nobody could have watched are skipped.
+  constexpr int64_t kMaxPasses = 1000;
+  if (last - first > kMaxPasses) first = last - kMaxPasses;
+  for (int64_t k = first; k <= last; ++k)
+    if (!pass(k * duration, duration)) return false;
+  return true;
+}
 
 // World = M * local, with M = [a c tx; b d ty].
 struct Affine2 {

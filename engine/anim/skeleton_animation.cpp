@@ -173,17 +173,16 @@ bool SkeletonAnimation::Advance(size_t index, const std::shared_ptr<TrackEntry>&
   bool first = !e->advanced_;
   e->advanced_ = true;
   const AnimationClip& clip = *e->clip_;
-  std::string who = Owner().Name();
   auto fireEvent = [&](size_t i) {
     const AnimationEvent& ev = clip.events[i];
-    if (auto fn = e->onEvent) Guarded("animation event", who, [&] { fn(*e, ev); });
-    if (auto fn = onEvent) Guarded("animation event", who, [&] { fn(*e, ev); });
+    if (auto fn = e->onEvent) Guarded("animation event", Owner().Name(), [&] { fn(*e, ev); });
+    if (auto fn = onEvent) Guarded("animation event", Owner().Name(), [&] { fn(*e, ev); });
     return IsCurrent(index, e, generation);
   };
   auto fireComplete = [&] {
     ++e->completed_;
-    if (auto fn = e->onComplete) Guarded("animation complete", who, [&] { fn(*e); });
-    if (auto fn = onComplete) Guarded("animation complete", who, [&] { fn(*e); });
+    if (auto fn = e->onComplete) Guarded("animation complete", Owner().Name(), [&] { fn(*e); });
+    if (auto fn = onComplete) Guarded("animation complete", Owner().Name(), [&] { fn(*e); });
     return IsCurrent(index, e, generation);
   };
   return WalkClipTime(from, to, first, clip.durationMicros, e->loop_, clip.eventMicros, fireEvent, fireComplete);

@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/type_slot.h"
 
 namespace lb {
 
@@ -44,22 +45,23 @@ class Engine {
   void RunFrame();
   void RunFrames(int count);
 
+  // Services are found by their type's slot number: the frame asks for
+  // them many times over.
   template <class S>
   S& Service() {
-    auto key = std::type_index(typeid(S));
-    for (auto& [k, s] : services_)
-      if (k == key) return static_cast<S&>(*s);
-    auto made = std::make_unique<S>(*this);
+    if (S* s = TryService<S>()) return *s;
+    const size_t slot = ServiceSlot<S>();
+    auto made = std::make_unique<S>(*this);  // may make other services first
     S& ref = *made;
-    services_.emplace_back(key, std::move(made));
+    if (slot >= serviceBySlot_.size()) serviceBySlot_.resize(slot + 1, nullptr);
+    serviceBySlot_[slot] = &ref;
+    services_.push_back({slot, std::move(made)});
     return ref;
   }
   template <class S>
   S* TryService() {
-    auto key = std::type_index(typeid(S));
-    for (auto& [k, s] : services_)
-      if (k == key) return static_cast<S*>(s.get());
-    return nullptr;
+    const size_t slot = ServiceSlot<S>();
+    return slot < serviceBySlot_.size() ? static_cast<S*>(serviceBySlot_[slot]) : nullptr;
   }
 
   using HookId = int;
@@ -100,7 +102,13 @@ class Engine {
   std::unique_ptr<FrameClock> clock_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+  template <class S>
+  static size_t ServiceSlot() {
+    return TypeSlot<EngineService>::Of<S>();
+  }
+  // In order of creation, for the destruction in reverse; by slot for lookup.
+  std::vector<std::pair<size_t, std::unique_ptr<EngineService>>> services_;
+  std::vector<EngineService*> serviceBySlot_;
   struct Hook {
     HookId id;
     Phase phase;

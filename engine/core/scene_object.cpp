@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/scratch.h"
 
 namespace lb {
 
@@ -40,28 +41,27 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::ShowTree() {
   if (!activeSelf_) return;
   // Copy: a show step may add components or children.
-  std::vector<Component*> comps;
-  comps.reserve(components_.size());
+  ScratchList<Component> comps;
   for (auto& c : components_) comps.push_back(c.get());
-  for (Component* c : comps) {
+  for (size_t i = 0; i < comps.size(); ++i) {
     if (!activeSelf_ || !ActiveInHierarchy()) return;
-    Engine::Current().RequestActivate(c);
+    Engine::Current().RequestActivate(comps[i]);
   }
-  std::vector<SceneObject*> kids;
+  ScratchList<SceneObject> kids;
   for (auto& ch : children_) kids.push_back(ch.get());
-  for (SceneObject* ch : kids)
-    if (ch->parent_ == this) ch->ShowTree();
+  for (size_t i = 0; i < kids.size(); ++i)
+    if (kids[i]->parent_ == this) kids[i]->ShowTree();
 }
 
 void SceneObject::HideTree() {
   if (!activeSelf_) return;
-  std::vector<Component*> comps;
+  ScratchList<Component> comps;
   for (auto& c : components_) comps.push_back(c.get());
-  for (Component* c : comps) c->Deactivate();
-  std::vector<SceneObject*> kids;
+  for (size_t i = 0; i < comps.size(); ++i) comps[i]->Deactivate();
+  ScratchList<SceneObject> kids;
   for (auto& ch : children_) kids.push_back(ch.get());
-  for (SceneObject* ch : kids)
-    if (ch->parent_ == this) ch->HideTree();
+  for (size_t i = 0; i < kids.size(); ++i)
+    if (kids[i]->parent_ == this) kids[i]->HideTree();
 }
 
 void SceneObject::MarkTreeMoved() {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/scratch.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
@@ -314,18 +315,28 @@ void ContentSizeFitter::OnHide() {
 }
 
 void RunLayout(const std::vector<Component*>& controllers, const SceneObject* root) {
-  std::vector<SceneObject*> roots;
+  ScratchList<SceneObject> roots;
   for (Component* c : controllers) {
     SceneObject& o = c->Owner();
     bool underGroup = o.Parent() && ShownGroup(*o.Parent());
     if (underGroup && &o != root) continue;
-    if (std::find(roots.begin(), roots.end(), &o) == roots.end()) roots.push_back(&o);
+    if (!roots.contains(&o)) roots.push_back(&o);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) { return Depth(*a) < Depth(*b); });
-  for (SceneObject* o : roots) {
+  // Shallowest first, keeping the order among equals (an insertion sort:
+  // there are a handful, and it needs no buffer).
+  SceneObject** first = roots.begin();
+  const size_t n = roots.size();
+  for (size_t i = 1; i < n; ++i) {
+    SceneObject* v = first[i];
+    const int d = Depth(*v);
+    size_t j = i;
+    for (; j > 0 && d < Depth(*first[j - 1]); --j) first[j] = first[j - 1];
+    first[j] = v;
+  }
+  for (size_t i = 0; i < n; ++i) {
     for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-      CalculateTree(*o, axis);
-      SetTree(*o, axis);
+      CalculateTree(*roots[i], axis);
+      SetTree(*roots[i], axis);
     }
   }
 }

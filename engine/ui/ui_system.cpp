@@ -5,6 +5,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/scene.h"
+#include "engine/core/scratch.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
@@ -224,17 +225,17 @@ SceneObject* UiSystem::RaycastPointer(Vec2 screen) {
 }
 
 void UiSystem::Refresh() {
-  std::vector<Canvas*> roots;
+  ScratchList<Canvas> roots;
   for (auto& ref : canvases_)
     if (Canvas* c = ref.TryGet(); c && c->IsActiveAndEnabled() && c->IsRoot()) roots.push_back(c);
-  for (Canvas* c : roots) {
-    c->UpdateRootTransform();
-    RectOf(*c).Apply(true);
+  for (size_t i = 0; i < roots.size(); ++i) {
+    roots[i]->UpdateRootTransform();
+    RectOf(*roots[i]).Apply(true);
   }
-  std::vector<Component*> controllers;
+  controllers_.clear();
   for (auto& ref : layout_)
-    if (Component* c = ref.TryGet(); c && c->IsActiveAndEnabled()) controllers.push_back(c);
-  RunLayout(controllers);
+    if (Component* c = ref.TryGet(); c && c->IsActiveAndEnabled()) controllers_.push_back(c);
+  RunLayout(controllers_);
 }
 
 void UiSystem::Submit(DrawList& list) {

@@ -58,6 +58,7 @@ class UiSystem : public EngineService, public PointerRaycaster {
   Renderer::SubmitterId submitter_ = 0;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<Component>> layout_;
+  std::vector<Component*> controllers_;  // a frame's shown ones, kept to save the allocation
   std::vector<std::string> textSprites_;
 };
 

@@ -2,7 +2,13 @@
 
 GameSession::~GameSession() {
   // Subsystem state may still reach the records while it goes.
-  while (!parts_.empty()) parts_.pop_back();
+  // Each leaves the lookup before it goes.
+  while (!parts_.empty()) {
+    std::unique_ptr<Holder> last = std::move(parts_.back().second);
+    partBySlot_[parts_.back().first] = nullptr;
+    parts_.pop_back();
+    last.reset();
+  }
 }
 
 GameSession& GameSession::Current() { return lb::Engine::Current().Service<GameSession>(); }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/type_slot.h"
 #include "engine/storage/prefs.h"
 #include "game/core/balance/formula_sources.h"
 #include "game/core/balance/formulas.h"
@@ -84,12 +85,13 @@ class GameSession : public lb::EngineService {
   // on first use and destroyed with the session (the last made first).
   template <class T>
   T& Get() {
-    const std::type_index key(typeid(T));
-    for (auto& p : parts_)
-      if (p.first == key) return static_cast<Held<T>&>(*p.second).value;
+    const size_t slot = lb::TypeSlot<GameSession>::Of<T>();
+    if (slot < partBySlot_.size() && partBySlot_[slot]) return static_cast<Held<T>&>(*partBySlot_[slot]).value;
     auto made = std::make_unique<Held<T>>();
     T& ref = made->value;
-    parts_.emplace_back(key, std::move(made));
+    if (slot >= partBySlot_.size()) partBySlot_.resize(slot + 1, nullptr);
+    partBySlot_[slot] = made.get();
+    parts_.emplace_back(slot, std::move(made));
     return ref;
   }
 
@@ -101,5 +103,8 @@ class GameSession : public lb::EngineService {
   struct Held final : Holder {
     T value{};
   };
-  std::vector<std::pair<std::type_index, std::unique_ptr<Holder>>> parts_;
+  // In order of making, for the destruction in reverse; by the type's slot
+  // for lookup.
+  std::vector<std::pair<size_t, std::unique_ptr<Holder>>> parts_;
+  std::vector<Holder*> partBySlot_;
 };
