@@ -46,6 +46,7 @@ struct Vec2 {
   }
   // Rotates by degrees, counter-clockwise.
   Vec2 Rotated(float degrees) const {
+    if (degrees == 0) return *this;  // most things stand upright: no sine needed
     float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
     return {x * c - y * s, x * s + y * c};
   }

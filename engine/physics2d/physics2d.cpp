@@ -162,21 +162,38 @@ void Physics2D::Deliver(const Event& e) {
     if (e.kind == Kind::Enter) c.live = false;
     return;
   }
-  // Through Refs: a party may be gone by the time its turn comes.
-  Ref<Collider> first = c.a, second = c.b;
   Collider* a = c.a.TryGet();
   Collider* b = c.b.TryGet();
+  // Most contacts stay with nobody listening: told nothing, they are done.
+  const uint8_t deaf = DeafBit(e.kind);
+  const bool hearA = a && Hears(*a, deaf), hearB = b && Hears(*b, deaf);
+  if (!hearA && !hearB) return;
+  // Through Refs: a party may be gone by the time its turn comes.
+  Ref<Collider> first = c.a, second = c.b;
   if (a && b && b->contactPriority > a->contactPriority) std::swap(first, second);
   Tell(e.kind, first, second);
   Tell(e.kind, second, first);
 }
 
+uint8_t Physics2D::DeafBit(Kind kind) {
+  return kind == Kind::Enter  ? Component::kNoContactEnter
+         : kind == Kind::Stay ? Component::kNoContactStay
+                              : Component::kNoContactExit;
+}
+
+// Whether a component of the collider's object takes contacts of this kind
+// (telling an object with none does nothing).
+bool Physics2D::Hears(const Collider& c, uint8_t deaf) {
+  for (const auto& comp : c.Owner().Components())
+    if (!(comp->noContacts_ & deaf)) return true;
+  return false;
+}
+
 void Physics2D::Tell(Kind kind, const Ref<Collider>& self, const Ref<Collider>& other) {
   Collider* s = self.TryGet();
   if (!s || !other.TryGet() || !s->Owner().ActiveInHierarchy()) return;
-  const uint8_t deaf = kind == Kind::Enter  ? Component::kNoContactEnter
-                      : kind == Kind::Stay ? Component::kNoContactStay
-                                           : Component::kNoContactExit;
+  const uint8_t deaf = DeafBit(kind);
+  if (!Hears(*s, deaf)) return;
   const size_t base = listeners_.size();
   for (const auto& comp : s->Owner().Components())
     if (!(comp->noContacts_ & deaf)) listeners_.emplace_back(comp.get());

@@ -83,6 +83,8 @@ class Physics2D : public EngineService {
   void Merge();
   void Deliver(const Event& e);
   void Tell(Kind kind, const Ref<Collider>& self, const Ref<Collider>& other);
+  static uint8_t DeafBit(Kind kind);
+  static bool Hears(const Collider& c, uint8_t deaf);
   bool StillIn(const Ref<Collider>& c, uint32_t gen) const;
 
   Engine& engine_;

@@ -55,6 +55,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/type_slot.h"
 #include "engine/storage/nrbf_containers.h"
 #include "engine/storage/nrbf_stream.h"
 
@@ -214,7 +215,9 @@ template <class T> void WriteObject(WriteCtx& c, int32_t id, const T& v);
 template <class T>
 void WriteRef(WriteCtx& c, const T& v) {
   int32_t id = c.enc.NewId();
-  c.enc.Defer([&c, id, p = &v] { WriteObject(c, id, *p); });
+  c.enc.DeferObject(
+      [](void* ctx, int32_t at, const void* p) { WriteObject(*static_cast<WriteCtx*>(ctx), at, *static_cast<const T*>(p)); },
+      &c, id, &v);
   c.enc.MemberReference(id);
 }
 
@@ -234,12 +237,23 @@ struct MemberWriter {
   void operator()(std::string_view, const F& v) { WriteValue(c, v); }
 };
 
+// One number per written type whose class shape is fixed (a save holds
+// thousands of records of a few classes).
+template <class T>
+size_t ShapeKey() {
+  return TypeSlot<NrbfEncoder>::Of<T>();
+}
+template <class K, class V>
+struct PairShape {};
+
 template <class T>
 void WriteRecord(WriteCtx& c, int32_t id, const T& v) {
-  NrbfShape shape{T::nrbf.name, LibraryOf<T>(c.library), {}, {}};
-  ShapeCollector collect{c.library, shape};
-  T::NrbfMembers(collect, v);
-  c.enc.ClassRecord(id, shape);
+  c.enc.ClassRecordOf(id, ShapeKey<T>(), [&] {
+    NrbfShape shape{T::nrbf.name, LibraryOf<T>(c.library), {}, {}};
+    ShapeCollector collect{c.library, shape};
+    T::NrbfMembers(collect, v);
+    return shape;
+  });
   MemberWriter write{c};
   T::NrbfMembers(write, v);
 }
@@ -260,8 +274,9 @@ template <class E>
 void WriteEnum(WriteCtx& c, int32_t id, E v) {
   using U = std::underlying_type_t<E>;
   static_assert(Primitive<U> && !std::same_as<U, bool>, "enums need an integer underlying type");
-  NrbfShape shape{InfoOf<E>().name, LibraryOf<E>(c.library), {"value__"}, {TypeOf<U>(c.library)}};
-  c.enc.ClassRecord(id, shape);
+  c.enc.ClassRecordOf(id, ShapeKey<E>(), [&] {
+    return NrbfShape{InfoOf<E>().name, LibraryOf<E>(c.library), {"value__"}, {TypeOf<U>(c.library)}};
+  });
   WritePrimitive(c, static_cast<U>(v));
 }
 
@@ -335,14 +350,14 @@ void WriteArray(WriteCtx& c, int32_t id, const Range& items, int32_t length) {
 
 template <class E, class L>
 void WriteList(WriteCtx& c, int32_t id, const L& list) {
-  NrbfTypeRef items = ArrayTypeOf<E>(c.library);
-  NrbfTypeRef i32 = TypeOf<int32_t>(c.library);
-  NrbfShape shape{TypeOf<L>(c.library).name, {}, {"_items", "_size", "_version"}, {items, i32, i32}};
-  c.enc.ClassRecord(id, shape);
+  c.enc.ClassRecordOf(id, ShapeKey<L>(), [&] {
+    NrbfTypeRef i32 = TypeOf<int32_t>(c.library);
+    return NrbfShape{TypeOf<L>(c.library).name, {}, {"_items", "_size", "_version"}, {ArrayTypeOf<E>(c.library), i32, i32}};
+  });
   int32_t n = CheckedCount(list.size());
   if (n == 0) {
     // An empty list holds its type's one shared empty array.
-    std::string key = "empty " + items.Qualified();
+    std::string key = "empty " + ArrayTypeOf<E>(c.library).Qualified();
     if (auto shared = c.enc.Shared(key)) {
       c.enc.MemberReference(*shared);
     } else {
@@ -392,9 +407,9 @@ void WriteDictionary(WriteCtx& c, int32_t id, const OrderedMap<K, V>& map) {
   int32_t aid = c.enc.NewId();
   c.enc.Defer([&c, aid, &map, pair] {
     c.enc.ArrayOf(aid, CheckedCount(map.size()), {NrbfBin::SystemClass, NrbfPrim::None, pair, {}});
-    NrbfShape kv{pair, {}, {"key", "value"}, {TypeOf<K>(c.library), TypeOf<V>(c.library)}};
+    auto kv = [&] { return NrbfShape{pair, {}, {"key", "value"}, {TypeOf<K>(c.library), TypeOf<V>(c.library)}}; };
     for (const auto& [key, value] : map) {
-      c.enc.ClassRecord(-c.enc.NewId(), kv);
+      c.enc.ClassRecordOf(-c.enc.NewId(), ShapeKey<PairShape<K, V>>(), kv);
       WriteValue(c, key);
       WriteValue(c, value);
     }

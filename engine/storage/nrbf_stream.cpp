@@ -124,15 +124,16 @@ void NrbfEncoder::TypeExtra(const NrbfTypeRef& t) {
   }
 }
 
-void NrbfEncoder::ClassRecord(int32_t id, const NrbfShape& shape) {
+int32_t NrbfEncoder::ClassRecord(int32_t id, const NrbfShape& shape) {
   std::string key = shape.name + '\n' + shape.library;
   auto it = metas_.find(key);
   if (it != metas_.end() && it->second.shape == shape) {
     U8(1);
     I32(id);
     I32(it->second.id);
-    return;
+    return it->second.id;
   }
+  if (it != metas_.end()) ++replaced_;
   // Libraries go before the first record that names them.
   int32_t lib = shape.library.empty() ? 0 : LibraryId(shape.library);
   for (const NrbfTypeRef& t : shape.types) {
@@ -147,6 +148,7 @@ void NrbfEncoder::ClassRecord(int32_t id, const NrbfShape& shape) {
   for (const NrbfTypeRef& t : shape.types) TypeExtra(t);
   if (lib) I32(lib);
   metas_[key] = Meta{id, shape};
+  return id;
 }
 
 void NrbfEncoder::Nulls(int64_t count) {
@@ -193,9 +195,10 @@ void NrbfEncoder::ArrayOf(int32_t id, int32_t length, const NrbfTypeRef& element
 
 void NrbfEncoder::Drain() {
   while (!queue_.empty()) {
-    auto write = std::move(queue_.front());
+    Pending next = std::move(queue_.front());
     queue_.pop_front();
-    write();
+    if (next.object) next.object(next.ctx, next.id, next.target);
+    else next.other();
   }
 }
 

@@ -82,8 +82,24 @@ class NrbfEncoder {
   void Text(std::string_view s);  // length-prefixed UTF-8
 
   // ClassWithMembersAndTypes, SystemClassWithMembersAndTypes or, when a class
-  // of the same name and members was written before, ClassWithId.
-  void ClassRecord(int32_t id, const NrbfShape& shape);
+  // of the same name and members was written before, ClassWithId. Returns
+  // the id of the record that holds the class's members.
+  int32_t ClassRecord(int32_t id, const NrbfShape& shape);
+  // The same for the class of a writer's type key (one number per type whose
+  // shape is fixed), with the shape made only the first time: a record of a
+  // class written before, and not replaced since, is a ClassWithId at once.
+  template <class MakeShape>
+  void ClassRecordOf(int32_t id, size_t typeKey, MakeShape&& make) {
+    if (typeKey < known_.size() && known_[typeKey].meta && known_[typeKey].replaced == replaced_) {
+      U8(1);
+      I32(id);
+      I32(known_[typeKey].meta);
+      return;
+    }
+    int32_t meta = ClassRecord(id, make());
+    if (typeKey >= known_.size()) known_.resize(typeKey + 1);
+    known_[typeKey] = {meta, replaced_};
+  }
   void ObjectString(std::string_view s) { U8(6); I32(NewId()); Text(s); }
   void MemberReference(int32_t id) { U8(9); I32(id); }
   void Nulls(int64_t count);  // ObjectNull, ObjectNullMultiple256 or ObjectNullMultiple
@@ -92,7 +108,13 @@ class NrbfEncoder {
   void ArrayOf(int32_t id, int32_t length, const NrbfTypeRef& element);  // BinaryArray, single
 
   // Objects written after the current one (referenced by id meanwhile).
-  void Defer(std::function<void()> write) { queue_.push_back(std::move(write)); }
+  void Defer(std::function<void()> write) { queue_.push_back({nullptr, nullptr, 0, nullptr, std::move(write)}); }
+  // The same for one object written by a plain function (most of them), which
+  // needs no wrapper made for it.
+  using ObjectWriter = void (*)(void* ctx, int32_t id, const void* object);
+  void DeferObject(ObjectWriter write, void* ctx, int32_t id, const void* object) {
+    queue_.push_back({write, ctx, id, object, {}});
+  }
   void Drain();
   // One object shared by all that use the same key (the standard library's
   // empty arrays and default comparers are singletons).
@@ -109,8 +131,20 @@ class NrbfEncoder {
   std::map<std::string, int32_t> libraries_;
   struct Meta { int32_t id; NrbfShape shape; };
   std::map<std::string, Meta> metas_;
+  // Classes by type key; an entry holds while no class of its name was
+  // written again with other members (`replaced_` counts those).
+  struct Known { int32_t meta = 0; uint64_t replaced = 0; };
+  std::vector<Known> known_;
+  uint64_t replaced_ = 0;
   std::map<std::string, int32_t> shared_;
-  std::deque<std::function<void()>> queue_;
+  struct Pending {
+    ObjectWriter object = nullptr;  // else `other`
+    void* ctx;
+    int32_t id;
+    const void* target;
+    std::function<void()> other;
+  };
+  std::deque<Pending> queue_;
 };
 
 // --- reading ---------------------------------------------------------------
