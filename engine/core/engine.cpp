@@ -89,25 +89,40 @@ void Engine::LiveBits::Set(size_t i, bool on) {
   if (k >= words.size()) {
     if (!on) return;
     words.resize(k + 1, 0);
+    summary.resize((words.size() + 63) >> 6, 0);
   }
   const uint64_t bit = uint64_t{1} << (i & 63);
   if (on) words[k] |= bit;
   else words[k] &= ~bit;
+  const uint64_t wordBit = uint64_t{1} << (k & 63);
+  if (words[k]) summary[k >> 6] |= wordBit;
+  else summary[k >> 6] &= ~wordBit;
 }
 
 void Engine::LiveBits::Rebuild(const std::vector<Step>& steps) {
   words.assign((steps.size() + 63) >> 6, 0);
   for (size_t i = 0; i < steps.size(); ++i)
     if (steps[i].live) words[i >> 6] |= uint64_t{1} << (i & 63);
+  summary.assign((words.size() + 63) >> 6, 0);
+  for (size_t k = 0; k < words.size(); ++k)
+    if (words[k]) summary[k >> 6] |= uint64_t{1} << (k & 63);
 }
 
 size_t Engine::LiveBits::Next(size_t i, size_t end) const {
-  while (i < end) {
-    const size_t k = i >> 6;
-    if (k >= words.size()) return end;
-    const uint64_t rest = words[k] >> (i & 63);
-    if (rest) return std::min(end, i + static_cast<size_t>(std::countr_zero(rest)));
-    i = (k + 1) << 6;
+  if (i >= end) return end;
+  size_t k = i >> 6;
+  if (k >= words.size()) return end;
+  if (const uint64_t rest = words[k] >> (i & 63))
+    return std::min(end, i + static_cast<size_t>(std::countr_zero(rest)));
+  // The next word with a live entry, 64 words at a time.
+  ++k;
+  while ((k << 6) < end && (k >> 6) < summary.size()) {
+    const uint64_t more = summary[k >> 6] >> (k & 63);
+    if (more) {
+      k += static_cast<size_t>(std::countr_zero(more));
+      return std::min(end, (k << 6) + static_cast<size_t>(std::countr_zero(words[k])));
+    }
+    k = ((k >> 6) + 1) << 6;
   }
   return end;
 }

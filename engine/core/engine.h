@@ -129,6 +129,7 @@ class Engine {
   // hidden components 64 at a time instead of one by one.
   struct LiveBits {
     std::vector<uint64_t> words;
+    std::vector<uint64_t> summary;  // bit k: words[k] has a live entry
     void Set(size_t i, bool on);
     void Rebuild(const std::vector<Step>& steps);
     // The first live entry at or after i (`end` when none is before it).

@@ -91,10 +91,15 @@ void Physics2D::Step() {
     const uint32_t i = order_[p];
     for (size_t q = p + 1; q < n; ++q) {
       const uint32_t j = order_[q];
-      if (shapes_[j].min.x > shapes_[i].max.x) break;
+      const WorldShape& si = shapes_[i];
+      const WorldShape& sj = shapes_[j];
+      if (sj.min.x > si.max.x) break;
+      // The boxes' y ranges first: most pairs part there, before the
+      // colliders themselves are read.
+      if (sj.min.y > si.max.y || si.min.y > sj.max.y) continue;
       Collider* a = colliders_[i];
       Collider* b = colliders_[j];
-      if (&a->Owner() == &b->Owner() || !shapes_[i].Overlaps(shapes_[j])) continue;
+      if (&a->Owner() == &b->Owner() || !si.Overlaps(sj)) continue;
       if (a->InstanceId() > b->InstanceId()) std::swap(a, b);
       pairs_.push_back({a->InstanceId(), b->InstanceId(), a, b});
     }

@@ -78,6 +78,8 @@ LayoutSizes GetLayoutSizes(const SceneObject& o, Axis axis) {
 
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*>& out = children_;
+  if (Pass::current_ && childrenPass_ == Pass::current_) return out;
+  childrenPass_ = Pass::current_;
   out.clear();
   const SceneObject& o = Owner();
   for (size_t i = 0; i < o.ChildCount(); ++i) {
@@ -315,6 +317,7 @@ void ContentSizeFitter::OnHide() {
 }
 
 void RunLayout(const std::vector<Component*>& controllers, const SceneObject* root) {
+  LayoutGroup::Pass pass;
   ScratchList<SceneObject> roots;
   for (Component* c : controllers) {
     SceneObject& o = c->Owner();

@@ -53,6 +53,20 @@ class LayoutGroup : public Component {
   // list is the group's own, filled again at each call: a pass asks for it
   // several times a frame, and it holds until the group's next call.
   const std::vector<RectTransform*>& LayoutChildren() const;
+  // Inside one layout pass the children lined up stay the same (the pass
+  // only sizes and places them), so a group finds them once per pass.
+  class Pass {
+   public:
+    Pass() : previous_(current_) { current_ = ++count_; }
+    ~Pass() { current_ = previous_; }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+   private:
+    friend class LayoutGroup;
+    uint64_t previous_;
+    inline static uint64_t count_ = 0, current_ = 0;  // 0: no pass runs
+  };
 
  protected:
   void OnShow() override;
@@ -66,6 +80,7 @@ class LayoutGroup : public Component {
 
  private:
   mutable std::vector<RectTransform*> children_;
+  mutable uint64_t childrenPass_ = 0;
 };
 
 class LinearLayoutGroup : public LayoutGroup {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,37 @@ TEST_F(LifecycleTest, UpdatesKeepCreationOrderThroughHideAndShow) {
   g_calls.clear();
   engine.RunFrame();
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "c"}));
+}
+
+// A pool keeps thousands of hidden components in the lists: the few shown
+// ones among them, far apart, each update once a frame, in order, and one
+// shown again is found where it stands.
+TEST_F(LifecycleTest, TheFewShownAmongThousandsOfHiddenUpdateInOrder) {
+  struct Counted : Component {
+    explicit Counted(int i) : index(i) {}
+    int index;
+    void OnUpdate() override { g_calls.push_back(std::to_string(index)); }
+  };
+  constexpr int kCount = 9000;  // more than 64 x 64 entries
+  std::vector<SceneObject*> objs;
+  for (int i = 0; i < kCount; ++i) {
+    objs.push_back(SceneObject::Create("o"));
+    objs.back()->AddComponent<Counted>(i);
+  }
+  engine.RunFrame();
+  const std::vector<int> shown = {0, 63, 64, 4095, 4096, 4160, 8999};
+  for (int i = 0; i < kCount; ++i)
+    if (std::find(shown.begin(), shown.end(), i) == shown.end()) objs[i]->SetActive(false);
+  g_calls.clear();
+  engine.RunFrame();
+  std::vector<std::string> want;
+  for (int i : shown) want.push_back(std::to_string(i));
+  EXPECT_EQ(g_calls, want);
+  objs[5000]->SetActive(true);
+  objs[4096]->SetActive(false);
+  g_calls.clear();
+  engine.RunFrame();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"0", "63", "64", "4095", "4160", "5000", "8999"}));
 }
 
 TEST_F(LifecycleTest, ActivatedAndDeactivatedInOneStepNeverStarts) {
