@@ -131,7 +131,7 @@ void SkeletonAnimation::OnUpdate() {
   if (!data_ || !(timeScale > 0)) return;
   const auto& now = Time::Current();
   int64_t frame = useUnscaledTime ? now.unscaledDeltaMicros : now.scaledDeltaMicros;
-  auto micros = static_cast<int64_t>(std::llround(static_cast<double>(frame) * timeScale));
+  auto micros = timeScale == 1 ? frame : static_cast<int64_t>(std::llround(static_cast<double>(frame) * timeScale));
   if (micros <= 0) return;
   for (size_t i = 0; i < tracks_.size(); ++i) AdvanceTrack(i, micros);
   poseDirty_ = true;

@@ -46,7 +46,9 @@ struct Vec2 {
   }
   // Rotates by degrees, counter-clockwise.
   Vec2 Rotated(float degrees) const {
-    if (degrees == 0) return *this;  // most things stand upright: no sine needed
+    // Most things stand upright: no sine needed. cos 0 is 1 and sin of a
+    // zero is that zero, so these are the very bits the sines would give.
+    if (degrees == 0) return {x - y * degrees, x * degrees + y};
     float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
     return {x * c - y * s, x * s + y * c};
   }

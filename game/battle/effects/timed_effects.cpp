@@ -55,8 +55,14 @@ lb::Routine InactiveOnTime::ReturnAfter() {
   // may set it right after (the slow marker takes the slow's duration).
   const int64_t start = lb::Time::ScaledMicros();
   const InactiveOnTime* timer = this;
-  lb::WaitUntil due([timer, start] {
-    return lb::Time::ScaledMicros() - start >= std::llround(static_cast<double>(timer->timeToInactive) * 1e6);
+  // The duration in microseconds is worked out again only when it changes.
+  lb::WaitUntil due([timer, start, seconds = 0.0f, micros = int64_t{0}, known = false]() mutable {
+    if (!known || !(timer->timeToInactive == seconds)) {
+      seconds = timer->timeToInactive;
+      micros = std::llround(static_cast<double>(seconds) * 1e6);
+      known = true;
+    }
+    return lb::Time::ScaledMicros() - start >= micros;
   });
   co_await due;
   lb::SceneObject* self = &Owner();
