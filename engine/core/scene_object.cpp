@@ -131,6 +131,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     scene_->roots_.push_back(std::move(self));
   }
   BumpHierarchyVersion();
+  ++transformEpoch_;  // the world pose hangs on the new parent's
   // Marked afresh so that the new ancestors are marked too.
   treeMoved_ = false;
   MarkTreeMoved();
@@ -138,7 +139,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     SetPosition(wp);
     SetRotation(wr);
     Vec2 ps = parent ? parent->LossyScale() : Vec2{1, 1};
-    localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y};
+    SetLocalScale(Vec2{ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y});
   }
   if (!wasActive && willBeActive) ShowTree();
 }
@@ -202,8 +203,10 @@ SceneObject::WorldPose SceneObject::PoseUnder(const WorldPose& p) const {
 }
 
 SceneObject::WorldPose SceneObject::Pose() const {
-  if (!parent_) return {localPosition_, localRotation_, localScale_};
-  return PoseUnder(parent_->Pose());
+  if (poseAt_ == transformEpoch_) return pose_;
+  pose_ = parent_ ? PoseUnder(parent_->Pose()) : WorldPose{localPosition_, localRotation_, localScale_};
+  poseAt_ = transformEpoch_;
+  return pose_;
 }
 
 namespace {
@@ -216,13 +219,15 @@ void SceneObject::SetPosition(Vec2 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+// The pose's rotation and scale are these sums and products, climbing.
+float SceneObject::Rotation() const { return Pose().rotation; }
 
 void SceneObject::SetRotation(float degrees) {
   localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees;
+  ++transformEpoch_;
 }
 
-Vec2 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec2 SceneObject::LossyScale() const { return Pose().scale; }
 
 Vec2 SceneObject::TransformPoint(Vec2 local) const {
   WorldPose p = PoseOf(*this);

@@ -53,13 +53,20 @@ class SceneObject final : public Object {
   Vec2 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vec2 p) {
     localPosition_ = p;
+    ++transformEpoch_;
     if (!treeMoved_) MarkTreeMoved();
   }
   float LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    ++transformEpoch_;
+  }
   Vec2 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec2 s) { localScale_ = s; }
-  void SetLocalScale(float s) { localScale_ = {s, s}; }
+  void SetLocalScale(Vec2 s) {
+    localScale_ = s;
+    ++transformEpoch_;
+  }
+  void SetLocalScale(float s) { SetLocalScale(Vec2{s, s}); }
   Vec2 Position() const;
   void SetPosition(Vec2 world);
   float Rotation() const;
@@ -75,6 +82,8 @@ class SceneObject final : public Object {
     float rotation;
     Vec2 scale;
   };
+  // Kept until any object anywhere moves, turns, scales or is reparented:
+  // a frame asks for the poses of things that stand still many times.
   WorldPose Pose() const;
   WorldPose PoseUnder(const WorldPose& parentPose) const;
 
@@ -174,6 +183,10 @@ class SceneObject final : public Object {
   // Whenever it is set, so is every ancestor's.
   bool treeMoved_ = false;
   inline static uint64_t hierarchyVersion_ = 0;
+  // Counts transform changes anywhere; a cached pose holds while it stands.
+  inline static uint64_t transformEpoch_ = 1;
+  mutable WorldPose pose_{};
+  mutable uint64_t poseAt_ = 0;
 };
 
 // Queues the object (with its children) or component for destruction at the

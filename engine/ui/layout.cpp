@@ -111,21 +111,26 @@ float LayoutGroup::StartOffset(Axis axis, float requiredSpaceWithoutPadding) con
   return (h ? padding.left : padding.top) + (available - required) * AlignmentOnAxis(axis);
 }
 
+namespace {
+// The child anchored at the top left, `pos` from the start edge along the
+// axis with its size there; the other axis keeps its place.
+void PlaceChild(RectTransform& child, Axis axis, float pos, Vec2 sizeDelta) {
+  Vec2 ap = child.AnchoredPosition();
+  float size = Get(sizeDelta, axis);
+  if (axis == Axis::Horizontal) ap.x = pos + size * child.Pivot().x;
+  else ap.y = -pos - size * (1 - child.Pivot().y);
+  child.SetAnchorsSizeAndPosition({0, 1}, {0, 1}, sizeDelta, ap);
+}
+}  // namespace
+
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float pos, float size) {
-  child.SetAnchors({0, 1}, {0, 1});
   Vec2 sd = child.SizeDelta();
   At(sd, axis) = size;
-  child.SetSizeDelta(sd);
-  SetChildAlongAxis(child, axis, pos);
+  PlaceChild(child, axis, pos, sd);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float pos) {
-  child.SetAnchors({0, 1}, {0, 1});
-  Vec2 ap = child.AnchoredPosition();
-  float size = Get(child.SizeDelta(), axis);
-  if (axis == Axis::Horizontal) ap.x = pos + size * child.Pivot().x;
-  else ap.y = -pos - size * (1 - child.Pivot().y);
-  child.SetAnchoredPosition(ap);
+  PlaceChild(child, axis, pos, child.SizeDelta());
 }
 
 LayoutSizes LinearLayoutGroup::ChildSizes(RectTransform& child, Axis axis) const {

@@ -155,6 +155,21 @@ void RectTransform::SetSizeDelta(Vec2 v) {
   Apply();
 }
 
+void RectTransform::SetAnchorsSizeAndPosition(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition) {
+  Sync();
+  if (!SameBits(anchorMin_, anchorMin) || !SameBits(anchorMax_, anchorMax)) {
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    ++sizeVersion_;
+  }
+  if (!(sizeDelta_ == sizeDelta)) {
+    sizeDelta_ = sizeDelta;
+    ++sizeVersion_;
+  }
+  anchoredPosition_ = anchoredPosition;
+  Apply();
+}
+
 void RectTransform::Place(Vec2 anchor, Vec2 anchoredPosition, Vec2 size) {
   Sync();
   anchorMin_ = anchorMax_ = anchor;

@@ -39,6 +39,9 @@ class RectTransform : public Component {
   void SetSizeDelta(Vec2 v);
   // Anchors at `anchor`, with this size and position (the usual fixed rect).
   void Place(Vec2 anchor, Vec2 anchoredPosition, Vec2 size);
+  // What SetAnchors, SetSizeDelta and SetAnchoredPosition in a row leave,
+  // lined up once: a layout group places each child so every frame.
+  void SetAnchorsSizeAndPosition(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition);
   // Stretch to the anchor box with insets: left, bottom, right, top.
   void Stretch(Vec2 anchorMin = {0, 0}, Vec2 anchorMax = {1, 1}, float left = 0, float bottom = 0, float right = 0,
                float top = 0);

@@ -102,3 +102,38 @@ TEST(TransformTest, WorldAndLocalPointsRoundTrip) {
   EXPECT_NEAR(child->LossyScale().x, 2.0f, 1e-5f);
   EXPECT_EQ(parent->Find("c"), nullptr);
 }
+
+// World poses are kept between reads: every kind of change above an object
+// (its own, a parent's, a grandparent's, a new parent) shows in the next read.
+TEST(TransformTest, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+  Engine engine;
+  engine.Scenes().Register(0, "s", [](Scene&) {});
+  engine.Scenes().LoadNow(0);
+  SceneObject* top = SceneObject::Create("top");
+  SceneObject* mid = SceneObject::Create("mid", top);
+  SceneObject* leaf = SceneObject::Create("leaf", mid);
+  SceneObject* other = SceneObject::Create("other");
+  leaf->SetLocalPosition({1, 0});
+  auto expectPose = [&](Vec2 position, float rotation, Vec2 scale, const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_NEAR(leaf->Position().x, position.x, 1e-4f);
+    EXPECT_NEAR(leaf->Position().y, position.y, 1e-4f);
+    EXPECT_NEAR(leaf->Rotation(), rotation, 1e-4f);
+    EXPECT_NEAR(leaf->LossyScale().x, scale.x, 1e-4f);
+    EXPECT_NEAR(leaf->LossyScale().y, scale.y, 1e-4f);
+  };
+  expectPose({1, 0}, 0, {1, 1}, "first read");
+  top->SetLocalPosition({10, 0});
+  expectPose({11, 0}, 0, {1, 1}, "the grandparent moved");
+  mid->SetLocalScale(3);
+  expectPose({13, 0}, 0, {3, 3}, "the parent scaled");
+  top->SetLocalRotation(90);
+  expectPose({10, 3}, 90, {3, 3}, "the grandparent turned");
+  mid->SetRotation(0);
+  expectPose({13, 0}, 0, {3, 3}, "the parent turned back in world terms");
+  other->SetLocalPosition({0, 5});
+  leaf->SetParent(other);
+  expectPose({1, 5}, 0, {1, 1}, "a new parent");
+  leaf->SetParent(mid, true);
+  expectPose({1, 5}, 0, {1, 1}, "back under the old parent, keeping the world pose");
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -158,6 +159,8 @@ bool Bullet::TouchesEnemyInReach() {
 }
 
 void Bullet::GatherEnemiesInReach() {
+  // Every collider is asked each step: lengths tell most tags apart at once.
+  static constexpr std::string_view kEnemy{TagManager::ENEMY};
   gathered_.clear();
   if (!IsWeaponBullet) return;
   const lb::Collider* own = _coll.TryGet();
@@ -165,7 +168,7 @@ void Bullet::GatherEnemiesInReach() {
   if (!own || !own->TakesPart() || !world) return;
   for (const lb::Collider* other : world->Colliders()) {
     const lb::SceneObject& o = other->Owner();
-    if (other == own || o.tag != TagManager::ENEMY || o.Position().x > DefaultValue::X_POS_START_COLL) continue;
+    if (other == own || o.tag != kEnemy || o.Position().x > DefaultValue::X_POS_START_COLL) continue;
     bool seen = false;
     for (const auto& t : touched_) seen = seen || t.TryGet() == other;
     if (!seen) gathered_.push_back({other, other->Shape()});
