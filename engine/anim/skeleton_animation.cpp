@@ -137,20 +137,21 @@ void SkeletonAnimation::OnUpdate() {
   poseDirty_ = true;
 }
 
-bool SkeletonAnimation::IsCurrent(size_t index, const std::shared_ptr<TrackEntry>& e, uint64_t generation) const {
-  return generation_ == generation && index < tracks_.size() && tracks_[index].current == e;
+bool SkeletonAnimation::IsCurrent(size_t index, const TrackEntry* e, uint64_t generation) const {
+  return generation_ == generation && index < tracks_.size() && tracks_[index].current.get() == e;
 }
 
 void SkeletonAnimation::AdvanceTrack(size_t index, int64_t micros) {
   while (index < tracks_.size()) {
-    std::shared_ptr<TrackEntry> cur = tracks_[index].current;
+    TrackEntry* cur = tracks_[index].current.get();
     if (!cur) return;
     auto& queue = tracks_[index].queue;
-    std::shared_ptr<TrackEntry> next = queue.empty() ? nullptr : queue.front();
-    if (!next || next->startAt_ > cur->time_ + micros) {
+    if (queue.empty() || queue.front()->startAt_ > cur->time_ + micros) {
       Advance(index, cur, micros);
       return;
     }
+    // Held: a callback may drop the queue while the walk runs.
+    std::shared_ptr<TrackEntry> next = queue.front();
     int64_t step = std::max<int64_t>(0, next->startAt_ - cur->time_);
     if (!Advance(index, cur, step)) return;
     // A callback may have changed the queue while the entry stayed current.
@@ -164,8 +165,7 @@ void SkeletonAnimation::AdvanceTrack(size_t index, int64_t micros) {
   }
 }
 
-bool SkeletonAnimation::Advance(size_t index, const std::shared_ptr<TrackEntry>& e, int64_t micros) {
-  auto keep = data_;  // a callback may swap the data; the clip must outlive this walk
+bool SkeletonAnimation::Advance(size_t index, TrackEntry* e, int64_t micros) {
   uint64_t generation = generation_;
   int64_t from = e->time_, to = from + micros;
   e->time_ = to;
@@ -173,13 +173,25 @@ bool SkeletonAnimation::Advance(size_t index, const std::shared_ptr<TrackEntry>&
   bool first = !e->advanced_;
   e->advanced_ = true;
   const AnimationClip& clip = *e->clip_;
+  // Before the first callback, the entry and the data are held: a callback
+  // may replace the one or swap the other, and the walk goes on reading
+  // both. Most frames call none and copy nothing.
+  std::shared_ptr<TrackEntry> heldEntry;
+  std::shared_ptr<const SkeletonData> heldData;
+  auto hold = [&] {
+    if (heldEntry) return;
+    heldEntry = tracks_[index].current;  // still `e`: nothing has run yet
+    heldData = data_;
+  };
   auto fireEvent = [&](size_t i) {
+    hold();
     const AnimationEvent& ev = clip.events[i];
     if (auto fn = e->onEvent) Guarded("animation event", Owner().Name(), [&] { fn(*e, ev); });
     if (auto fn = onEvent) Guarded("animation event", Owner().Name(), [&] { fn(*e, ev); });
     return IsCurrent(index, e, generation);
   };
   auto fireComplete = [&] {
+    hold();
     ++e->completed_;
     if (auto fn = e->onComplete) Guarded("animation complete", Owner().Name(), [&] { fn(*e); });
     if (auto fn = onComplete) Guarded("animation complete", Owner().Name(), [&] { fn(*e); });

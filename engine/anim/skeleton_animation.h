@@ -151,8 +151,9 @@ class SkeletonAnimation : public Component {
   static int64_t NextCompletion(const TrackEntry& e);
   void ScheduleHead(Track& t);
   void AdvanceTrack(size_t index, int64_t micros);
-  bool Advance(size_t index, const std::shared_ptr<TrackEntry>& e, int64_t micros);
-  bool IsCurrent(size_t index, const std::shared_ptr<TrackEntry>& e, uint64_t generation) const;
+  // `e` is the track's current entry when called.
+  bool Advance(size_t index, TrackEntry* e, int64_t micros);
+  bool IsCurrent(size_t index, const TrackEntry* e, uint64_t generation) const;
   void EnsurePose() const;
   Affine2 ObjectMatrix() const;
 
