@@ -76,11 +76,8 @@ Color Sample(const std::vector<ColorKey>& keys, float time, Color fallback) {
 }
 
 Affine2 Affine2::FromTRS(Vec2 position, float rotation, Vec2 scale) {
-  // Upright: cos 0 is 1 and sin of a zero is that zero, without working
-  // them out.
-  if (rotation == 0) return {scale.x, rotation * scale.x, -rotation * scale.y, scale.y, position.x, position.y};
-  float r = rotation * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
-  return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+  const CosSin t = CosSinDegrees(rotation);
+  return {t.cos * scale.x, t.sin * scale.x, -t.sin * scale.y, t.cos * scale.y, position.x, position.y};
 }
 
 Affine2 Affine2::operator*(const Affine2& o) const {

@@ -42,14 +42,7 @@ Engine::Engine(std::unique_ptr<FrameClock> clock)
 Engine::~Engine() {
   scenes_->UnloadAll();
   routines_.reset();
-  // Each leaves the lookup before it is destroyed: one that asks for itself
-  // while going finds nothing.
-  while (!services_.empty()) {
-    std::unique_ptr<EngineService> last = std::move(services_.back().second);
-    serviceBySlot_[services_.back().first] = nullptr;
-    services_.pop_back();
-    last.reset();
-  }
+  services_.Clear();
   scenes_.reset();
   CurrentSlot() = previous_;
 }

@@ -50,18 +50,13 @@ class Engine {
   template <class S>
   S& Service() {
     if (S* s = TryService<S>()) return *s;
-    const size_t slot = ServiceSlot<S>();
+    const size_t slot = services_.SlotOf<S>();
     auto made = std::make_unique<S>(*this);  // may make other services first
-    S& ref = *made;
-    if (slot >= serviceBySlot_.size()) serviceBySlot_.resize(slot + 1, nullptr);
-    serviceBySlot_[slot] = &ref;
-    services_.push_back({slot, std::move(made)});
-    return ref;
+    return static_cast<S&>(services_.Add(slot, std::move(made)));
   }
   template <class S>
   S* TryService() {
-    const size_t slot = ServiceSlot<S>();
-    return slot < serviceBySlot_.size() ? static_cast<S*>(serviceBySlot_[slot]) : nullptr;
+    return static_cast<S*>(services_.Find(services_.SlotOf<S>()));
   }
 
   using HookId = int;
@@ -102,13 +97,7 @@ class Engine {
   std::unique_ptr<FrameClock> clock_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
-  template <class S>
-  static size_t ServiceSlot() {
-    return TypeSlot<EngineService>::Of<S>();
-  }
-  // In order of creation, for the destruction in reverse; by slot for lookup.
-  std::vector<std::pair<size_t, std::unique_ptr<EngineService>>> services_;
-  std::vector<EngineService*> serviceBySlot_;
+  TypeSlotTable<EngineService> services_;
   struct Hook {
     HookId id;
     Phase phase;

@@ -11,6 +11,18 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 
+// Cosine and sine of an angle in degrees. Most things stand upright: at zero
+// no sine is worked out (cos 0 is 1 and the sine of a zero is that zero, so
+// these are the very bits std::cos and std::sin would give).
+struct CosSin {
+  float cos, sin;
+};
+inline CosSin CosSinDegrees(float degrees) {
+  if (degrees == 0) return {1.0f, degrees};
+  float r = degrees * kDeg2Rad;
+  return {std::cos(r), std::sin(r)};
+}
+
 struct Vec2 {
   float x = 0, y = 0;
   constexpr Vec2() = default;
@@ -46,11 +58,8 @@ struct Vec2 {
   }
   // Rotates by degrees, counter-clockwise.
   Vec2 Rotated(float degrees) const {
-    // Most things stand upright: no sine needed. cos 0 is 1 and sin of a
-    // zero is that zero, so these are the very bits the sines would give.
-    if (degrees == 0) return {x - y * degrees, x * degrees + y};
-    float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    return {x * c - y * s, x * s + y * c};
+    const CosSin t = CosSinDegrees(degrees);
+    return {x * t.cos - y * t.sin, x * t.sin + y * t.cos};
   }
 };
 

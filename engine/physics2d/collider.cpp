@@ -92,14 +92,9 @@ WorldShape Collider::Shape() const {
     return w;
   }
   w.half = Vec2{std::fabs(size.x) * abs.x, std::fabs(size.y) * abs.y} * 0.5f;
-  if (pose.rotation == 0) {  // upright, as most are: sin of a zero is that zero
-    w.cos = 1;
-    w.sin = pose.rotation;
-  } else {
-    float r = pose.rotation * kDeg2Rad;
-    w.cos = std::cos(r);
-    w.sin = std::sin(r);
-  }
+  const CosSin t = CosSinDegrees(pose.rotation);
+  w.cos = t.cos;
+  w.sin = t.sin;
   Vec2 ext{w.half.x * std::fabs(w.cos) + w.half.y * std::fabs(w.sin),
            w.half.x * std::fabs(w.sin) + w.half.y * std::fabs(w.cos)};
   w.min = w.center - ext;

@@ -50,8 +50,8 @@ class LayoutGroup : public Component {
   virtual void CalculateLayout(Axis axis) = 0;
   virtual void SetLayout(Axis axis) = 0;
   // Shown children with a RectTransform that layout does not ignore. The
-  // list is the group's own, filled again at each call: a pass asks for it
-  // several times a frame, and it holds until the group's next call.
+  // list is the group's own: filled once per layout pass (see Pass), and
+  // again at each call outside one; it holds until the group's next call.
   const std::vector<RectTransform*>& LayoutChildren() const;
   // Inside one layout pass the children lined up stay the same (the pass
   // only sizes and places them), so a group finds them once per pass.

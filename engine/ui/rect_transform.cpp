@@ -127,12 +127,14 @@ void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Sync();
-  if (!SameBits(anchorMin_, min) || !SameBits(anchorMax_, max)) {
-    anchorMin_ = min;
-    anchorMax_ = max;
-    ++sizeVersion_;
-  }
+  StoreAnchors(min, max);
   Apply();
+}
+void RectTransform::StoreAnchors(Vec2 min, Vec2 max) {
+  if (SameBits(anchorMin_, min) && SameBits(anchorMax_, max)) return;
+  anchorMin_ = min;
+  anchorMax_ = max;
+  ++sizeVersion_;
 }
 void RectTransform::SetPivot(Vec2 v) {
   Sync();
@@ -157,11 +159,7 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 
 void RectTransform::SetAnchorsSizeAndPosition(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition) {
   Sync();
-  if (!SameBits(anchorMin_, anchorMin) || !SameBits(anchorMax_, anchorMax)) {
-    anchorMin_ = anchorMin;
-    anchorMax_ = anchorMax;
-    ++sizeVersion_;
-  }
+  StoreAnchors(anchorMin, anchorMax);
   if (!(sizeDelta_ == sizeDelta)) {
     sizeDelta_ = sizeDelta;
     ++sizeVersion_;

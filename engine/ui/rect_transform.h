@@ -86,6 +86,8 @@ class RectTransform : public Component {
   Vec2 SizeIn(const Rect& parentRect) const;
   void ApplyIn(const Rect& parentRect, bool children);
   void Sync() const;
+  // Sets the anchors, counting a change in the size version only when there is one.
+  void StoreAnchors(Vec2 min, Vec2 max);
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};

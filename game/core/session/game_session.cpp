@@ -2,13 +2,7 @@
 
 GameSession::~GameSession() {
   // Subsystem state may still reach the records while it goes.
-  // Each leaves the lookup before it goes.
-  while (!parts_.empty()) {
-    std::unique_ptr<Holder> last = std::move(parts_.back().second);
-    partBySlot_[parts_.back().first] = nullptr;
-    parts_.pop_back();
-    last.reset();
-  }
+  parts_.Clear();
 }
 
 GameSession& GameSession::Current() { return lb::Engine::Current().Service<GameSession>(); }

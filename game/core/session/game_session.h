@@ -85,14 +85,9 @@ class GameSession : public lb::EngineService {
   // on first use and destroyed with the session (the last made first).
   template <class T>
   T& Get() {
-    const size_t slot = lb::TypeSlot<GameSession>::Of<T>();
-    if (slot < partBySlot_.size() && partBySlot_[slot]) return static_cast<Held<T>&>(*partBySlot_[slot]).value;
-    auto made = std::make_unique<Held<T>>();
-    T& ref = made->value;
-    if (slot >= partBySlot_.size()) partBySlot_.resize(slot + 1, nullptr);
-    partBySlot_[slot] = made.get();
-    parts_.emplace_back(slot, std::move(made));
-    return ref;
+    const size_t slot = parts_.SlotOf<T>();
+    if (Holder* held = parts_.Find(slot)) return static_cast<Held<T>&>(*held).value;
+    return static_cast<Held<T>&>(parts_.Add(slot, std::make_unique<Held<T>>())).value;
   }
 
  private:
@@ -103,8 +98,5 @@ class GameSession : public lb::EngineService {
   struct Held final : Holder {
     T value{};
   };
-  // In order of making, for the destruction in reverse; by the type's slot
-  // for lookup.
-  std::vector<std::pair<size_t, std::unique_ptr<Holder>>> parts_;
-  std::vector<Holder*> partBySlot_;
+  lb::TypeSlotTable<Holder> parts_;
 };
