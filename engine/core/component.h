@@ -78,9 +78,14 @@ class Component : public Object {
   // pass tells the kinds apart without a type check.
   enum UiRole : uint8_t { kNoUiRole, kUiRect, kUiLayoutGroup, kUiSizeFitter, kUiLayoutElement, kUiText };
   uint8_t UiRoleOf() const { return uiRole_; }
+  // Likewise what a component is to the walk that gathers a canvas's
+  // graphics (a text is both a layout kind and a graphic).
+  enum UiDrawRole : uint8_t { kNoUiDrawRole, kUiGraphic, kUiCanvas, kUiCanvasGroup, kUiRectMask, kUiRaycaster };
+  uint8_t UiDrawRoleOf() const { return uiDrawRole_; }
 
  protected:
   uint8_t uiRole_ = kNoUiRole;
+  uint8_t uiDrawRole_ = kNoUiDrawRole;
 
   virtual void OnCreate() {}
   virtual void OnShow() {}

@@ -101,7 +101,7 @@ void Engine::LiveBits::Rebuild(const std::vector<Step>& steps) {
     if (words[k]) summary[k >> 6] |= uint64_t{1} << (k & 63);
 }
 
-size_t Engine::LiveBits::Next(size_t i, size_t end) const {
+size_t Engine::LiveBits::NextFar(size_t i, size_t end) const {
   if (i >= end) return end;
   size_t k = i >> 6;
   if (k >= words.size()) return end;

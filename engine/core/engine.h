@@ -5,6 +5,9 @@
 // Frame order: scene loads → input → fixed steps (0.02 s each, at most 5 a
 // frame) each followed by trigger contacts → updates → routines → tweens →
 // late updates → queued destruction → render.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -122,7 +125,14 @@ class Engine {
     void Set(size_t i, bool on);
     void Rebuild(const std::vector<Step>& steps);
     // The first live entry at or after i (`end` when none is before it).
-    size_t Next(size_t i, size_t end) const;
+    // The common case, a live entry in the same word, is read in place.
+    size_t Next(size_t i, size_t end) const {
+      if (i < end && (i >> 6) < words.size())
+        if (const uint64_t rest = words[i >> 6] >> (i & 63))
+          return std::min(end, i + static_cast<size_t>(std::countr_zero(rest)));
+      return NextFar(i, end);
+    }
+    size_t NextFar(size_t i, size_t end) const;
   };
   struct Bucket {
     std::vector<Step> steps[3];

@@ -3,6 +3,7 @@
 // with the object's name and that one call is abandoned; the frame goes on.
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/log.h"
 
@@ -21,6 +22,22 @@ bool Guarded(const char* step, const std::string& who, F&& f) noexcept {
     LogFailure(step, who, e.what());
   } catch (...) {
     LogFailure(step, who, "unknown exception");
+  }
+  return false;
+}
+
+// As above, with the name worked out only when the call fails (naming
+// costs more than most guarded calls).
+template <class W, class F>
+  requires std::is_invocable_r_v<const std::string&, W&>
+bool Guarded(const char* step, W&& who, F&& f) noexcept {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& e) {
+    LogFailure(step, who(), e.what());
+  } catch (...) {
+    LogFailure(step, who(), "unknown exception");
   }
   return false;
 }

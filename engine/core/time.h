@@ -35,8 +35,25 @@ class Time {
     float timeScale = 1.0f;
     bool inFixedStep = false;
   };
-  static Snapshot& Current();
+  // Read by nearly every step of a frame, so kept where a read is one load.
+  static Snapshot& Current() { return snapshot_; }
+
+ private:
+  static Snapshot snapshot_;
 };
+
+inline Time::Snapshot Time::snapshot_{};
+
+inline float Time::DeltaTime() {
+  const Snapshot& s = snapshot_;
+  if (s.inFixedStep) return FixedDeltaTime();
+  return static_cast<float>(s.scaledDeltaMicros / 1e6);
+}
+inline float Time::TimeScale() { return snapshot_.timeScale; }
+inline int64_t Time::FrameCount() { return snapshot_.frameCount; }
+inline bool Time::InFixedStep() { return snapshot_.inFixedStep; }
+inline int64_t Time::ScaledMicros() { return snapshot_.scaledMicros; }
+inline int64_t Time::UnscaledMicros() { return snapshot_.unscaledMicros; }
 
 // Where the frame loop gets the unscaled time of a new frame.
 class FrameClock {

@@ -61,6 +61,8 @@ bool WorldShape::Overlaps(const WorldShape& o) const {
   }
   if (kind == ColliderShape::Circle) return CircleBox(*this, o);
   if (o.kind == ColliderShape::Circle) return CircleBox(o, *this);
+  // Two upright boxes are their bounds, which meet.
+  if (sin == 0 && o.sin == 0) return true;
   return BoxBox(*this, o);
 }
 
@@ -81,10 +83,19 @@ WorldShape Collider::Shape() const {
   // pass and every query place each collider, so three climbs a collider
   // were a good part of a frame.
   const SceneObject::WorldPose pose = Owner().Pose();
+  return Place(pose.position, pose.rotation, pose.scale);
+}
+
+WorldShape Collider::ShapeAt(Vec2 position) const {
+  const SceneObject::WorldPose pose = Owner().Pose();
+  return Place(position, pose.rotation, pose.scale);
+}
+
+WorldShape Collider::Place(Vec2 position, float rotation, Vec2 scale) const {
   WorldShape w;
   w.kind = shape;
-  Vec2 abs{std::fabs(pose.scale.x), std::fabs(pose.scale.y)};
-  w.center = pose.position + (offset * pose.scale).Rotated(pose.rotation);
+  Vec2 abs{std::fabs(scale.x), std::fabs(scale.y)};
+  w.center = position + (offset * scale).Rotated(rotation);
   if (shape == ColliderShape::Circle) {
     w.radius = std::fabs(radius) * std::max(abs.x, abs.y);
     w.min = w.center - Vec2{w.radius, w.radius};
@@ -92,7 +103,7 @@ WorldShape Collider::Shape() const {
     return w;
   }
   w.half = Vec2{std::fabs(size.x) * abs.x, std::fabs(size.y) * abs.y} * 0.5f;
-  const CosSin t = CosSinDegrees(pose.rotation);
+  const CosSin t = CosSinDegrees(rotation);
   w.cos = t.cos;
   w.sin = t.sin;
   Vec2 ext{w.half.x * std::fabs(w.cos) + w.half.y * std::fabs(w.sin),

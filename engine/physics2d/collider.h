@@ -47,6 +47,10 @@ class Collider : public Component {
   // Active, enabled and known to the physics service.
   bool TakesPart() const { return world_ != nullptr; }
   WorldShape Shape() const;
+  // The shape as it would be with the object's world position at
+  // `position`, turned and scaled as it is now (a caller trying points of
+  // a path without moving the object there).
+  WorldShape ShapeAt(Vec2 position) const;
   bool OverlapPoint(Vec2 world) const { return Shape().Contains(world); }
 
  protected:
@@ -55,6 +59,7 @@ class Collider : public Component {
 
  private:
   friend class Physics2D;
+  WorldShape Place(Vec2 position, float rotation, Vec2 scale) const;
   Physics2D* world_ = nullptr;
   size_t index_ = 0;
   // Changes every time the collider stops taking part, so a hide and show

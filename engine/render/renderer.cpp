@@ -385,19 +385,27 @@ void Renderer::RenderNow() {
   // Sequences are unique, so the order is total and a plain sort keeps it.
   // The keys are sorted beside their commands: reaching into the commands
   // for every comparison costs more than the sort itself.
+  // Each pair of the key's ints is packed into one word that compares as
+  // they do, one after the other (the sign bit flipped orders them as
+  // unsigned).
   struct Keyed {
-    SortKey key;
-    uint64_t sequence;
+    uint64_t outer, inner, sequence;
     const DrawCommand* command;
   };
+  auto pack = [](int hi, int lo) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(hi) ^ 0x80000000u) << 32) |
+           (static_cast<uint32_t>(lo) ^ 0x80000000u);
+  };
   std::vector<Keyed> keyed;
-  auto sorted = [&keyed](std::vector<const DrawCommand*>& v) {
+  auto sorted = [&keyed, &pack](std::vector<const DrawCommand*>& v) {
     keyed.clear();
     keyed.reserve(v.size());
-    for (const DrawCommand* c : v) keyed.push_back({c->key, static_cast<uint64_t>(c->sequence), c});
+    for (const DrawCommand* c : v)
+      keyed.push_back({pack(static_cast<int>(c->key.layer), c->key.order), pack(c->key.innerLayer, c->key.innerOrder),
+                       static_cast<uint64_t>(c->sequence), c});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-      if (a.key < b.key) return true;
-      if (b.key < a.key) return false;
+      if (a.outer != b.outer) return a.outer < b.outer;
+      if (a.inner != b.inner) return a.inner < b.inner;
       return a.sequence < b.sequence;
     });
     for (size_t i = 0; i < v.size(); ++i) v[i] = keyed[i].command;

@@ -197,11 +197,17 @@ void RoutineScheduler::Tick() {
       Finish(*s);
       continue;
     }
+    // Only a predicate can throw: the other waits are read unguarded (most
+    // routines wait for a time that has not come yet).
     bool ready = false;
-    bool ok = Guarded("routine wait", s->ownerName, [&] { ready = Ready(*s); });
-    if (!ok) {
-      Finish(*s);
-      continue;
+    if (s->wait == WaitKind::Until && s->predicate && Time::FrameCount() > s->suspendFrame) {
+      bool ok = Guarded("routine wait", s->ownerName, [&] { ready = Ready(*s); });
+      if (!ok) {
+        Finish(*s);
+        continue;
+      }
+    } else {
+      ready = Ready(*s);
     }
     if (ready) {
       std::shared_ptr<RoutineState> held = all_[i];

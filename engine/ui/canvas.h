@@ -24,6 +24,7 @@ enum class CanvasRenderMode { ScreenSpace, CameraSpace };
 
 class Canvas : public Component {
  public:
+  Canvas() { uiDrawRole_ = kUiCanvas; }
   CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
   // CameraSpace: the camera the canvas sits on (empty: Camera::Main()).
   Ref<Camera> worldCamera;
@@ -57,6 +58,7 @@ class Canvas : public Component {
 // Multiplies the alpha of everything below it and gates input.
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() { uiDrawRole_ = kUiCanvasGroup; }
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -70,9 +72,15 @@ class CanvasGroup : public Component {
 // Lets presses reach the graphics of its canvas. A graphic is hit only when
 // the nearest canvas above it that has a raycaster has it enabled; disabling
 // every raycaster lets every press through to the world receivers.
-class UiRaycaster : public Component {};
+class UiRaycaster : public Component {
+ public:
+  UiRaycaster() { uiDrawRole_ = kUiRaycaster; }
+};
 
 // Clips the graphics below it to its rect, for drawing and for hits.
-class RectMask : public Component {};
+class RectMask : public Component {
+ public:
+  RectMask() { uiDrawRole_ = kUiRectMask; }
+};
 
 }  // namespace lb

@@ -34,6 +34,7 @@ struct UiDrawContext {
 
 class Graphic : public Component {
  public:
+  Graphic() { uiDrawRole_ = kUiGraphic; }
   Color color = Color::White();
   bool raycastTarget = true;
   // A drawing mode (grey-scale, additive white, ...); null draws normally.

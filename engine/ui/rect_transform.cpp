@@ -12,6 +12,9 @@ namespace {
 bool SameBits(Vec2 a, Vec2 b) {
   return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
+bool SameBits(const Rect& a, const Rect& b) {
+  return SameBits(Vec2{a.x, a.y}, Vec2{b.x, b.y}) && SameBits(Vec2{a.w, a.h}, Vec2{b.w, b.h});
+}
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
@@ -159,6 +162,13 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 
 void RectTransform::SetAnchorsSizeAndPosition(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition) {
   Sync();
+  // A layout pass sets most children as they are. Set so, lined up in the
+  // parent's rect as it is now, with nothing moved at or below it since,
+  // lining it up again would leave every rect and position as they are.
+  if (hasApplied_ && !drivenByCanvas_ && !Owner().TreeMoved() && SameBits(anchorMin_, anchorMin) &&
+      SameBits(anchorMax_, anchorMax) && sizeDelta_ == sizeDelta && SameBits(anchoredPosition_, anchoredPosition) &&
+      SameBits(appliedIn_, ParentRect()))
+    return;
   StoreAnchors(anchorMin, anchorMax);
   if (!(sizeDelta_ == sizeDelta)) {
     sizeDelta_ = sizeDelta;

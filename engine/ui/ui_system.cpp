@@ -80,7 +80,27 @@ struct Collector {
   void Walk(SceneObject& o, const SceneObject::WorldPose& pose, State st, bool isRoot) {
     if (!o.ActiveSelf()) return;
     Affine2 local = worldToScreen * Affine2::FromTRS(pose.position, pose.rotation, pose.scale);
-    Canvas* canvas = o.GetComponent<Canvas>();
+    // The kinds the walk reads, told apart by their draw roles (as
+    // GetComponent finds the first of a kind), in one pass over the
+    // components.
+    Canvas* canvas = nullptr;
+    bool hasRaycaster = false, raycasterOn = false, graphics = false;
+    for (auto& c : o.Components()) {
+      switch (c->UiDrawRoleOf()) {
+        case Component::kUiCanvas:
+          if (!canvas) canvas = static_cast<Canvas*>(c.get());
+          break;
+        case Component::kUiRaycaster:
+          hasRaycaster = true;
+          raycasterOn = raycasterOn || c->IsActiveAndEnabled();
+          break;
+        case Component::kUiGraphic:
+          graphics = true;
+          break;
+        default:
+          break;
+      }
+    }
     if (canvas && canvas->IsActiveAndEnabled()) {
       if (!isRoot && canvas->overrideSorting) {
         GroupKey k = groups[st.group];
@@ -90,33 +110,33 @@ struct Collector {
         groups.push_back(k);
         st.group = static_cast<int>(groups.size()) - 1;
       }
-      auto raycasters = o.GetComponents<UiRaycaster>();
-      if (!raycasters.empty())
-        st.raycast = std::any_of(raycasters.begin(), raycasters.end(), [](UiRaycaster* r) { return r->IsActiveAndEnabled(); });
+      if (hasRaycaster) st.raycast = raycasterOn;
     }
     for (auto& c : o.Components()) {
-      if (!c->IsActiveAndEnabled()) continue;
-      if (auto* g = ComponentCast<CanvasGroup>(c.get())) {
+      const uint8_t role = c->UiDrawRoleOf();
+      if ((role != Component::kUiCanvasGroup && role != Component::kUiRectMask) || !c->IsActiveAndEnabled()) continue;
+      if (role == Component::kUiCanvasGroup) {
+        auto* g = static_cast<CanvasGroup*>(c.get());
         st.alpha *= g->alpha;
         st.blocks = st.blocks && g->blocksRaycasts;
-      } else if (ComponentCast<RectMask>(c.get())) {
-        if (auto* rt = o.GetComponent<RectTransform>()) {
-          Rect r = ScreenBounds(local, rt->LocalRect());
-          st.clip = st.clipped ? Intersect(st.clip, r) : r;
-          st.clipped = true;
-        }
+      } else if (auto* rt = o.GetComponent<RectTransform>()) {
+        Rect r = ScreenBounds(local, rt->LocalRect());
+        st.clip = st.clipped ? Intersect(st.clip, r) : r;
+        st.clipped = true;
       }
     }
-    for (auto& c : o.Components()) {
-      auto* g = ComponentCast<Graphic>(c.get());
-      if (!g || !g->IsActiveAndEnabled() || !o.GetComponent<RectTransform>()) continue;
-      UiSystem::Item item{g, {}, st.raycast && st.blocks && g->raycastTarget};
-      item.ctx.localToScreen = local;
-      item.ctx.multiply = Color(1, 1, 1, st.alpha);
-      item.ctx.camera = camera;
-      item.ctx.clipped = st.clipped;
-      item.ctx.clip = st.clip;
-      raws.push_back({item, st.group, sequence++});
+    if (graphics && o.GetComponent<RectTransform>()) {
+      for (auto& c : o.Components()) {
+        if (c->UiDrawRoleOf() != Component::kUiGraphic || !c->IsActiveAndEnabled()) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        UiSystem::Item item{g, {}, st.raycast && st.blocks && g->raycastTarget};
+        item.ctx.localToScreen = local;
+        item.ctx.multiply = Color(1, 1, 1, st.alpha);
+        item.ctx.camera = camera;
+        item.ctx.clipped = st.clipped;
+        item.ctx.clip = st.clip;
+        raws.push_back({item, st.group, sequence++});
+      }
     }
     for (size_t i = 0; i < o.ChildCount(); ++i) {
       SceneObject& child = *o.Child(i);

@@ -177,7 +177,11 @@ void Bullet::GatherEnemiesInReach() {
 
 bool Bullet::TouchesGatheredEnemy() const {
   if (gathered_.empty()) return false;
-  const lb::WorldShape shape = _coll->Shape();
+  return TouchesGatheredEnemy(_coll->Shape());
+}
+
+bool Bullet::TouchesGatheredEnemy(const lb::WorldShape& shape) const {
+  if (gathered_.empty()) return false;
   const float reach = shape.kind == lb::ColliderShape::Circle ? shape.radius : shape.half.Length();
   // The enemy meets the circle of the shot's reach and the shot itself.
   const lb::WorldShape probe = lb::WorldShape::Circle(shape.center, reach);
@@ -210,10 +214,18 @@ void Bullet::StopAtFirstEnemyOnPath(float fromElapsed) {
   const float length = (to - *start).Length();
   const int steps = reach > 0 ? std::min(64, static_cast<int>(std::ceil(length / (reach * 0.5f)))) : 1;
   GatherEnemiesInReach();
-  for (int i = 1; i < steps; ++i) {
+  // Each point is tried where the shot would stand once moved there (its
+  // world position through its parent, as a move leaves it); the shot is
+  // moved only to the point it stops at.
+  const lb::SceneObject* parent = o.Parent();
+  for (int i = 1; i < steps && !gathered_.empty(); ++i) {
     const float t = fromElapsed + (toElapsed - fromElapsed) * (static_cast<float>(i) / static_cast<float>(steps));
-    o.SetPosition(*CurvePoint(t));
-    if (TouchesGatheredEnemy()) return;
+    const lb::Vec2 point = *CurvePoint(t);
+    const lb::Vec2 at = parent ? parent->TransformPoint(parent->InverseTransformPoint(point)) : point;
+    if (TouchesGatheredEnemy(own->ShapeAt(at))) {
+      o.SetPosition(point);
+      return;
+    }
   }
   o.SetPosition(to);
 }

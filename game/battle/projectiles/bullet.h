@@ -121,7 +121,9 @@ class Bullet : public lb::Component, public IInactiveOnTime {
   // The enemies such a shot may meet, placed once: the points of a frame's
   // path move only the shot. Empty when the shot takes no part.
   void GatherEnemiesInReach();
+  // With the shot's shape as it stands, or as given.
   bool TouchesGatheredEnemy() const;
+  bool TouchesGatheredEnemy(const lb::WorldShape& shape) const;
   // Moves the dragon's shot back along its curve, from where it stood
   // `fromElapsed` seconds after its start to where it stands now, to the
   // first point at which it meets such an enemy, if there is one.
