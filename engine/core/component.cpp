@@ -184,4 +184,9 @@ void Component::StopAllRoutines() {
   for (auto& s : list) scheduler.Stop(s);
 }
 
+void Component::BecomeDeaf(uint8_t bit) {
+  noContacts_ |= bit;
+  if (owner_) owner_->SumContactDeafness();
+}
+
 }  // namespace lb

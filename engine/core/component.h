@@ -68,9 +68,9 @@ class Component : public Object {
   // steps, reaching a default tells the physics module that this component
   // does not hear that kind of contact, and it is not told again (so an
   // override never calls these).
-  virtual void OnContactEnter(Collider&) { noContacts_ |= kNoContactEnter; }
-  virtual void OnContactStay(Collider&) { noContacts_ |= kNoContactStay; }
-  virtual void OnContactExit(Collider&) { noContacts_ |= kNoContactExit; }
+  virtual void OnContactEnter(Collider&) { BecomeDeaf(kNoContactEnter); }
+  virtual void OnContactStay(Collider&) { BecomeDeaf(kNoContactStay); }
+  virtual void OnContactExit(Collider&) { BecomeDeaf(kNoContactExit); }
 
   // What a component is to the UI layout, set by the constructors of the
   // kinds layout reads: an object keeps a pointer to its first rect (read
@@ -126,6 +126,8 @@ class Component : public Object {
   bool destroying_ = false;
   uint8_t noSteps_ = 0;
   uint8_t noContacts_ = 0;
+  // Sets a kNoContact* bit, and the owner's summary of them.
+  void BecomeDeaf(uint8_t bit);
   int order_ = 0;
   size_t slots_[3] = {0, 0, 0};
   std::vector<std::shared_ptr<RoutineState>> routines_;

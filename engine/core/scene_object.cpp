@@ -78,6 +78,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  contactDeafness_ &= raw->noContacts_;
   if (raw->UiRoleOf() == Component::kUiRect && !rect_) rect_ = raw;
   MarkTreeMoved();
   BumpHierarchyVersion();
@@ -85,9 +86,16 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   if (ActiveInHierarchy()) Engine::Current().RequestActivate(raw);
 }
 
+void SceneObject::SumContactDeafness() {
+  uint8_t deaf = 0xff;
+  for (const auto& c : components_) deaf &= c->noContacts_;
+  contactDeafness_ = deaf;
+}
+
 void SceneObject::Remove(Component* c) {
   components_.erase(std::remove_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; }),
                     components_.end());
+  SumContactDeafness();
   if (rect_ != c) return;
   rect_ = nullptr;
   for (auto& other : components_)

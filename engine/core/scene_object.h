@@ -146,6 +146,10 @@ class SceneObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // The kinds of trigger contact (Component::kNoContact* bits) that none of
+  // the components takes: kept as they attach, leave or turn out deaf, so
+  // that the contact pass asks it without reading every component.
+  uint8_t ContactDeafness() const { return contactDeafness_; }
 
  private:
   friend class Scene;
@@ -162,6 +166,7 @@ class SceneObject final : public Object {
     for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> c);
+  void SumContactDeafness();
   // Takes a destroyed component out of the list.
   void Remove(Component* c);
   std::unique_ptr<SceneObject> DetachFromParent();
@@ -175,6 +180,7 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Component* rect_ = nullptr;  // the first component that is a UI rect
+  uint8_t contactDeafness_ = 0xff;  // none hears anything: there are none
   Vec2 localPosition_{};
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};

@@ -83,33 +83,34 @@ WorldShape Collider::Shape() const {
   // pass and every query place each collider, so three climbs a collider
   // were a good part of a frame.
   const SceneObject::WorldPose pose = Owner().Pose();
-  return Place(pose.position, pose.rotation, pose.scale);
+  return Placer(*this, pose.rotation, pose.scale).At(pose.position);
 }
 
-WorldShape Collider::ShapeAt(Vec2 position) const {
-  const SceneObject::WorldPose pose = Owner().Pose();
-  return Place(position, pose.rotation, pose.scale);
-}
+Collider::Placer::Placer(const Collider& c) : Placer(c, c.Owner().Pose().rotation, c.Owner().Pose().scale) {}
 
-WorldShape Collider::Place(Vec2 position, float rotation, Vec2 scale) const {
-  WorldShape w;
-  w.kind = shape;
+Collider::Placer::Placer(const Collider& c, float rotation, Vec2 scale) {
+  WorldShape& w = shape_;
+  w.kind = c.shape;
   Vec2 abs{std::fabs(scale.x), std::fabs(scale.y)};
-  w.center = position + (offset * scale).Rotated(rotation);
-  if (shape == ColliderShape::Circle) {
-    w.radius = std::fabs(radius) * std::max(abs.x, abs.y);
-    w.min = w.center - Vec2{w.radius, w.radius};
-    w.max = w.center + Vec2{w.radius, w.radius};
-    return w;
+  turnedOffset_ = (c.offset * scale).Rotated(rotation);
+  if (c.shape == ColliderShape::Circle) {
+    w.radius = std::fabs(c.radius) * std::max(abs.x, abs.y);
+    extent_ = Vec2{w.radius, w.radius};
+    return;
   }
-  w.half = Vec2{std::fabs(size.x) * abs.x, std::fabs(size.y) * abs.y} * 0.5f;
+  w.half = Vec2{std::fabs(c.size.x) * abs.x, std::fabs(c.size.y) * abs.y} * 0.5f;
   const CosSin t = CosSinDegrees(rotation);
   w.cos = t.cos;
   w.sin = t.sin;
-  Vec2 ext{w.half.x * std::fabs(w.cos) + w.half.y * std::fabs(w.sin),
-           w.half.x * std::fabs(w.sin) + w.half.y * std::fabs(w.cos)};
-  w.min = w.center - ext;
-  w.max = w.center + ext;
+  extent_ = Vec2{w.half.x * std::fabs(w.cos) + w.half.y * std::fabs(w.sin),
+                 w.half.x * std::fabs(w.sin) + w.half.y * std::fabs(w.cos)};
+}
+
+WorldShape Collider::Placer::At(Vec2 position) const {
+  WorldShape w = shape_;
+  w.center = position + turnedOffset_;
+  w.min = w.center - extent_;
+  w.max = w.center + extent_;
   return w;
 }
 

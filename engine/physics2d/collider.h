@@ -47,10 +47,22 @@ class Collider : public Component {
   // Active, enabled and known to the physics service.
   bool TakesPart() const { return world_ != nullptr; }
   WorldShape Shape() const;
-  // The shape as it would be with the object's world position at
-  // `position`, turned and scaled as it is now (a caller trying points of
-  // a path without moving the object there).
-  WorldShape ShapeAt(Vec2 position) const;
+  // The shape as it would be with the object's world position at each of
+  // many points, turned and scaled as it is now: for a caller trying the
+  // points of a path without moving the object there. The turn is worked
+  // out once; each point places the shape as Shape() would there.
+  class Placer {
+   public:
+    explicit Placer(const Collider& collider);
+    WorldShape At(Vec2 position) const;
+
+   private:
+    friend class Collider;
+    Placer(const Collider& collider, float rotation, Vec2 scale);
+    WorldShape shape_;
+    Vec2 turnedOffset_;
+    Vec2 extent_;  // half the bounds' size
+  };
   bool OverlapPoint(Vec2 world) const { return Shape().Contains(world); }
 
  protected:
@@ -59,7 +71,6 @@ class Collider : public Component {
 
  private:
   friend class Physics2D;
-  WorldShape Place(Vec2 position, float rotation, Vec2 scale) const;
   Physics2D* world_ = nullptr;
   size_t index_ = 0;
   // Changes every time the collider stops taking part, so a hide and show

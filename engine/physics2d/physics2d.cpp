@@ -188,11 +188,7 @@ uint8_t Physics2D::DeafBit(Kind kind) {
 
 // Whether a component of the collider's object takes contacts of this kind
 // (telling an object with none does nothing).
-bool Physics2D::Hears(const Collider& c, uint8_t deaf) {
-  for (const auto& comp : c.Owner().Components())
-    if (!(comp->noContacts_ & deaf)) return true;
-  return false;
-}
+bool Physics2D::Hears(const Collider& c, uint8_t deaf) { return !(c.Owner().ContactDeafness() & deaf); }
 
 void Physics2D::Tell(Kind kind, const Ref<Collider>& self, const Ref<Collider>& other) {
   Collider* s = self.TryGet();

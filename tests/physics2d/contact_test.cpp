@@ -156,6 +156,36 @@ TEST_F(ContactTest, ShapesFollowTheirTransform) {
   }
 }
 
+// A placer tried at a point gives, bit for bit, the shape the collider has
+// once its object is moved there: under a turned, scaled and moved parent,
+// for a turned box with an offset and for a circle.
+TEST_F(ContactTest, APlacerPlacesTheShapeAsAMoveWould) {
+  SceneObject* parent = SceneObject::Create("parent");
+  parent->SetPosition({5, 3});
+  parent->SetRotation(30);
+  parent->SetLocalScale(Vec2{2, -1});
+  for (bool circle : {false, true}) {
+    SceneObject* o = SceneObject::Create(circle ? "circle" : "box");
+    o->SetParent(parent);
+    o->SetLocalRotation(15);
+    auto* c = o->AddComponent<Collider>();
+    if (circle) c->SetCircle(0.7f, {0.5f, 0.25f});
+    else c->SetBox({1, 2}, {0.5f, 0.25f});
+    const Collider::Placer place(*c);
+    for (Vec2 q : {Vec2{0.3f, -1.7f}, Vec2{-4.1f, 2.9f}, Vec2{12.25f, 0.1f}}) {
+      const WorldShape tried = place.At(parent->TransformPoint(parent->InverseTransformPoint(q)));
+      o->SetPosition(q);
+      const WorldShape moved = c->Shape();
+      const auto bits = [](const WorldShape& w) {
+        return std::vector<float>{w.center.x, w.center.y, w.half.x, w.half.y, w.radius, w.cos,
+                                  w.sin,      w.min.x,    w.min.y,  w.max.x,  w.max.y};
+      };
+      EXPECT_EQ(tried.kind, moved.kind);
+      EXPECT_EQ(bits(tried), bits(moved)) << (circle ? "circle at " : "box at ") << q.x << "," << q.y;
+    }
+  }
+}
+
 TEST_F(ContactTest, PairsOfShapesTouch) {
   struct Case {
     const char* what;
@@ -238,6 +268,29 @@ TEST_F(ContactTest, AComponentGoesOnHearingTheKindsItHears) {
   Physics().Step();
   Physics().Step();
   EXPECT_EQ(Take(), (Heard{"a exit b", "b exit a", "a enter b", "b enter a", "a stay b", "b stay a", "b~ stay a"}));
+}
+
+// Takes no contacts at all: its defaults are reached.
+class Deaf : public Component {};
+
+// An object whose components all turned out deaf hears again once one that
+// listens joins it, and goes quiet when that one is gone.
+TEST_F(ContactTest, AJoiningComponentHearsWhatTheOthersDoNot) {
+  Box("a", {0, 0});
+  SceneObject* b = SceneObject::Create("b");
+  b->AddComponent<Collider>()->SetBox({1, 1});
+  b->AddComponent<Deaf>();
+  Physics().Step();
+  Physics().Step();
+  EXPECT_EQ(Take(), (Heard{"a enter b", "a stay b"}));
+  auto* stays = b->AddComponent<StayOnly>();
+  Physics().Step();
+  EXPECT_EQ(Take(), (Heard{"a stay b", "b~ stay a"}));
+  Destroy(stays);
+  engine.RunFrame();  // the destruction lands; that frame's fixed step may run a pass
+  Take();
+  Physics().Step();
+  EXPECT_EQ(Take(), (Heard{"a stay b"}));
 }
 
 TEST_F(ContactTest, LeavingWhileTouchingEndsTheContactAtTheNextPass) {

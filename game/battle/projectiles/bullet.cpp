@@ -218,11 +218,12 @@ void Bullet::StopAtFirstEnemyOnPath(float fromElapsed) {
   // world position through its parent, as a move leaves it); the shot is
   // moved only to the point it stops at.
   const lb::SceneObject* parent = o.Parent();
+  const lb::Collider::Placer place(*own);
   for (int i = 1; i < steps && !gathered_.empty(); ++i) {
     const float t = fromElapsed + (toElapsed - fromElapsed) * (static_cast<float>(i) / static_cast<float>(steps));
     const lb::Vec2 point = *CurvePoint(t);
     const lb::Vec2 at = parent ? parent->TransformPoint(parent->InverseTransformPoint(point)) : point;
-    if (TouchesGatheredEnemy(own->ShapeAt(at))) {
+    if (TouchesGatheredEnemy(place.At(at))) {
       o.SetPosition(point);
       return;
     }
