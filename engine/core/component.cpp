@@ -115,6 +115,13 @@ void Component::CheckReachedDefaultStep(uint8_t noStepBit) const {
 
 void Component::ThrowDetached() { throw MissingObjectError("component is not attached to an object"); }
 
+namespace {
+// The component's name, asked for only when a guarded step fails.
+auto NameOf(const Component& c) {
+  return [&c]() -> const std::string& { return c.Name(); };
+}
+}  // namespace
+
 const std::string& Component::Name() const {
   static const std::string detached = "(detached component)";
   return owner_ ? owner_->Name() : detached;
@@ -134,12 +141,12 @@ void Component::Activate() {
   if (destroying_ || !owner_ || !owner_->ActiveInHierarchy()) return;
   if (!created_) {
     created_ = true;
-    Guarded("creation step", Name(), [&] { OnCreate(); });
+    Guarded("creation step", NameOf(*this), [&] { OnCreate(); });
   }
   if (!enabled_ || shown_ || destroying_ || !owner_->ActiveInHierarchy()) return;
   shown_ = true;
   Engine::Current().UpdateStepState(this);
-  Guarded("show step", Name(), [&] { OnShow(); });
+  Guarded("show step", NameOf(*this), [&] { OnShow(); });
   if (!started_ && shown_) Engine::Current().QueueStart(this);
 }
 
@@ -148,7 +155,7 @@ void Component::Deactivate() {
   shown_ = false;
   if (Engine* e = Engine::TryCurrent()) e->UpdateStepState(this);
   StopAllRoutines();
-  Guarded("hide step", Name(), [&] { OnHide(); });
+  Guarded("hide step", NameOf(*this), [&] { OnHide(); });
 }
 
 void Component::RunStart() {
@@ -156,14 +163,14 @@ void Component::RunStart() {
   if (started_ || !shown_) return;
   started_ = true;
   Engine::Current().UpdateStepState(this);
-  Guarded("start step", Name(), [&] { OnStart(); });
+  Guarded("start step", NameOf(*this), [&] { OnStart(); });
 }
 
 void Component::RunDestroy() {
   destroying_ = true;
   Deactivate();
   StopAllRoutines();
-  if (created_) Guarded("destroy step", Name(), [&] { OnDestroy(); });
+  if (created_) Guarded("destroy step", NameOf(*this), [&] { OnDestroy(); });
   ClearHandle();
 }
 

@@ -72,8 +72,9 @@ void Engine::RemoveHook(HookId id) {
 void Engine::RunHooks(Phase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i) {
     if (hooks_[i].phase != phase) continue;
+    static const std::string kEngine = "engine";
     auto fn = hooks_[i].fn;  // a hook may add or remove hooks
-    Guarded("engine hook", "engine", fn);
+    Guarded("engine hook", kEngine, fn);
   }
 }
 

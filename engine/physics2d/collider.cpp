@@ -78,39 +78,53 @@ void Collider::SetCircle(float circleRadius, Vec2 circleOffset) {
   offset = circleOffset;
 }
 
-WorldShape Collider::Shape() const {
-  // One climb to the root for position, rotation and scale: the contact
-  // pass and every query place each collider, so three climbs a collider
-  // were a good part of a frame.
-  const SceneObject::WorldPose pose = Owner().Pose();
-  return Placer(*this, pose.rotation, pose.scale).At(pose.position);
-}
-
-Collider::Placer::Placer(const Collider& c) : Placer(c, c.Owner().Pose().rotation, c.Owner().Pose().scale) {}
-
-Collider::Placer::Placer(const Collider& c, float rotation, Vec2 scale) {
-  WorldShape& w = shape_;
+namespace {
+// What placing a collider's shape needs besides the position: the shape's
+// size and turn, the offset turned and scaled, and half the bounds' size.
+void Frame(const Collider& c, float rotation, Vec2 scale, WorldShape& w, Vec2& turnedOffset, Vec2& extent) {
   w.kind = c.shape;
   Vec2 abs{std::fabs(scale.x), std::fabs(scale.y)};
-  turnedOffset_ = (c.offset * scale).Rotated(rotation);
+  turnedOffset = (c.offset * scale).Rotated(rotation);
   if (c.shape == ColliderShape::Circle) {
     w.radius = std::fabs(c.radius) * std::max(abs.x, abs.y);
-    extent_ = Vec2{w.radius, w.radius};
+    extent = Vec2{w.radius, w.radius};
     return;
   }
   w.half = Vec2{std::fabs(c.size.x) * abs.x, std::fabs(c.size.y) * abs.y} * 0.5f;
   const CosSin t = CosSinDegrees(rotation);
   w.cos = t.cos;
   w.sin = t.sin;
-  extent_ = Vec2{w.half.x * std::fabs(w.cos) + w.half.y * std::fabs(w.sin),
-                 w.half.x * std::fabs(w.sin) + w.half.y * std::fabs(w.cos)};
+  extent = Vec2{w.half.x * std::fabs(w.cos) + w.half.y * std::fabs(w.sin),
+                w.half.x * std::fabs(w.sin) + w.half.y * std::fabs(w.cos)};
+}
+
+void Put(WorldShape& w, Vec2 position, Vec2 turnedOffset, Vec2 extent) {
+  w.center = position + turnedOffset;
+  w.min = w.center - extent;
+  w.max = w.center + extent;
+}
+}  // namespace
+
+WorldShape Collider::Shape() const {
+  // One climb to the root for position, rotation and scale: the contact
+  // pass and every query place each collider, so three climbs a collider
+  // were a good part of a frame.
+  const SceneObject::WorldPose pose = Owner().Pose();
+  WorldShape w;
+  Vec2 turnedOffset, extent;
+  Frame(*this, pose.rotation, pose.scale, w, turnedOffset, extent);
+  Put(w, pose.position, turnedOffset, extent);
+  return w;
+}
+
+Collider::Placer::Placer(const Collider& c) {
+  const SceneObject::WorldPose pose = c.Owner().Pose();
+  Frame(c, pose.rotation, pose.scale, shape_, turnedOffset_, extent_);
 }
 
 WorldShape Collider::Placer::At(Vec2 position) const {
   WorldShape w = shape_;
-  w.center = position + turnedOffset_;
-  w.min = w.center - extent_;
-  w.max = w.center + extent_;
+  Put(w, position, turnedOffset_, extent_);
   return w;
 }
 

@@ -57,8 +57,6 @@ class Collider : public Component {
     WorldShape At(Vec2 position) const;
 
    private:
-    friend class Collider;
-    Placer(const Collider& collider, float rotation, Vec2 scale);
     WorldShape shape_;
     Vec2 turnedOffset_;
     Vec2 extent_;  // half the bounds' size

@@ -161,6 +161,13 @@ bool Physics2D::StillIn(const Ref<Collider>& ref, uint32_t gen) const {
 
 void Physics2D::Deliver(const Event& e) {
   Contact& c = e.kind == Kind::Exit ? exits_[e.index] : contacts_[e.index];
+  if (e.kind == Kind::Stay) {
+    // Most contacts stay with nobody listening: told nothing, whether
+    // both parties are still in makes no difference.
+    const Collider* a = c.a.TryGet();
+    const Collider* b = c.b.TryGet();
+    if (!(a && Hears(*a, Component::kNoContactStay)) && !(b && Hears(*b, Component::kNoContactStay))) return;
+  }
   if (e.kind != Kind::Exit && (!StillIn(c.a, c.genA) || !StillIn(c.b, c.genB))) {
     // A collider left earlier in this pass: no enter at all, or the exit
     // next pass.
@@ -206,7 +213,7 @@ void Physics2D::Tell(Kind kind, const Ref<Collider>& self, const Ref<Collider>& 
     Collider* me = self.TryGet();
     Collider* o = other.TryGet();
     if (!me || !o || !me->Owner().ActiveInHierarchy()) break;
-    Guarded(step, comp->Name(), [&] {
+    Guarded(step, [comp]() -> const std::string& { return comp->Name(); }, [&] {
       switch (kind) {
         case Kind::Enter:
           comp->OnContactEnter(*o);

@@ -173,12 +173,13 @@ void LinearLayoutGroup::CalculateLayout(Axis axis) {
 }
 
 void LinearLayoutGroup::SetLayout(Axis axis) {
+  const auto& children = LayoutChildren();
+  if (children.empty()) return;  // nothing to place
   bool h = axis == Axis::Horizontal;
   float size = Get(RectOf(Owner()).Size(), axis);
   bool control = h ? childControlWidth : childControlHeight;
   float align = AlignmentOnAxis(axis);
   bool across = vertical_ != (axis == Axis::Vertical);
-  const auto& children = LayoutChildren();
   if (across) {
     float inner = size - (h ? padding.Horizontal() : padding.Vertical());
     for (RectTransform* c : children) {
