@@ -165,9 +165,11 @@ void RectTransform::SetAnchorsSizeAndPosition(Vec2 anchorMin, Vec2 anchorMax, Ve
   // A layout pass sets most children as they are. Set so, lined up in the
   // parent's rect as it is now, with nothing moved at or below it since,
   // lining it up again would leave every rect and position as they are.
-  if (hasApplied_ && !drivenByCanvas_ && !Owner().TreeMoved() && SameBits(anchorMin_, anchorMin) &&
-      SameBits(anchorMax_, anchorMax) && sizeDelta_ == sizeDelta && SameBits(anchoredPosition_, anchoredPosition) &&
-      SameBits(appliedIn_, ParentRect()))
+  // Only for anchors at one point (as layout sets them): the size is then
+  // its own and its children were lined up in it when it was last set.
+  if (hasApplied_ && !drivenByCanvas_ && !Owner().TreeMoved() && SameBits(anchorMin, anchorMax) &&
+      SameBits(anchorMin_, anchorMin) && SameBits(anchorMax_, anchorMax) && sizeDelta_ == sizeDelta &&
+      SameBits(anchoredPosition_, anchoredPosition) && SameBits(appliedIn_, ParentRect()))
     return;
   StoreAnchors(anchorMin, anchorMax);
   if (!(sizeDelta_ == sizeDelta)) {
