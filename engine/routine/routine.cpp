@@ -72,6 +72,15 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
   s.suspendFrame = Time::FrameCount();
 }
 
+bool WaitUntilScaledTime::await_ready() const noexcept { return Time::ScaledMicros() >= micros_; }
+
+void WaitUntilScaledTime::await_suspend(Routine::Handle h) const {
+  RoutineState& s = StateOf(h);
+  s.wait = WaitKind::Scaled;
+  s.waitUntil = micros_;
+  s.suspendFrame = Time::FrameCount();
+}
+
 void WaitRealSeconds::await_suspend(Routine::Handle h) const {
   RoutineState& s = StateOf(h);
   s.wait = WaitKind::Real;

@@ -7,8 +7,9 @@
 //   component->StartRoutine(Blink(img));            // stops with the component
 //   Engine::Current().Routines().StartGlobal(...);   // survives scene loads
 //
-// Waits: WaitSeconds (scaled), WaitRealSeconds, WaitUntil / WaitWhile (first
-// tested on the next frame), NextFrame, another Routine or RoutineHandle.
+// Waits: WaitSeconds (scaled), WaitRealSeconds, WaitUntilScaledTime, WaitUntil
+// / WaitWhile (first tested on the next frame), NextFrame, another Routine or
+// RoutineHandle.
 // A wait of 0 s or less resumes on the next frame. Coroutines must be member
 // functions or free functions taking arguments by value (never capturing
 // lambdas), and predicates capture only references, pointers or plain values.
@@ -123,6 +124,19 @@ class WaitSeconds {
 
  private:
   float seconds_;
+};
+
+// Until the scaled clock (Time::ScaledMicros) reaches `micros`: at once
+// when it already has, else on the first later frame that has it there.
+class WaitUntilScaledTime {
+ public:
+  explicit WaitUntilScaledTime(int64_t micros) : micros_(micros) {}
+  bool await_ready() const noexcept;
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+
+ private:
+  int64_t micros_;
 };
 
 class WaitRealSeconds {

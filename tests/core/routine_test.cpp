@@ -30,6 +30,11 @@ Routine WaitRealThenMark(Trace* t, float seconds) {
   t->Mark();
 }
 
+Routine WaitForTime(Trace* t, int64_t micros) {
+  co_await WaitUntilScaledTime(micros);
+  t->Mark();
+}
+
 Routine WaitForFlag(Trace* t, const bool* flag) {
   co_await WaitUntil([flag] { return *flag; });
   t->Mark();
@@ -110,6 +115,27 @@ TEST_F(RoutineTest, ScaledWaitFreezesAtTimeScaleZeroButRealWaitDoesNot) {
   Time::SetTimeScale(1);
   engine.RunFrames(7);
   EXPECT_TRUE(scaled.finished);
+}
+
+// A time already reached goes on at once; a later one on the first frame
+// at or past it; a scaled one freezes with the time scale.
+TEST_F(RoutineTest, UntilAScaledTimeGoesOnOnTheFirstFrameThere) {
+  engine.RunFrame();  // frame 1 at 16,666 us
+  Trace reached, later, frozen;
+  host->StartRoutine(WaitForTime(&reached, Time::ScaledMicros()));
+  ASSERT_EQ(reached.frames, (std::vector<int64_t>{1}));
+  host->StartRoutine(WaitForTime(&later, 100000));  // first reached by frame 6 (100,000 us)
+  engine.RunFrames(4);
+  EXPECT_TRUE(later.frames.empty());
+  engine.RunFrame();
+  EXPECT_EQ(later.frames, (std::vector<int64_t>{6}));
+  host->StartRoutine(WaitForTime(&frozen, Time::ScaledMicros() + 1));
+  Time::SetTimeScale(0);
+  engine.RunFrames(5);
+  EXPECT_TRUE(frozen.frames.empty());
+  Time::SetTimeScale(1);
+  engine.RunFrame();
+  EXPECT_EQ(frozen.frames.size(), 1u);
 }
 
 TEST_F(RoutineTest, UntilIsFirstTestedNextFrame) {

@@ -51,20 +51,11 @@ void InactiveOnTime::OnShow() {
 }
 
 lb::Routine InactiveOnTime::ReturnAfter() {
-  // The time is read while waiting: whoever takes the object from its pool
-  // may set it right after (the slow marker takes the slow's duration).
+  // The time is read on the next frame: whoever takes the object from its
+  // pool sets it right after (the slow marker takes the slow's duration).
   const int64_t start = lb::Time::ScaledMicros();
-  const InactiveOnTime* timer = this;
-  // The duration in microseconds is worked out again only when it changes.
-  lb::WaitUntil due([timer, start, seconds = 0.0f, micros = int64_t{0}, known = false]() mutable {
-    if (!known || !(timer->timeToInactive == seconds)) {
-      seconds = timer->timeToInactive;
-      micros = std::llround(static_cast<double>(seconds) * 1e6);
-      known = true;
-    }
-    return lb::Time::ScaledMicros() - start >= micros;
-  });
-  co_await due;
+  co_await lb::NextFrame();
+  co_await lb::WaitUntilScaledTime(start + std::llround(static_cast<double>(timeToInactive) * 1e6));
   lb::SceneObject* self = &Owner();
   if (sceneName_.find("AgeScene") != std::string::npos) {
     if (links.putIn) links.putIn(self);
