@@ -127,7 +127,8 @@ class Engine {
     // The first live entry at or after i (`end` when none is before it).
     // The common case, a live entry in the same word, is read in place.
     size_t Next(size_t i, size_t end) const {
-      if (i < end && (i >> 6) < words.size())
+      if (i >= end) return end;
+      if ((i >> 6) < words.size())
         if (const uint64_t rest = words[i >> 6] >> (i & 63))
           return std::min(end, i + static_cast<size_t>(std::countr_zero(rest)));
       return NextFar(i, end);

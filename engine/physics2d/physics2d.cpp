@@ -118,6 +118,20 @@ void Physics2D::Merge() {
   next_.clear();
   exits_.clear();
   events_.clear();
+  // Most passes find just the contacts of the last one: they all stay, in
+  // place.
+  if (pairs_.size() == contacts_.size()) {
+    bool same = true;
+    for (size_t k = 0; k < pairs_.size() && same; ++k) {
+      const Contact& c = contacts_[k];
+      const Pair& p = pairs_[k];
+      same = c.live && c.lo == p.lo && c.hi == p.hi && c.genA == p.a->generation_ && c.genB == p.b->generation_;
+    }
+    if (same) {
+      for (size_t k = 0; k < contacts_.size(); ++k) events_.push_back({Kind::Stay, k});
+      return;
+    }
+  }
   auto enter = [this](const Pair& p) {
     next_.push_back({p.lo, p.hi, Ref<Collider>(p.a), Ref<Collider>(p.b), p.a->generation_, p.b->generation_, true});
     events_.push_back({Kind::Enter, next_.size() - 1});
