@@ -115,13 +115,6 @@ void Component::CheckReachedDefaultStep(uint8_t noStepBit) const {
 
 void Component::ThrowDetached() { throw MissingObjectError("component is not attached to an object"); }
 
-namespace {
-// The component's name, asked for only when a guarded step fails.
-auto NameOf(const Component& c) {
-  return [&c]() -> const std::string& { return c.Name(); };
-}
-}  // namespace
-
 const std::string& Component::Name() const {
   static const std::string detached = "(detached component)";
   return owner_ ? owner_->Name() : detached;

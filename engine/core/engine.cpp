@@ -21,13 +21,7 @@ constexpr int64_t kMaxScaledDeltaMicros = 333333;
 // name of every component three times a frame shows in the frame time.
 template <class F>
 void GuardedStep(const char* step, Component* c, F&& f) noexcept {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    LogFailure(step, c->Name(), e.what());
-  } catch (...) {
-    LogFailure(step, c->Name(), "unknown exception");
-  }
+  Guarded(step, NameOf(*c), f);
 }
 }  // namespace
 
@@ -102,12 +96,10 @@ void Engine::LiveBits::Rebuild(const std::vector<Step>& steps) {
     if (words[k]) summary[k >> 6] |= uint64_t{1} << (k & 63);
 }
 
+// Next() found nothing live in i's own word, or i is past the words.
 size_t Engine::LiveBits::NextFar(size_t i, size_t end) const {
-  if (i >= end) return end;
   size_t k = i >> 6;
   if (k >= words.size()) return end;
-  if (const uint64_t rest = words[k] >> (i & 63))
-    return std::min(end, i + static_cast<size_t>(std::countr_zero(rest)));
   // The next word with a live entry, 64 words at a time.
   ++k;
   while ((k << 6) < end && (k >> 6) < summary.size()) {

@@ -133,6 +133,7 @@ class Engine {
           return std::min(end, i + static_cast<size_t>(std::countr_zero(rest)));
       return NextFar(i, end);
     }
+    // Past i's own word (i < end).
     size_t NextFar(size_t i, size_t end) const;
   };
   struct Bucket {

@@ -42,4 +42,10 @@ bool Guarded(const char* step, W&& who, F&& f) noexcept {
   return false;
 }
 
+// The name of anything named (an object, a component), for the form above.
+template <class T>
+auto NameOf(const T& named) {
+  return [&named]() -> const std::string& { return named.Name(); };
+}
+
 }  // namespace lb

@@ -227,7 +227,7 @@ void Physics2D::Tell(Kind kind, const Ref<Collider>& self, const Ref<Collider>& 
     Collider* me = self.TryGet();
     Collider* o = other.TryGet();
     if (!me || !o || !me->Owner().ActiveInHierarchy()) break;
-    Guarded(step, [comp]() -> const std::string& { return comp->Name(); }, [&] {
+    Guarded(step, NameOf(*comp), [&] {
       switch (kind) {
         case Kind::Enter:
           comp->OnContactEnter(*o);

@@ -18,7 +18,7 @@ const std::string& Who(const TweenCore& c) {
 }
 
 // The name, asked for only when a guarded call fails.
-auto NameOf(const TweenCore& c) {
+auto WhoOf(const TweenCore& c) {
   return [&c]() -> const std::string& { return Who(c); };
 }
 
@@ -162,7 +162,7 @@ void TweenSystem::FinishNow(TweenCore& c) {
   c.pendingComplete = false;
   if (c.TargetGone()) return;
   c.busy = true;
-  bool ok = Guarded("tween", NameOf(c), [&] { Goto(c, c.FullDuration(true), false, true); });
+  bool ok = Guarded("tween", WhoOf(c), [&] { Goto(c, c.FullDuration(true), false, true); });
   c.busy = false;
   if (ok) FireComplete(c);
 }
@@ -221,7 +221,7 @@ void TweenSystem::Advance(TweenCore& c) {
   c.ticked = true;
   c.busy = true;
   bool reached = false;
-  bool ok = Guarded("tween", NameOf(c), [&] { reached = Goto(c, c.elapsed, true, false); });
+  bool ok = Guarded("tween", WhoOf(c), [&] { reached = Goto(c, c.elapsed, true, false); });
   c.busy = false;
   if (c.pendingComplete) {
     FinishNow(c);
