@@ -30,6 +30,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
 #include "engine/core/random.h"
 #include "game/battle/enemies/enemy.h"
 #include "game/battle/heroes/hero.h"
@@ -182,6 +183,7 @@ void BM_BattleFrame(benchmark::State& state) {
   double gamePerWall = (static_cast<double>(frames) / 60.0) / seconds;
   long rss = StatusKb("VmRSS"), peak = StatusKb("VmHWM");
   int alive = HeroManager::Instance().Get().GetHeroALive();
+  const lb::LayoutMemo& layout = battle.driver->GetEngine().Service<lb::UiSystem>().Layout();
   size_t commands = 0;
   for (const lb::RenderPass& pass : battle.driver->GetEngine().Service<lb::Renderer>().LastFrame().passes)
     commands += pass.commands.size();
@@ -195,11 +197,13 @@ void BM_BattleFrame(benchmark::State& state) {
       "        resident %.1f MB, peak %.1f MB (goal < 50 MB): %s\n"
       "        %lld frames (%.0f game s), stages %d..%d, %d of 5 heroes alive at the end, %zu draw commands"
       " in the last frame,\n"
+      "        UI laid out in %llu frames, left as it was in %llu,\n"
       "        state hash after 600 game s %016llx, at the end %016llx\n",
       simulationOnly ? "simulation only" : "window-style", renderEvery, microsPerFrame, gamePerWall,
       simulationOnly ? (gamePerWall >= kGoalGamePerWall ? " (goal >= 2000): met" : " (goal >= 2000): MISSED") : "",
       rss / 1024.0, peak / 1024.0, rss < kGoalResidentKb ? "met" : "MISSED", static_cast<long long>(frames), frames / 60.0,
-      battle.lowestStage, battle.highestStage, alive, commands, static_cast<unsigned long long>(hashAtTenMinutes),
+      battle.lowestStage, battle.highestStage, alive, commands,
+      static_cast<unsigned long long>(layout.Runs()), static_cast<unsigned long long>(layout.Skips()), static_cast<unsigned long long>(hashAtTenMinutes),
       static_cast<unsigned long long>(battle.Hash()));
 }
 // The window-style run plays ten game minutes; the simulating one an hour,

@@ -138,6 +138,7 @@ void Component::Activate() {
   }
   if (!enabled_ || shown_ || destroying_ || !owner_->ActiveInHierarchy()) return;
   shown_ = true;
+  owner_->TouchLayout();
   Engine::Current().UpdateStepState(this);
   Guarded("show step", NameOf(*this), [&] { OnShow(); });
   if (!started_ && shown_) Engine::Current().QueueStart(this);
@@ -146,6 +147,7 @@ void Component::Activate() {
 void Component::Deactivate() {
   if (!shown_) return;
   shown_ = false;
+  if (owner_) owner_->TouchLayout();
   if (Engine* e = Engine::TryCurrent()) e->UpdateStepState(this);
   StopAllRoutines();
   Guarded("hide step", NameOf(*this), [&] { OnHide(); });

@@ -16,6 +16,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     raw->parent_ = parent;
     raw->scene_ = parent->scene_;
     parent->children_.push_back(std::move(obj));
+    parent->TouchLayout();
   } else {
     roots_.push_back(std::move(obj));
   }

@@ -32,6 +32,7 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  layoutTouched_ = true;
   bool parentActive = !parent_ || parent_->ActiveInHierarchy();
   if (!active && parentActive) HideTree();  // steps see the object as it was
   activeSelf_ = active;
@@ -80,6 +81,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   contactDeafness_ &= raw->noContacts_;
   if (raw->UiRoleOf() == Component::kUiRect && !rect_) rect_ = raw;
+  layoutTouched_ = true;
   MarkTreeMoved();
   BumpHierarchyVersion();
   Engine::Current().RegisterComponent(raw);
@@ -95,6 +97,7 @@ void SceneObject::SumContactDeafness() {
 void SceneObject::Remove(Component* c) {
   components_.erase(std::remove_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; }),
                     components_.end());
+  layoutTouched_ = true;
   SumContactDeafness();
   if (rect_ != c) return;
   rect_ = nullptr;
@@ -111,6 +114,8 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
   if (it == list.end()) throw std::logic_error("object '" + name_ + "' is not in its parent");
   std::unique_ptr<SceneObject> self = std::move(*it);
   list.erase(it);
+  if (parent_) parent_->layoutTouched_ = true;
+  layoutTouched_ = true;
   parent_ = nullptr;
   return self;
 }
@@ -135,6 +140,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     parent_ = parent;
     if (parent->scene_ != scene_) SetSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(self));
+    parent->layoutTouched_ = true;
   } else {
     scene_->roots_.push_back(std::move(self));
   }
@@ -191,9 +197,11 @@ void SceneObject::SetSiblingIndex(int index) {
   int cur = SiblingIndex();
   if (cur < 0) return;
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  if (cur == index) return;
   auto self = std::move(list[cur]);
   list.erase(list.begin() + cur);
   list.insert(list.begin() + index, std::move(self));
+  if (parent_) parent_->layoutTouched_ = true;
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -54,6 +54,7 @@ class SceneObject final : public Object {
   void SetLocalPosition(Vec2 p) {
     localPosition_ = p;
     ++transformEpoch_;
+    layoutTouched_ = true;
     if (!treeMoved_) MarkTreeMoved();
   }
   float LocalRotation() const { return localRotation_; }
@@ -99,6 +100,16 @@ class SceneObject final : public Object {
   void MarkTreeMoved();
   // Clears the flag here and below.
   void ClearTreeMoved();
+
+  // Set on this object alone whenever something the UI layout reads of it
+  // may have changed: it is shown or hidden, moved, made, reparented or
+  // reordered, a child joins or leaves it, a component joins, leaves, shows
+  // or hides. A layout pass clears it on the objects it read, and a later
+  // frame in which none of them is set (and no layout setting changed) is
+  // not laid out again. New objects start set.
+  bool LayoutTouched() const { return layoutTouched_; }
+  void TouchLayout() { layoutTouched_ = true; }
+  void ClearLayoutTouched() { layoutTouched_ = false; }
 
   // Components.
   template <class T, class... Args>
@@ -188,6 +199,7 @@ class SceneObject final : public Object {
   bool destroying_ = false;
   // Whenever it is set, so is every ancestor's.
   bool treeMoved_ = false;
+  bool layoutTouched_ = true;
   inline static uint64_t hierarchyVersion_ = 0;
   // Counts transform changes anywhere; a cached pose holds while it stands.
   inline static uint64_t transformEpoch_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -346,6 +347,128 @@ void RunLayout(const std::vector<Component*>& controllers, const SceneObject* ro
     for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
       CalculateTree(*roots[i], axis);
       SetTree(*roots[i], axis);
+    }
+  }
+}
+
+namespace {
+uint32_t Word(float f) { return std::bit_cast<uint32_t>(f); }
+uint32_t Word(bool b) { return b ? 1u : 0u; }
+}  // namespace
+
+void LayoutGroup::AppendSettings(std::vector<uint32_t>& out) const {
+  out.insert(out.end(), {Word(IsActiveAndEnabled()), Word(padding.left), Word(padding.right), Word(padding.top),
+                         Word(padding.bottom), static_cast<uint32_t>(childAlignment)});
+}
+
+void LinearLayoutGroup::AppendSettings(std::vector<uint32_t>& out) const {
+  LayoutGroup::AppendSettings(out);
+  out.insert(out.end(), {Word(spacing), Word(childControlWidth) | Word(childControlHeight) << 1 |
+                                            Word(childForceExpandWidth) << 2 | Word(childForceExpandHeight) << 3});
+}
+
+void GridLayoutGroup::AppendSettings(std::vector<uint32_t>& out) const {
+  LayoutGroup::AppendSettings(out);
+  out.insert(out.end(), {Word(cellSize.x), Word(cellSize.y), Word(spacing.x), Word(spacing.y),
+                         static_cast<uint32_t>(startCorner), static_cast<uint32_t>(startAxis),
+                         static_cast<uint32_t>(constraint), static_cast<uint32_t>(constraintCount)});
+}
+
+void LayoutMemo::Run(const std::vector<Component*>& controllers) {
+  if (Holds(controllers)) {
+    ++skips_;
+    return;
+  }
+  ++runs_;
+  RunLayout(controllers);
+  Remember(controllers);
+}
+
+bool LayoutMemo::Holds(const std::vector<Component*>& controllers) {
+  if (!valid_ || ids_.size() != controllers.size()) return false;
+  for (size_t i = 0; i < ids_.size(); ++i)
+    if (ids_[i] != controllers[i]->InstanceId()) return false;
+  // In order: a child is read only once its parent's flag says it is
+  // still that parent's child.
+  for (const SceneObject* o : objects_)
+    if (o->LayoutTouched()) return false;
+  scratch_.clear();
+  AppendWords(scratch_);
+  return scratch_ == words_;
+}
+
+void LayoutMemo::AddObject(SceneObject& o, bool withRect) {
+  objects_.push_back(&o);
+  for (const auto& c : o.Components()) {
+    uint8_t role = c->UiRoleOf();
+    if (role == Component::kNoUiRole || (role == Component::kUiRect && !withRect)) continue;
+    // Layout reads the first component of each kind.
+    bool seen = false;
+    for (size_t i = parts_.size(); i-- > 0 && &parts_[i]->Owner() == &o;)
+      if (parts_[i]->UiRoleOf() == role) seen = true;
+    if (!seen) parts_.push_back(c.get());
+  }
+}
+
+void LayoutMemo::Remember(const std::vector<Component*>& controllers) {
+  ids_.clear();
+  objects_.clear();
+  parts_.clear();
+  for (Component* c : controllers) {
+    ids_.push_back(c->InstanceId());
+    SceneObject& o = c->Owner();
+    AddObject(o, true);  // a controller's own size may follow its parent's
+    if (c->UiRoleOf() != Component::kUiLayoutGroup) continue;
+    for (size_t i = 0; i < o.ChildCount(); ++i) AddObject(*o.Child(i), false);
+  }
+  for (SceneObject* o : objects_) o->ClearLayoutTouched();
+  words_.clear();
+  AppendWords(words_);
+  valid_ = true;
+}
+
+void LayoutMemo::AppendWords(std::vector<uint32_t>& out) const {
+  const UiSystem* ui = Engine::Current().TryService<UiSystem>();
+  out.push_back(ui ? static_cast<uint32_t>(ui->TextSprites().size()) : 0u);
+  for (const Component* c : parts_) {
+    switch (c->UiRoleOf()) {
+      case Component::kUiRect: {
+        Vec2 s = static_cast<const RectTransform*>(c)->Size();
+        out.insert(out.end(), {Word(s.x), Word(s.y)});
+        break;
+      }
+      case Component::kUiLayoutGroup:
+        static_cast<const LayoutGroup*>(c)->AppendSettings(out);
+        break;
+      case Component::kUiSizeFitter: {
+        const auto* f = static_cast<const ContentSizeFitter*>(c);
+        out.insert(out.end(), {Word(f->IsActiveAndEnabled()), static_cast<uint32_t>(f->horizontalFit),
+                               static_cast<uint32_t>(f->verticalFit)});
+        break;
+      }
+      case Component::kUiLayoutElement: {
+        const auto* e = static_cast<const LayoutElement*>(c);
+        out.insert(out.end(), {Word(e->IsActiveAndEnabled()), Word(e->ignoreLayout), Word(e->minWidth),
+                               Word(e->minHeight), Word(e->preferredWidth), Word(e->preferredHeight),
+                               Word(e->flexibleWidth), Word(e->flexibleHeight)});
+        break;
+      }
+      case Component::kUiText: {
+        const auto* t = static_cast<const Text*>(c);
+        out.insert(out.end(), {Word(t->IsActiveAndEnabled()), Word(t->fontSize),
+                               Word(t->bold) | Word(t->wrap) << 1 | Word(t->autoSize) << 2 | Word(t->richText) << 3,
+                               Word(t->minFontSize), Word(t->maxFontSize), Word(t->lineSpacing),
+                               static_cast<uint32_t>(t->text.size())});
+        for (size_t i = 0; i < t->text.size(); i += 4) {
+          uint32_t w = 0;
+          for (size_t k = i; k < std::min(i + 4, t->text.size()); ++k)
+            w |= static_cast<uint32_t>(static_cast<unsigned char>(t->text[k])) << (8 * (k - i));
+          out.push_back(w);
+        }
+        break;
+      }
+      default:
+        break;
     }
   }
 }

@@ -8,6 +8,7 @@
 // LayoutElement (which overrides the values it sets, those >= 0).
 // Groups place children from the top-left corner, like a page: a placed
 // child's anchors are set to the parent's top-left.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -49,6 +50,8 @@ class LayoutGroup : public Component {
   LayoutSizes Sizes(Axis axis) const { return totals_[static_cast<int>(axis)]; }
   virtual void CalculateLayout(Axis axis) = 0;
   virtual void SetLayout(Axis axis) = 0;
+  // Its settings as words, for telling whether any changed (LayoutMemo).
+  virtual void AppendSettings(std::vector<uint32_t>& out) const;
   // Shown children with a RectTransform that layout does not ignore. The
   // list is the group's own: filled once per layout pass (see Pass), and
   // again at each call outside one; it holds until the group's next call.
@@ -91,6 +94,7 @@ class LinearLayoutGroup : public LayoutGroup {
 
   void CalculateLayout(Axis axis) override;
   void SetLayout(Axis axis) override;
+  void AppendSettings(std::vector<uint32_t>& out) const override;
 
  protected:
   explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -122,6 +126,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   void CalculateLayout(Axis axis) override;
   void SetLayout(Axis axis) override;
+  void AppendSettings(std::vector<uint32_t>& out) const override;
 };
 
 class ContentSizeFitter : public Component {
@@ -142,6 +147,36 @@ class ContentSizeFitter : public Component {
 // controller under a parent's group is laid out as part of that group;
 // `root`, when given, is laid out as a root whatever its parent.
 void RunLayout(const std::vector<Component*>& controllers, const SceneObject* root = nullptr);
+
+// Lays out the UI's controllers each frame, unless nothing the last run
+// read has changed since: not the controllers, not the objects it looked
+// at (each controller's, and a group's children: SceneObject::LayoutTouched
+// tells), not the settings of a layout component or text it read (public
+// fields: kept and compared), not a controller's own rect size (its parent
+// may have been resized). Each object a run read had its flag cleared.
+class LayoutMemo {
+ public:
+  void Run(const std::vector<Component*>& controllers);
+  // Runs that laid out, and frames that found nothing changed.
+  uint64_t Runs() const { return runs_; }
+  uint64_t Skips() const { return skips_; }
+
+ private:
+  bool Holds(const std::vector<Component*>& controllers);
+  void Remember(const std::vector<Component*>& controllers);
+  void AddObject(SceneObject& o, bool withRect);
+  void AppendWords(std::vector<uint32_t>& out) const;
+
+  bool valid_ = false;
+  std::vector<uint64_t> ids_;  // the controllers, in order
+  // Each controller's object, then the children of a group's, so that each
+  // child comes after the object whose flag tells that it is still there.
+  std::vector<SceneObject*> objects_;
+  // Components whose settings the run read; their objects are in objects_.
+  std::vector<const Component*> parts_;
+  std::vector<uint32_t> words_, scratch_;
+  uint64_t runs_ = 0, skips_ = 0;
+};
 
 class LayoutRebuilder {
  public:

@@ -79,6 +79,7 @@ void RectTransform::Apply(bool children) { ApplyIn(ParentRect(), children); }
 // the same: it is left as it is.
 void RectTransform::ApplyIn(const Rect& parentRect, bool children) {
   SceneObject& o = Owner();
+  o.TouchLayout();  // its rect data may have changed
   if (!drivenByCanvas_) {
     if (hasWritten_) {  // Sync() with the parent's rect known
       Vec2 moved = o.LocalPosition();

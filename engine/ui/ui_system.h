@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 
 namespace lb {
 
@@ -49,6 +50,7 @@ class UiSystem : public EngineService, public PointerRaycaster {
   // see the effect of a change at once.
   void Refresh();
   void Submit(DrawList& list);
+  const LayoutMemo& Layout() const { return layoutMemo_; }
 
  private:
   Engine& engine_;
@@ -59,6 +61,7 @@ class UiSystem : public EngineService, public PointerRaycaster {
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<Component>> layout_;
   std::vector<Component*> controllers_;  // a frame's shown ones, kept to save the allocation
+  LayoutMemo layoutMemo_;
   std::vector<std::string> textSprites_;
 };
 

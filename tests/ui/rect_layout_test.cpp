@@ -222,6 +222,7 @@ TEST_F(UiTest, FrameLayoutPassSeesEveryChangeItReads) {
   auto* iconSize = icon->AddComponent<LayoutElement>();
   iconSize->preferredHeight = 40;
 
+  SceneObject* added = nullptr;
   auto rects = [&] {
     std::vector<Rect> out;
     for (SceneObject* o : {list, rows[0], rows[1], rows[2], bar, icon}) out.push_back(RectOf(*o).WorldRect());
@@ -244,7 +245,17 @@ TEST_F(UiTest, FrameLayoutPassSeesEveryChangeItReads) {
       {"a row shown again", [&] { rows[1]->SetActive(true); }},
       {"the order", [&] { rows[2]->SetAsFirstSibling(); }},
       {"a row moved by hand", [&] { rows[2]->SetPosition(rows[2]->Position() + Vec2{0, 300}); }, false},
-      {"a row added", [&] { CreateUiObject("New", list)->AddComponent<LayoutElement>()->preferredHeight = 70; }},
+      {"a row added",
+       [&] {
+         added = CreateUiObject("New", list);
+         added->AddComponent<LayoutElement>()->preferredHeight = 70;
+       }},
+      {"a text turned off", [&] { texts[1]->SetEnabled(false); }},
+      {"a row destroyed",
+       [&] {
+         Destroy(added);
+         engine.RunFrame();  // it goes at the end of the frame
+       }},
       {"the fitter to the least size", [&] { list->GetComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::MinSize; }},
       {"the parent's width", [&] { RectOf(*panel).SetSizeDelta({800, 1000}); }},
       {"the group off", [&] { column->SetEnabled(false); RectOf(*rows[0]).SetSizeDelta({10, 10}); }},
@@ -260,6 +271,11 @@ TEST_F(UiTest, FrameLayoutPassSeesEveryChangeItReads) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(*list));
     EXPECT_EQ(rects(), shown) << c.name;
     engine.RunFrame();  // and the next frame keeps it
+    EXPECT_EQ(rects(), shown) << c.name;
+    // A frame in which nothing changed is not laid out again.
+    uint64_t runs = UiSystem::Get().Layout().Runs();
+    engine.RunFrame();
+    EXPECT_EQ(UiSystem::Get().Layout().Runs(), runs) << c.name;
     EXPECT_EQ(rects(), shown) << c.name;
   }
 }
