@@ -214,19 +214,42 @@ void Bullet::StopAtFirstEnemyOnPath(float fromElapsed) {
   const float length = (to - *start).Length();
   const int steps = reach > 0 ? std::min(64, static_cast<int>(std::ceil(length / (reach * 0.5f)))) : 1;
   GatherEnemiesInReach();
+  if (gathered_.empty() || steps <= 1) {
+    o.SetPosition(to);
+    return;
+  }
   // Each point is tried where the shot would stand once moved there (its
   // world position through its parent, as a move leaves it); the shot is
   // moved only to the point it stops at.
   const lb::SceneObject* parent = o.Parent();
-  const lb::Collider::Placer place(*own);
-  for (int i = 1; i < steps && !gathered_.empty(); ++i) {
+  lb::Vec2 points[64], ats[64];
+  lb::Vec2 lo = to, hi = to;
+  for (int i = 1; i < steps; ++i) {
     const float t = fromElapsed + (toElapsed - fromElapsed) * (static_cast<float>(i) / static_cast<float>(steps));
     const lb::Vec2 point = *CurvePoint(t);
     const lb::Vec2 at = parent ? parent->TransformPoint(parent->InverseTransformPoint(point)) : point;
-    if (TouchesGatheredEnemy(place.At(at))) {
-      o.SetPosition(point);
-      return;
-    }
+    points[i] = point;
+    ats[i] = at;
+    lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+    hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+  }
+  // Most moves pass no enemy: one whose bounds stay clear of the box the
+  // shot sweeps (its bounds carried to every point, with a margin far above
+  // any rounding) meets it at none of them.
+  constexpr float kMargin = 1e-3f;
+  const lb::Vec2 sweepMin{lo.x - to.x + shape.min.x - kMargin, lo.y - to.y + shape.min.y - kMargin};
+  const lb::Vec2 sweepMax{hi.x - to.x + shape.max.x + kMargin, hi.y - to.y + shape.max.y + kMargin};
+  bool near = false;
+  for (const EnemyInReach& e : gathered_)
+    near = near || (e.shape.max.x >= sweepMin.x && e.shape.min.x <= sweepMax.x && e.shape.max.y >= sweepMin.y &&
+                    e.shape.min.y <= sweepMax.y);
+  if (near) {
+    const lb::Collider::Placer place(*own);
+    for (int i = 1; i < steps; ++i)
+      if (TouchesGatheredEnemy(place.At(ats[i]))) {
+        o.SetPosition(points[i]);
+        return;
+      }
   }
   o.SetPosition(to);
 }

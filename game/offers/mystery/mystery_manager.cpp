@@ -28,11 +28,13 @@ void MysteryManager::ForceApperFlyBox() {
 }
 
 void MysteryManager::OnLateUpdate() {
+  // The clock first: it is read every frame, and the stored stage only once
+  // a box is due.
+  const float now = lb::Time::TimeSinceStart();
+  if (now - lastTimeAppear < durationBetween || counter > 0) return;
   if (StaticVariable::GetPlayerPref(StaticVariable::MAX_STAGE) <= kStageFrom) return;
   GameManager* gm = GameManager::Instance().TryGet();
   if (gm && gm->state != GameState::PLAYING) return;
-  const float now = lb::Time::TimeSinceStart();
-  if (now - lastTimeAppear < durationBetween || counter > 0) return;
   lastTimeAppear = now;
   Launch();
 }

@@ -2,7 +2,11 @@
 // the damage meter, level-ups paid exactly, and evolution across the forms.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/random.h"
+#include "engine/physics2d/collider.h"
+#include "game/core/balance/shared_constants.h"
 #include "game/core/balance/math_extensions.h"
 #include "tests/game_battle/weapon/weapon_fixture.h"
 
@@ -69,6 +73,59 @@ TEST_F(WeaponFixture, ShotEndPointByTarget) {
     if (e) lb::Destroy(&e->Owner());
     driver->Step();
   }
+}
+
+// A frame can carry the shot further than an enemy is thick: it stops where
+// it first meets one on its way, and a contact pass then sees the touch.
+TEST_F(WeaponFixture, AShotStopsAtAThinEnemyItsFrameWouldCarryItAcross) {
+  Ready(1);
+  StandInEnemy* target = AddEnemy({2.2f, -0.3f});
+  nearest = lb::Ref<Entity>(target);
+  // An enemy's box far off the way stays gathered all along.
+  lb::SceneObject* aside = driver->Scenes().Active()->CreateObject("Aside");
+  aside->tag = TagManager::ENEMY;
+  aside->SetPosition({0.4f, -3.0f});
+  aside->AddComponent<lb::Collider>()->SetBox({0.2f, 0.2f});
+  constexpr float kWallX = 0.4f, kThin = 0.005f;
+  struct Flight {
+    float longestStep = 0, shotWidth = 0;
+    bool metWall = false, pastWall = false;
+  };
+  auto fly = [&](const lb::Collider* wall) {
+    Flight f;
+    shots.clear();
+    tap->Tap(Screen({2.2f, 0}));
+    Bullet* shot = nullptr;
+    std::optional<lb::Vec2> last;
+    for (int i = 0; i < 90 && !f.pastWall; ++i) {
+      driver->Step();
+      if (!shot)
+        for (Bullet* b : driver->Scenes().FindComponents<Bullet>())
+          if (b->IsWeaponBullet && b->Owner().ActiveInHierarchy()) shot = b;
+      if (!shot) continue;
+      const lb::WorldShape s = shot->Owner().GetComponent<lb::Collider>()->Shape();
+      const lb::Vec2 at = shot->Owner().Position();
+      if (last) f.longestStep = std::max(f.longestStep, at.x - last->x);
+      last = at;
+      f.shotWidth = s.max.x - s.min.x;
+      if (wall && s.Overlaps(wall->Shape())) f.metWall = true;
+      f.pastWall = s.min.x > kWallX + kThin;
+    }
+    return f;
+  };
+  const Flight free = fly(nullptr);
+  ASSERT_TRUE(free.pastWall);
+  ASSERT_GT(free.longestStep, free.shotWidth + kThin) << "a frame's move must be able to jump the wall";
+  driver->Step(60);
+
+  lb::SceneObject* wallObj = driver->Scenes().Active()->CreateObject("Wall");
+  wallObj->tag = TagManager::ENEMY;
+  wallObj->SetPosition({kWallX, 0});
+  auto* wall = wallObj->AddComponent<lb::Collider>();
+  wall->SetBox({kThin, 10.0f});
+  driver->Step();
+  const Flight blocked = fly(wall);
+  EXPECT_TRUE(blocked.metWall) << "the shot jumped over the enemy";
 }
 
 TEST_F(WeaponFixture, SeveralTapsInOneFrameMakeOneShot) {
