@@ -11,7 +11,9 @@
 //
 // Under AddressSanitizer the sanitizer's own allocator stays, so that it
 // still sees every block.
-#if !defined(__SANITIZE_ADDRESS__)
+#include "engine/core/sanitizers.h"
+
+#if !LB_ADDRESS_SANITIZER
 
 #include <cstddef>
 #include <cstdint>

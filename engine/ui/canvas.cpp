@@ -1,5 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/ui/ui_system.h"
 
 namespace lb {
@@ -38,9 +41,17 @@ void Canvas::UpdateRootTransform() {
     position = cam->Center();
     scale = 1.0f / cam->PixelsPerUnit();
   }
+  const Vec2 localScale{parentScale.x != 0 ? scale / parentScale.x : scale,
+                        parentScale.y != 0 ? scale / parentScale.y : scale};
+  // A canvas at the top of its scene, placed as it already stands, is left
+  // alone: setting it would count as a move and line its rects up again.
+  const auto same = [](Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+  if (!o.Parent() && same(o.LocalPosition(), position) && std::bit_cast<uint32_t>(o.LocalRotation()) == 0 &&
+      same(o.LocalScale(), localScale))
+    return;
   o.SetPosition(position);
   o.SetRotation(0);
-  o.SetLocalScale(Vec2{parentScale.x != 0 ? scale / parentScale.x : scale, parentScale.y != 0 ? scale / parentScale.y : scale});
+  o.SetLocalScale(localScale);
 }
 
 Affine2 Canvas::WorldToScreenMatrix() const {

@@ -374,7 +374,8 @@ void GridLayoutGroup::AppendSettings(std::vector<uint32_t>& out) const {
                          static_cast<uint32_t>(constraint), static_cast<uint32_t>(constraintCount)});
 }
 
-void LayoutMemo::Run(const std::vector<Component*>& controllers) {
+void LayoutMemo::Run(const std::vector<Component*>& controllers, size_t textSprites) {
+  textSprites_ = textSprites;
   if (Holds(controllers)) {
     ++skips_;
     return;
@@ -428,8 +429,7 @@ void LayoutMemo::Remember(const std::vector<Component*>& controllers) {
 }
 
 void LayoutMemo::AppendWords(std::vector<uint32_t>& out) const {
-  const UiSystem* ui = Engine::Current().TryService<UiSystem>();
-  out.push_back(ui ? static_cast<uint32_t>(ui->TextSprites().size()) : 0u);
+  out.push_back(static_cast<uint32_t>(textSprites_));
   for (const Component* c : parts_) {
     switch (c->UiRoleOf()) {
       case Component::kUiRect: {

@@ -156,7 +156,8 @@ void RunLayout(const std::vector<Component*>& controllers, const SceneObject* ro
 // may have been resized). Each object a run read had its flag cleared.
 class LayoutMemo {
  public:
-  void Run(const std::vector<Component*>& controllers);
+  // `textSprites`: how many inline sprites texts know (they size texts).
+  void Run(const std::vector<Component*>& controllers, size_t textSprites);
   // Runs that laid out, and frames that found nothing changed.
   uint64_t Runs() const { return runs_; }
   uint64_t Skips() const { return skips_; }
@@ -168,6 +169,7 @@ class LayoutMemo {
   void AppendWords(std::vector<uint32_t>& out) const;
 
   bool valid_ = false;
+  size_t textSprites_ = 0;
   std::vector<uint64_t> ids_;  // the controllers, in order
   // Each controller's object, then the children of a group's, so that each
   // child comes after the object whose flag tells that it is still there.

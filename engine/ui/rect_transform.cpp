@@ -98,6 +98,10 @@ void RectTransform::ApplyIn(const Rect& parentRect, bool children) {
   if (!children) return;
   Vec2 s = SizeIn(parentRect);
   Rect mine{-s.x * pivot_.x, -s.y * pivot_.y, s.x, s.y};
+  // A canvas is lined up every frame. When nothing at or below it moved
+  // since its children were last lined up, in this same rect, each child
+  // would pass the test below: none is looked at.
+  if (drivenByCanvas_ && !o.TreeMoved() && childrenLinedUp_ && SameBits(childrenIn_, mine)) return;
   for (size_t i = 0; i < o.ChildCount(); ++i) {
     SceneObject* child = o.Child(i);
     if (auto* rt = child->GetComponent<RectTransform>()) {
@@ -106,6 +110,8 @@ void RectTransform::ApplyIn(const Rect& parentRect, bool children) {
       child->ClearTreeMoved();  // rects below an object without one are not lined up
     }
   }
+  childrenIn_ = mine;
+  childrenLinedUp_ = true;
   o.ClearTreeMoved();  // the children's flags are clear by now
 }
 

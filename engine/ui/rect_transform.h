@@ -106,6 +106,9 @@ class RectTransform : public Component {
   // The parent rect of the last line-up.
   Rect appliedIn_{};
   bool hasApplied_ = false;
+  // The rect the children were last lined up in (read for canvases).
+  Rect childrenIn_{};
+  bool childrenLinedUp_ = false;
 };
 
 // A new object with a RectTransform under `parent`.

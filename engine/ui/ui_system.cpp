@@ -255,7 +255,7 @@ void UiSystem::Refresh() {
   controllers_.clear();
   for (auto& ref : layout_)
     if (Component* c = ref.TryGet(); c && c->IsActiveAndEnabled()) controllers_.push_back(c);
-  layoutMemo_.Run(controllers_);
+  layoutMemo_.Run(controllers_, textSprites_.size());
 }
 
 void UiSystem::Submit(DrawList& list) {

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/sanitizers.h"
+
 namespace {
 
 bool Aligned(const void* p) { return reinterpret_cast<uintptr_t>(p) % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0; }
@@ -31,12 +33,12 @@ TEST(SmallBlocksTest, BlocksOfEverySizeAreAlignedAndKeepTheirBytes) {
     const auto fill = static_cast<unsigned char>((n + i / sizes.size()) & 0xff);
     for (size_t k = 0; k < n; ++k) ASSERT_EQ(p[k], fill) << n << " bytes, byte " << k;
   }
-  for (auto [p, n] : live) ::operator delete(p, n);
+  for (auto [p, n] : live) ::operator delete(p);
 }
 
 // The sanitizer keeps its own allocator (and its own answer to a size too
 // large: it stops the program).
-#if !defined(__SANITIZE_ADDRESS__)
+#if !LB_ADDRESS_SANITIZER
 TEST(SmallBlocksTest, AFreedSmallBlockIsTheNextOneOfItsSize) {
   // With its header a block of 33 to 48 bytes takes 64: one class.
   void* a = ::operator new(48);

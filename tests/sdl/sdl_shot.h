@@ -10,19 +10,14 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/sanitizers.h"
 
 namespace lb {
 
 // True when the sanitizers are on: the GL drivers' own allocations read as
 // leaks there, so those builds draw with the software renderer on the dummy
 // video driver (same backend code, no GL).
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kSanitizedBuild = true;
-#elif defined(__has_feature)
-inline constexpr bool kSanitizedBuild = __has_feature(address_sanitizer);
-#else
-inline constexpr bool kSanitizedBuild = false;
-#endif
+inline constexpr bool kSanitizedBuild = LB_ADDRESS_SANITIZER;
 
 struct Shot {
   SDL_Surface* s = nullptr;

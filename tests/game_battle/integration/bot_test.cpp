@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/sanitizers.h"
 #include "tests/game_battle/integration/battle_session.h"
 
 namespace battle_it {
@@ -15,16 +16,7 @@ namespace {
 // play would take some four minutes there): they play the first 10 minutes
 // and check what those hold, stage 1 won in time and the first bosses
 // beaten; the boss fight lost and the stage above 20 come later in the run.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LB_IT_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define LB_IT_SANITIZED 1
-#endif
-
-#ifdef LB_IT_SANITIZED
+#if LB_ADDRESS_SANITIZER
 constexpr int kBalanceMinutes = 10;
 #else
 constexpr int kBalanceMinutes = 30;
@@ -61,7 +53,7 @@ TEST(BotPlay, PacingOfTheFirstHalfHour) {
   }
   EXPECT_GE(firstWinSecond, 1);
   EXPECT_LE(firstWinSecond, 30) << "stage 1 is won within 30 s";
-#ifdef LB_IT_SANITIZED
+#if LB_ADDRESS_SANITIZER
   EXPECT_GT(maxStage, 10) << "the first boss falls within 10 minutes";
 #else
   EXPECT_GE(bossLosses, 1) << "a boss fight is lost at least once";
@@ -105,7 +97,7 @@ TEST(BotPlay, AnIdleTeamKeepsAdvancing) {
   for (Hero* h : s.Heroes().HeroesOnField()) std::printf("[idle]    %s level %d\n", HeroAssets::Key(h->Kind()), h->level);
     EXPECT_GT(counts.first * 2, counts.second) << HeroAssets::Key(kind) << " is alive more than half its time";
   }
-#ifndef LB_IT_SANITIZED
+#if !LB_ADDRESS_SANITIZER
   EXPECT_GT(maxStage, 15) << "the first 15 stages pass without a tap";
 #endif
   for (const std::string& line : s.driver->LogLines(lb::LogLevel::Error)) ADD_FAILURE() << line;

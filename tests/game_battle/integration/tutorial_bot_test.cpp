@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/asset_lookup.h"
+#include "engine/core/sanitizers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/events/event_manager.h"
@@ -22,20 +23,12 @@
 namespace battle_it {
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LB_TUT_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define LB_TUT_SANITIZED 1
-#endif
 
 constexpr int kLastHead = 13;
 // Under the sanitizers a game second costs some twenty times as much: the
 // first heads there (some five minutes of play, every kind of step but the
 // prestige's), the whole run in the optimised build.
-#ifdef LB_TUT_SANITIZED
+#if LB_ADDRESS_SANITIZER
 constexpr int kHeadsPlayed = 8;
 #else
 constexpr int kHeadsPlayed = kLastHead + 1;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/sanitizers.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -86,13 +87,7 @@ class BattleArtSdlTest : public ::testing::Test {
     // As the engine's own screenshot test: sanitized builds draw with the
     // software renderer on the dummy driver (the GL driver's allocations
     // read as leaks there).
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-    constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-    constexpr bool kSanitized = false;
-#endif
+    constexpr bool kSanitized = LB_ADDRESS_SANITIZER;
     setenv("SDL_VIDEODRIVER", kSanitized ? "dummy" : "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     dir_ = (std::filesystem::temp_directory_path() / ("lb_battle_art_" + std::to_string(getpid()))).string();
