@@ -1,8 +1,6 @@
 #include "engine/physics2d/collider.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -83,7 +81,7 @@ void Collider::SetCircle(float circleRadius, Vec2 circleOffset) {
 namespace {
 // What placing a collider's shape needs besides the position: the shape's
 // size and turn, the offset turned and scaled, and half the bounds' size.
-void ShapeFrame(const Collider& c, float rotation, Vec2 scale, WorldShape& w, Vec2& turnedOffset, Vec2& extent) {
+void Frame(const Collider& c, float rotation, Vec2 scale, WorldShape& w, Vec2& turnedOffset, Vec2& extent) {
   w.kind = c.shape;
   Vec2 abs{std::fabs(scale.x), std::fabs(scale.y)};
   turnedOffset = (c.offset * scale).Rotated(rotation);
@@ -107,40 +105,21 @@ void Put(WorldShape& w, Vec2 position, Vec2 turnedOffset, Vec2 extent) {
 }
 }  // namespace
 
-const Collider::Frame& Collider::FrameAt(float rotation, Vec2 scale) const {
-  // Bit for bit: a turn of -0 gives a sine of -0.
-  const FrameKey key{rotation, scale, shape, offset, size, radius};
-  const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
-  const auto same2 = [&](Vec2 a, Vec2 b) { return same(a.x, b.x) && same(a.y, b.y); };
-  if (hasFrame_ && key.shape == frameKey_.shape && same(key.rotation, frameKey_.rotation) &&
-      same2(key.scale, frameKey_.scale) && same2(key.offset, frameKey_.offset) && same2(key.size, frameKey_.size) &&
-      same(key.radius, frameKey_.radius))
-    return frame_;
-  Frame f;
-  ShapeFrame(*this, rotation, scale, f.shape, f.turnedOffset, f.extent);
-  frameKey_ = key;
-  frame_ = f;
-  hasFrame_ = true;
-  return frame_;
-}
-
 WorldShape Collider::Shape() const {
   // One climb to the root for position, rotation and scale: the contact
   // pass and every query place each collider, so three climbs a collider
   // were a good part of a frame.
   const SceneObject::WorldPose pose = Owner().Pose();
-  const Frame& f = FrameAt(pose.rotation, pose.scale);
-  WorldShape w = f.shape;
-  Put(w, pose.position, f.turnedOffset, f.extent);
+  WorldShape w;
+  Vec2 turnedOffset, extent;
+  Frame(*this, pose.rotation, pose.scale, w, turnedOffset, extent);
+  Put(w, pose.position, turnedOffset, extent);
   return w;
 }
 
 Collider::Placer::Placer(const Collider& c) {
   const SceneObject::WorldPose pose = c.Owner().Pose();
-  const Frame& f = c.FrameAt(pose.rotation, pose.scale);
-  shape_ = f.shape;
-  turnedOffset_ = f.turnedOffset;
-  extent_ = f.extent;
+  Frame(c, pose.rotation, pose.scale, shape_, turnedOffset_, extent_);
 }
 
 WorldShape Collider::Placer::At(Vec2 position) const {

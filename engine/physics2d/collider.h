@@ -59,16 +59,7 @@ class Collider : public Component {
    private:
     WorldShape shape_;
     Vec2 turnedOffset_;
-    Vec2 extent_;
-  };
-  // The shape's turn and size for a world rotation and scale, without its
-  // place: kept for the rotation, scale and settings it was worked out at,
-  // since most colliders never turn or scale and the contact pass places
-  // every collider every step.
-  struct Frame {
-    WorldShape shape;
-    Vec2 turnedOffset;
-    Vec2 extent;  // half the bounds' size
+    Vec2 extent_;  // half the bounds' size
   };
   bool OverlapPoint(Vec2 world) const { return Shape().Contains(world); }
 
@@ -83,17 +74,6 @@ class Collider : public Component {
   // Changes every time the collider stops taking part, so a hide and show
   // between two contact passes still ends the old contacts.
   uint32_t generation_ = 0;
-  const Frame& FrameAt(float rotation, Vec2 scale) const;
-  struct FrameKey {
-    float rotation;
-    Vec2 scale;
-    ColliderShape shape;
-    Vec2 offset, size;
-    float radius;
-  };
-  mutable FrameKey frameKey_{};
-  mutable Frame frame_{};
-  mutable bool hasFrame_ = false;
 };
 
 }  // namespace lb
