@@ -68,7 +68,12 @@ void Physics2D::Step() {
   stepping_ = true;
   const size_t n = colliders_.size();
   shapes_.resize(n);
-  for (size_t i = 0; i < n; ++i) shapes_[i] = colliders_[i]->Shape();
+  parties_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Collider* c = colliders_[i];
+    shapes_[i] = c->Shape();
+    parties_[i] = {&c->Owner(), c->InstanceId(), c->generation_};
+  }
   // Sweep along x: only boxes whose x ranges meet are tested. The last
   // pass's order is still a permutation of the colliders while their count
   // holds, and nearly sorted (things move little between two passes), so
@@ -97,11 +102,11 @@ void Physics2D::Step() {
       // The boxes' y ranges first: most pairs part there, before the
       // colliders themselves are read.
       if (sj.min.y > si.max.y || si.min.y > sj.max.y) continue;
-      Collider* a = colliders_[i];
-      Collider* b = colliders_[j];
-      if (&a->Owner() == &b->Owner() || !si.Overlaps(sj)) continue;
-      if (a->InstanceId() > b->InstanceId()) std::swap(a, b);
-      pairs_.push_back({a->InstanceId(), b->InstanceId(), a, b});
+      const Party& pi = parties_[i];
+      const Party& pj = parties_[j];
+      if (pi.owner == pj.owner || !si.Overlaps(sj)) continue;
+      if (pi.id < pj.id) pairs_.push_back({pi.id, pj.id, colliders_[i], colliders_[j], pi.generation, pj.generation});
+      else pairs_.push_back({pj.id, pi.id, colliders_[j], colliders_[i], pj.generation, pi.generation});
     }
   }
   std::sort(pairs_.begin(), pairs_.end(),
@@ -125,7 +130,7 @@ void Physics2D::Merge() {
     for (size_t k = 0; k < pairs_.size() && same; ++k) {
       const Contact& c = contacts_[k];
       const Pair& p = pairs_[k];
-      same = c.live && c.lo == p.lo && c.hi == p.hi && c.genA == p.a->generation_ && c.genB == p.b->generation_;
+      same = c.live && c.lo == p.lo && c.hi == p.hi && c.genA == p.genA && c.genB == p.genB;
     }
     if (same) {
       for (size_t k = 0; k < contacts_.size(); ++k) events_.push_back({Kind::Stay, k});
@@ -133,7 +138,7 @@ void Physics2D::Merge() {
     }
   }
   auto enter = [this](const Pair& p) {
-    next_.push_back({p.lo, p.hi, Ref<Collider>(p.a), Ref<Collider>(p.b), p.a->generation_, p.b->generation_, true});
+    next_.push_back({p.lo, p.hi, Ref<Collider>(p.a), Ref<Collider>(p.b), p.genA, p.genB, true});
     events_.push_back({Kind::Enter, next_.size() - 1});
   };
   auto exit = [this](Contact& c) {
@@ -155,7 +160,7 @@ void Physics2D::Merge() {
     } else {
       Contact& c = contacts_[i++];
       const Pair& p = pairs_[j++];
-      if (c.genA == p.a->generation_ && c.genB == p.b->generation_) {
+      if (c.genA == p.genA && c.genB == p.genB) {
         next_.push_back(std::move(c));
         events_.push_back({Kind::Stay, next_.size() - 1});
       } else {

@@ -69,6 +69,7 @@ class Physics2D : public EngineService {
     uint64_t lo, hi;  // instance ids
     Collider* a;      // the collider with id lo
     Collider* b;
+    uint32_t genA, genB;
   };
   struct Contact {
     uint64_t lo, hi;
@@ -92,6 +93,14 @@ class Physics2D : public EngineService {
   std::vector<Collider*> colliders_;
   // Kept between passes so that a steady state allocates nothing.
   std::vector<WorldShape> shapes_;
+  // What the pass reads of each collider besides its shape, read once
+  // alongside it so that the sweep stays in these lists.
+  struct Party {
+    const SceneObject* owner;
+    uint64_t id;
+    uint32_t generation;
+  };
+  std::vector<Party> parties_;
   std::vector<uint32_t> order_;
   std::vector<Pair> pairs_;
   std::vector<Contact> contacts_, next_, exits_;

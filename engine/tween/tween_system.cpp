@@ -176,8 +176,10 @@ int TweenSystem::KillWhere(F&& match, bool complete) {
     auto& list = pass == 0 ? tweens_ : added_;
     const size_t n = pass == 0 ? n0 : n1;
     for (size_t i = 0; i < n && i < list.size(); ++i) {
+      const TweenCore& seen = *list[i];
+      if (seen.state != TweenCore::State::Alive || seen.inSequence || !match(seen)) continue;
+      // Held while it is killed: a completion may start tweens, and the list grow.
       std::shared_ptr<TweenCore> c = list[i];
-      if (c->state != TweenCore::State::Alive || c->inSequence || !match(*c)) continue;
       ++killed;
       Kill(*c, complete);
     }

@@ -281,16 +281,16 @@ void BindHeroGoals(RosterLinks& links) {
 
 void BindHeroEnemies(RosterLinks& links) {
   links.getRandomEnemy = []() -> Entity* {
-    auto em = EnemyManager::Instance();
+    const auto& em = EnemyManager::Instance();
     return em ? em->GetRandomEnemy() : nullptr;
   };
   links.haveEnemy = [] {
-    auto em = EnemyManager::Instance();
+    const auto& em = EnemyManager::Instance();
     return em && em->HaveEnemy();
   };
   links.liveEnemies = [] {
     std::vector<Enemy*> out;
-    auto em = EnemyManager::Instance();
+    const auto& em = EnemyManager::Instance();
     if (!em) return out;
     for (auto& e : em->enemies)
       if (Enemy* p = lb::Ref<Enemy>(e).TryGet()) out.push_back(p);

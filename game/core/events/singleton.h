@@ -16,7 +16,9 @@ class Singleton : public lb::Component {
  public:
   // The registered instance; when none is live, the first active component
   // of T in the loaded scenes, which is then registered. Empty when none.
-  static lb::Ref<T> Instance() {
+  // The registration itself, not a copy: a copy counts its handle's owners
+  // up and down, and some managers are asked for many times a frame.
+  static const lb::Ref<T>& Instance() {
     if (instance.IsEmpty()) {
       lb::Engine* engine = lb::Engine::TryCurrent();
       if (T* found = engine ? engine->Scenes().template FindComponent<T>() : nullptr) instance = lb::Ref<T>(found);
