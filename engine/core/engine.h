@@ -128,9 +128,12 @@ class Engine {
     // The common case, a live entry in the same word, is read in place.
     size_t Next(size_t i, size_t end) const {
       if (i >= end) return end;
-      if ((i >> 6) < words.size())
-        if (const uint64_t rest = words[i >> 6] >> (i & 63))
+      const size_t k = i >> 6;
+      if (k < words.size()) {
+        if (const uint64_t rest = words[k] >> (i & 63))
           return std::min(end, i + static_cast<size_t>(std::countr_zero(rest)));
+        if ((k + 1) << 6 >= end) return end;  // no word of the list follows before `end`
+      }
       return NextFar(i, end);
     }
     // Past i's own word (i < end).

@@ -8,8 +8,12 @@
 namespace lb {
 
 bool Canvas::IsRoot() const {
+  if (rootKnown_ && rootAt_ == SceneObject::HierarchyVersion()) return root_;
   SceneObject* p = Owner().Parent();
-  return !p || !p->GetComponentInParent<Canvas>();
+  root_ = !p || !p->GetComponentInParent<Canvas>();
+  rootAt_ = SceneObject::HierarchyVersion();
+  rootKnown_ = true;
+  return root_;
 }
 
 Canvas* Canvas::RootCanvas() {

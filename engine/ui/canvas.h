@@ -53,6 +53,13 @@ class Canvas : public Component {
   void OnCreate() override;
   void OnShow() override;
   void OnHide() override;
+
+ private:
+  // IsRoot's answer, asked for each canvas every frame: it holds until an
+  // object is reparented or a component added or destroyed anywhere.
+  mutable bool root_ = false;
+  mutable bool rootKnown_ = false;
+  mutable uint64_t rootAt_ = 0;
 };
 
 // Multiplies the alpha of everything below it and gates input.
