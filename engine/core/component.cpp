@@ -20,6 +20,7 @@ namespace lb {
 Component::Component() = default;
 
 Component::~Component() {
+  for (auto& s : routines_) s->ownerGone = true;
   ClearHandle();
   SceneObject::BumpHierarchyVersion();
   if (Engine* e = Engine::TryCurrent()) e->UnregisterComponent(this);

@@ -106,15 +106,20 @@ void Put(WorldShape& w, Vec2 position, Vec2 turnedOffset, Vec2 extent) {
 }  // namespace
 
 WorldShape Collider::Shape() const {
+  WorldShape w;
+  ShapeInto(w);
+  return w;
+}
+
+void Collider::ShapeInto(WorldShape& w) const {
   // One climb to the root for position, rotation and scale: the contact
   // pass and every query place each collider, so three climbs a collider
   // were a good part of a frame.
   const SceneObject::WorldPose pose = Owner().Pose();
-  WorldShape w;
+  w = WorldShape{};
   Vec2 turnedOffset, extent;
   Frame(*this, pose.rotation, pose.scale, w, turnedOffset, extent);
   Put(w, pose.position, turnedOffset, extent);
-  return w;
 }
 
 Collider::Placer::Placer(const Collider& c) {

@@ -47,6 +47,9 @@ class Collider : public Component {
   // Active, enabled and known to the physics service.
   bool TakesPart() const { return world_ != nullptr; }
   WorldShape Shape() const;
+  // The same, written into `out` field by field: a caller filling a list of
+  // shapes reads them back without copying a whole one it has just written.
+  void ShapeInto(WorldShape& out) const;
   // The shape as it would be with the object's world position at each of
   // many points, turned and scaled as it is now: for a caller trying the
   // points of a path without moving the object there. The turn is worked

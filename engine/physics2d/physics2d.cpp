@@ -71,7 +71,7 @@ void Physics2D::Step() {
   parties_.resize(n);
   for (size_t i = 0; i < n; ++i) {
     const Collider* c = colliders_[i];
-    shapes_[i] = c->Shape();
+    c->ShapeInto(shapes_[i]);
     parties_[i] = {&c->Owner(), c->InstanceId(), c->generation_};
   }
   // Sweep along x: only boxes whose x ranges meet are tested. The last

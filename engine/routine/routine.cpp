@@ -202,7 +202,7 @@ void RoutineScheduler::Tick() {
   for (size_t i = 0; i < all_.size(); ++i) {
     RoutineState* s = all_[i].get();
     if (s->done || s->running) continue;
-    if (s->hasOwner && s->owner.IsEmpty()) {
+    if (s->hasOwner && s->ownerGone) {
       Finish(*s);
       continue;
     }

@@ -33,6 +33,10 @@ struct RoutineState {
   std::coroutine_handle<> handle;
   Ref<Component> owner;
   bool hasOwner = false;
+  // Set when the owner is destroyed with this still unstopped (destroy
+  // steps stop an owner's routines; a component deleted without them does
+  // not): read in place of the owner's handle, which lies elsewhere.
+  bool ownerGone = false;
   std::string ownerName;
   bool running = false;
   bool done = false;

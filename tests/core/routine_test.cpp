@@ -178,6 +178,19 @@ TEST_F(RoutineTest, HidingOrDisablingTheOwnerStopsItsRoutines) {
   EXPECT_TRUE(c.finished);
 }
 
+TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutinesAndTheirLocals) {
+  Trace t;
+  bool destroyed = false;
+  host->StartRoutine(WaitThenMark(&t, 0.05f));
+  host->StartRoutine(HoldsLocal(&destroyed));
+  Destroy(&host->Owner());
+  engine.RunFrame();  // destroyed at the end of this frame
+  EXPECT_TRUE(destroyed) << "the frame is destroyed so locals clean up";
+  engine.RunFrames(10);
+  EXPECT_FALSE(t.finished);
+  EXPECT_EQ(engine.Routines().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, InactiveOwnerRefusesToStart) {
   host->Owner().SetActive(false);
   Trace t;

@@ -171,7 +171,10 @@ void Bullet::GatherEnemiesInReach() {
     if (other == own || o.tag != kEnemy || o.Position().x > DefaultValue::X_POS_START_COLL) continue;
     bool seen = false;
     for (const auto& t : touched_) seen = seen || t.TryGet() == other;
-    if (!seen) gathered_.push_back({other, other->Shape()});
+    if (!seen) {
+      gathered_.push_back({other, {}});
+      other->ShapeInto(gathered_.back().shape);
+    }
   }
 }
 
