@@ -1,6 +1,7 @@
 #pragma once
 // Small 2D value types shared by every engine module.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -92,6 +93,14 @@ struct Rect {
   constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
   constexpr bool operator==(const Rect&) const = default;
 };
+
+// Bit for bit: a zero of the other sign (or another NaN) is a different
+// value, for telling whether anything at all changed.
+inline bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+inline bool SameBits(Vec2 a, Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+inline bool SameBits(const Rect& a, const Rect& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.w, b.w) && SameBits(a.h, b.h);
+}
 
 namespace mathf {
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

@@ -1,8 +1,5 @@
 #include "engine/ui/canvas.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "engine/ui/ui_system.h"
 
 namespace lb {
@@ -49,9 +46,8 @@ void Canvas::UpdateRootTransform() {
                         parentScale.y != 0 ? scale / parentScale.y : scale};
   // A canvas at the top of its scene, placed as it already stands, is left
   // alone: setting it would count as a move and line its rects up again.
-  const auto same = [](Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
-  if (!o.Parent() && same(o.LocalPosition(), position) && std::bit_cast<uint32_t>(o.LocalRotation()) == 0 &&
-      same(o.LocalScale(), localScale))
+  if (!o.Parent() && SameBits(o.LocalPosition(), position) && SameBits(o.LocalRotation(), 0.0f) &&
+      SameBits(o.LocalScale(), localScale))
     return;
   o.SetPosition(position);
   o.SetRotation(0);

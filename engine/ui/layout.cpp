@@ -398,11 +398,12 @@ bool LayoutMemo::Holds(const std::vector<Component*>& controllers) {
   return scratch_ == words_;
 }
 
-void LayoutMemo::AddObject(SceneObject& o, bool withRect) {
+void LayoutMemo::AddObject(SceneObject& o) {
   objects_.push_back(&o);
   for (const auto& c : o.Components()) {
     uint8_t role = c->UiRoleOf();
-    if (role == Component::kNoUiRole || (role == Component::kUiRect && !withRect)) continue;
+    // A rect's data is flagged: each change lines it up, which touches it.
+    if (role == Component::kNoUiRole || role == Component::kUiRect) continue;
     // Layout reads the first component of each kind.
     bool seen = false;
     for (size_t i = parts_.size(); i-- > 0 && &parts_[i]->Owner() == &o;)
@@ -418,9 +419,9 @@ void LayoutMemo::Remember(const std::vector<Component*>& controllers) {
   for (Component* c : controllers) {
     ids_.push_back(c->InstanceId());
     SceneObject& o = c->Owner();
-    AddObject(o, true);  // a controller's own size may follow its parent's
+    AddObject(o);
     if (c->UiRoleOf() != Component::kUiLayoutGroup) continue;
-    for (size_t i = 0; i < o.ChildCount(); ++i) AddObject(*o.Child(i), false);
+    for (size_t i = 0; i < o.ChildCount(); ++i) AddObject(*o.Child(i));
   }
   for (SceneObject* o : objects_) o->ClearLayoutTouched();
   words_.clear();
@@ -432,11 +433,6 @@ void LayoutMemo::AppendWords(std::vector<uint32_t>& out) const {
   out.push_back(static_cast<uint32_t>(textSprites_));
   for (const Component* c : parts_) {
     switch (c->UiRoleOf()) {
-      case Component::kUiRect: {
-        Vec2 s = static_cast<const RectTransform*>(c)->Size();
-        out.insert(out.end(), {Word(s.x), Word(s.y)});
-        break;
-      }
       case Component::kUiLayoutGroup:
         static_cast<const LayoutGroup*>(c)->AppendSettings(out);
         break;

@@ -151,9 +151,9 @@ void RunLayout(const std::vector<Component*>& controllers, const SceneObject* ro
 // Lays out the UI's controllers each frame, unless nothing the last run
 // read has changed since: not the controllers, not the objects it looked
 // at (each controller's, and a group's children: SceneObject::LayoutTouched
-// tells), not the settings of a layout component or text it read (public
-// fields: kept and compared), not a controller's own rect size (its parent
-// may have been resized). Each object a run read had its flag cleared.
+// tells, and a rect resized with its parent is lined up, which touches it),
+// not the settings of a layout component or text it read (public fields:
+// kept and compared). Each object a run read had its flag cleared.
 class LayoutMemo {
  public:
   // `textSprites`: how many inline sprites texts know (they size texts).
@@ -165,7 +165,7 @@ class LayoutMemo {
  private:
   bool Holds(const std::vector<Component*>& controllers);
   void Remember(const std::vector<Component*>& controllers);
-  void AddObject(SceneObject& o, bool withRect);
+  void AddObject(SceneObject& o);
   void AppendWords(std::vector<uint32_t>& out) const;
 
   bool valid_ = false;

@@ -1,21 +1,10 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "engine/ui/canvas.h"
 
 namespace lb {
-namespace {
-// Bit for bit: a zero of the other sign is a different value to keep.
-bool SameBits(Vec2 a, Vec2 b) {
-  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
-bool SameBits(const Rect& a, const Rect& b) {
-  return SameBits(Vec2{a.x, a.y}, Vec2{b.x, b.y}) && SameBits(Vec2{a.w, a.h}, Vec2{b.w, b.h});
-}
-}  // namespace
 
 Rect RectTransform::ParentRect() const {
   SceneObject* parent = Owner().Parent();
