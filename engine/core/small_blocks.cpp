@@ -3,11 +3,15 @@
 // callbacks, pieces of the draw list, strings), and the C library's
 // allocator spends more on each than most of what they do. Small blocks
 // come from per-thread free lists instead, one per 16-byte size class,
-// carved from slabs the C library gives and that are never given back: a
-// thread's lists hold at most its peak of live small blocks. Larger blocks
-// go to the C library. A block freed on another thread than the one that
-// made it joins the freeing thread's lists; a thread that ends leaves its
-// free blocks unused (the game's threads live as long as the program).
+// carved from slabs that are never given back: a thread's lists hold at
+// most its peak of live small blocks. Larger blocks go to the C library.
+// A slab is 2 MB, aligned to 2 MB and, where the system has them, asked to
+// be backed by one huge page: a frame reads components, routines and
+// tweens spread over the slabs, and with small pages the address lookups
+// missed often enough to show in the frame time. A block freed on another
+// thread than the one that made it joins the freeing thread's lists; a
+// thread that ends leaves its free blocks unused (the game's threads live
+// as long as the program).
 //
 // Under AddressSanitizer the sanitizer's own allocator stays, so that it
 // still sees every block.
@@ -20,6 +24,10 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 // Each block starts with a 16-byte header, so that what it gives keeps the
@@ -27,8 +35,26 @@ namespace {
 // while the block is free, the next free block of its class.
 constexpr size_t kHeader = 16;
 constexpr size_t kGrain = 16;
-constexpr size_t kClasses = 16;  // blocks of up to 256 bytes, header included
-constexpr size_t kSlab = 64 * 1024;
+constexpr size_t kClasses = 32;  // blocks of up to 512 bytes, header included
+constexpr size_t kSlab = 2 * 1024 * 1024;
+
+char* NewSlab() {
+#if defined(__linux__)
+  // Twice the size mapped, so that an aligned slab lies within; the rest is
+  // given back at once.
+  void* p = mmap(nullptr, 2 * kSlab, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  auto* raw = static_cast<char*>(p);
+  auto at = reinterpret_cast<uintptr_t>(raw);
+  auto* aligned = reinterpret_cast<char*>((at + kSlab - 1) & ~(uintptr_t{kSlab} - 1));
+  if (aligned > raw) munmap(raw, static_cast<size_t>(aligned - raw));
+  if (char* tail = aligned + kSlab; tail < raw + 2 * kSlab) munmap(tail, static_cast<size_t>(raw + 2 * kSlab - tail));
+  madvise(aligned, kSlab, MADV_HUGEPAGE);  // a hint: small pages serve as well
+  return aligned;
+#else
+  return static_cast<char*>(std::malloc(kSlab));
+#endif
+}
 
 struct Header {
   size_t sizeClass;
@@ -56,7 +82,7 @@ void* Allocate(size_t n) {
     const size_t bytes = k * kGrain;
     if (static_cast<size_t>(l.end - l.cursor) < bytes) {
       // The rest of the old slab is too small for this class: left unused.
-      auto* slab = static_cast<char*>(std::malloc(kSlab));
+      char* slab = NewSlab();
       if (!slab) return nullptr;
       l.cursor = slab;
       l.end = slab + kSlab;

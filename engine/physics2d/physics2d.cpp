@@ -75,21 +75,25 @@ void Physics2D::Step() {
     parties_[i] = {&c->Owner(), c->InstanceId(), c->generation_};
   }
   // Sweep along x: only boxes whose x ranges meet are tested. The last
-  // pass's order is still a permutation of the colliders while their count
-  // holds, and nearly sorted (things move little between two passes), so
-  // an insertion sort puts it right in about one walk.
+  // pass's order is nearly sorted (things move little between two passes),
+  // so an insertion sort puts it right in about one walk. Colliders come
+  // and go between passes: the indices past the new count leave it and the
+  // new ones join at its end, where the sort carries them to their place
+  // (a collider that left had its index taken by the last one, which the
+  // sort moves as well).
   const auto left = [this](uint32_t a, uint32_t b) { return shapes_[a].min.x < shapes_[b].min.x; };
   if (order_.size() != n) {
-    order_.resize(n);
-    for (size_t i = 0; i < n; ++i) order_[i] = static_cast<uint32_t>(i);
-    std::sort(order_.begin(), order_.end(), left);
-  } else {
-    for (size_t p = 1; p < n; ++p) {
-      const uint32_t v = order_[p];
-      size_t q = p;
-      for (; q > 0 && left(v, order_[q - 1]); --q) order_[q] = order_[q - 1];
-      order_[q] = v;
-    }
+    const size_t had = order_.size();
+    order_.erase(std::remove_if(order_.begin(), order_.end(), [n](uint32_t i) { return i >= n; }), order_.end());
+    for (size_t i = had; i < n; ++i) order_.push_back(static_cast<uint32_t>(i));
+    // Many at once (a scene coming in): sorted outright.
+    if (n > had + 32) std::sort(order_.begin(), order_.end(), left);
+  }
+  for (size_t p = 1; p < n; ++p) {
+    const uint32_t v = order_[p];
+    size_t q = p;
+    for (; q > 0 && left(v, order_[q - 1]); --q) order_[q] = order_[q - 1];
+    order_[q] = v;
   }
   pairs_.clear();
   for (size_t p = 0; p < n; ++p) {

@@ -17,8 +17,8 @@ bool Aligned(const void* p) { return reinterpret_cast<uintptr_t>(p) % __STDCPP_D
 
 TEST(SmallBlocksTest, BlocksOfEverySizeAreAlignedAndKeepTheirBytes) {
   // Sizes across the small classes, their edges and past them.
-  std::vector<size_t> sizes{0, 1, 15, 16, 17, 100, 239, 240, 241, 256, 4096, 1 << 20};
-  for (size_t n = 1; n <= 300; n += 7) sizes.push_back(n);
+  std::vector<size_t> sizes{0, 1, 15, 16, 17, 100, 239, 240, 241, 256, 495, 496, 497, 512, 4096, 1 << 20};
+  for (size_t n = 1; n <= 600; n += 7) sizes.push_back(n);
   std::vector<std::pair<unsigned char*, size_t>> live;
   for (int round = 0; round < 3; ++round)
     for (size_t n : sizes) {
@@ -34,6 +34,21 @@ TEST(SmallBlocksTest, BlocksOfEverySizeAreAlignedAndKeepTheirBytes) {
     for (size_t k = 0; k < n; ++k) ASSERT_EQ(p[k], fill) << n << " bytes, byte " << k;
   }
   for (auto [p, n] : live) ::operator delete(p);
+}
+
+TEST(SmallBlocksTest, BlocksFromManySlabsStayApart) {
+  // Well past one slab's worth of the largest small class.
+  constexpr size_t kBlock = 496, kCount = 3 * (2 << 20) / 512 + 100;
+  std::vector<unsigned char*> live;
+  for (size_t i = 0; i < kCount; ++i) {
+    auto* p = static_cast<unsigned char*>(::operator new(kBlock));
+    ASSERT_TRUE(Aligned(p));
+    std::memset(p, static_cast<int>(i & 0xff), kBlock);
+    live.push_back(p);
+  }
+  for (size_t i = 0; i < kCount; ++i)
+    ASSERT_TRUE(live[i][0] == (i & 0xff) && live[i][kBlock - 1] == (i & 0xff)) << "block " << i;
+  for (unsigned char* p : live) ::operator delete(p);
 }
 
 // The sanitizer keeps its own allocator (and its own answer to a size too
@@ -52,7 +67,9 @@ TEST(SmallBlocksTest, AFreedSmallBlockIsTheNextOneOfItsSize) {
 }
 
 TEST(SmallBlocksTest, ASizeNoBlockCanHoldFailsAsNewShould) {
-  const size_t huge = SIZE_MAX - 8;
+  // Read at run time, so that the compiler does not warn of the size.
+  volatile size_t asked = SIZE_MAX - 8;
+  const size_t huge = asked;
   EXPECT_THROW((void)::operator new(huge), std::bad_alloc);
   EXPECT_EQ(::operator new(huge, std::nothrow), nullptr);
   EXPECT_EQ(::operator new[](huge, std::nothrow), nullptr);
