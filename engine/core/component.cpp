@@ -20,7 +20,10 @@ namespace lb {
 Component::Component() = default;
 
 Component::~Component() {
-  for (auto& s : routines_) s->ownerGone = true;
+  for (auto& s : routines_) {
+    s->ownerGone = true;
+    if (!s->done && s->scheduler) s->scheduler->OwnerGone();
+  }
   ClearHandle();
   SceneObject::BumpHierarchyVersion();
   if (Engine* e = Engine::TryCurrent()) e->UnregisterComponent(this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -103,7 +104,8 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-  for (auto& s : all_) Finish(*s);
+  for (Slot& slot : all_)
+    if (slot.state) Finish(*slot.state);
   for (auto& s : added_) Finish(*s);
 }
 
@@ -133,7 +135,9 @@ RoutineHandle RoutineScheduler::Launch(std::shared_ptr<RoutineState> state, Rout
   if (!h) return RoutineHandle();
   state->handle = h;
   h.promise().state = state.get();
-  (ticking_ ? added_ : all_).push_back(state);
+  state->scheduler = this;
+  if (ticking_) added_.push_back(state);
+  else List(state);
   RoutineHandle handle(state);
   Resume(state);
   return handle;
@@ -160,8 +164,8 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
 }
 
 void RoutineScheduler::StopAllGlobal() {
-  for (auto& s : all_)
-    if (!s->hasOwner) Stop(s);
+  for (size_t i = 0; i < all_.size(); ++i)
+    if (const auto& s = all_[i].state; s && !s->hasOwner) Stop(s);
   for (auto& s : added_)
     if (!s->hasOwner) Stop(s);
 }
@@ -169,6 +173,12 @@ void RoutineScheduler::StopAllGlobal() {
 void RoutineScheduler::Finish(RoutineState& s) {
   if (s.done) return;
   s.done = true;
+  if (s.scheduler == this && s.slot < all_.size() && all_[s.slot].state.get() == &s) {
+    Slot& slot = all_[s.slot];
+    slot.finished = true;
+    slot.wake = std::numeric_limits<int64_t>::max();
+    ++finishedSlots_;
+  }
   s.predicate = nullptr;
   s.child.reset();
   if (s.handle) {
@@ -194,14 +204,29 @@ bool RoutineScheduler::Ready(RoutineState& s) {
   return true;
 }
 
+int64_t RoutineScheduler::WakeOf(const RoutineState& s) {
+  return s.wait == WaitKind::Scaled ? s.waitUntil : std::numeric_limits<int64_t>::min();
+}
+
+void RoutineScheduler::List(std::shared_ptr<RoutineState> state) {
+  state->scheduler = this;
+  state->slot = all_.size();
+  all_.push_back({std::move(state), std::numeric_limits<int64_t>::min(), false});
+}
+
 void RoutineScheduler::Tick() {
   ticking_ = true;
+  // An owner gone before this tick: every routine is read in it. One gone
+  // during it: every routine from there on, and all of them next tick.
+  const bool recheck = recheckAll_;
+  recheckAll_ = false;
   // Nothing joins or leaves all_ while ticking (starts go to added_, ends
   // only mark), so the states are read through it; a state is held apart
   // only for its resumption.
   for (size_t i = 0; i < all_.size(); ++i) {
-    RoutineState* s = all_[i].get();
-    if (s->done || s->running) continue;
+    if (all_[i].wake > Time::ScaledMicros() && !recheck && !recheckAll_) continue;
+    RoutineState* s = all_[i].state.get();
+    if (!s || s->done || s->running) continue;
     if (s->hasOwner && s->ownerGone) {
       Finish(*s);
       continue;
@@ -219,20 +244,45 @@ void RoutineScheduler::Tick() {
       ready = Ready(*s);
     }
     if (ready) {
-      std::shared_ptr<RoutineState> held = all_[i];
+      std::shared_ptr<RoutineState> held = all_[i].state;
       Resume(held);
     }
+    if (!s->done) all_[i].wake = WakeOf(*s);
   }
   ticking_ = false;
-  all_.erase(std::remove_if(all_.begin(), all_.end(), [](const auto& s) { return s->done; }), all_.end());
+  // The routines that finished are let go.
+  if (finishedSlots_ > 0) {
+    for (Slot& slot : all_)
+      if (slot.finished && slot.state) {
+        slot.state.reset();
+        ++emptySlots_;
+      }
+    finishedSlots_ = 0;
+  }
+  if (emptySlots_ > 16 && emptySlots_ * 2 > all_.size()) Compact();
   for (auto& s : added_)
-    if (!s->done) all_.push_back(s);
+    if (!s->done) List(s);
   added_.clear();
+}
+
+// The empty slots closed up, in order. A routine finished by another
+// scheduler than its own left its slot unmarked: it goes here.
+void RoutineScheduler::Compact() {
+  size_t w = 0;
+  for (size_t r = 0; r < all_.size(); ++r) {
+    Slot& slot = all_[r];
+    if (!slot.state || slot.state->done) continue;
+    slot.state->slot = w;
+    if (w != r) all_[w] = std::move(slot);
+    ++w;
+  }
+  all_.resize(w);
+  emptySlots_ = 0;
 }
 
 size_t RoutineScheduler::RunningCount() const {
   size_t n = 0;
-  for (auto& s : all_) n += !s->done;
+  for (const Slot& slot : all_) n += slot.state && !slot.state->done;
   for (auto& s : added_) n += !s->done;
   return n;
 }

@@ -26,26 +26,32 @@
 namespace lb {
 
 class Component;
+class RoutineScheduler;
 
 enum class WaitKind { None, Scaled, Real, Until, Frame, Child };
 
 struct RoutineState {
-  std::coroutine_handle<> handle;
-  Ref<Component> owner;
+  // What the scheduler reads of every routine every frame comes first, so
+  // that a routine still waiting costs one read of memory.
+  bool done = false;
+  bool running = false;
   bool hasOwner = false;
   // Set when the owner is destroyed with this still unstopped (destroy
   // steps stop an owner's routines; a component deleted without them does
   // not): read in place of the owner's handle, which lies elsewhere.
   bool ownerGone = false;
-  std::string ownerName;
-  bool running = false;
-  bool done = false;
   bool stopRequested = false;
+  bool untilValue = true;  // WaitUntil waits for true, WaitWhile for false
   WaitKind wait = WaitKind::None;
   int64_t waitUntil = 0;
   int64_t suspendFrame = 0;
-  bool untilValue = true;  // WaitUntil waits for true, WaitWhile for false
+  // Where the scheduler lists it (set while it is listed).
+  RoutineScheduler* scheduler = nullptr;
+  size_t slot = 0;
   std::function<bool()> predicate;
+  std::coroutine_handle<> handle;
+  Ref<Component> owner;
+  std::string ownerName;
   std::shared_ptr<RoutineState> child;
 };
 
@@ -194,6 +200,9 @@ class RoutineScheduler {
   // Resumes every routine whose wait is over; the frame loop calls it.
   void Tick();
   size_t RunningCount() const;
+  // A routine's owner went without stopping it: the next tick reads every
+  // routine, as it finishes those.
+  void OwnerGone() { recheckAll_ = true; }
 
  private:
   friend class Routine;
@@ -201,10 +210,28 @@ class RoutineScheduler {
   void Resume(const std::shared_ptr<RoutineState>& state);
   static bool Ready(RoutineState& s);
   void Finish(RoutineState& s);
+  void List(std::shared_ptr<RoutineState> state);
+  void Compact();
 
-  std::vector<std::shared_ptr<RoutineState>> all_;
+  // The routines in the order they are resumed. Most wait for a time on
+  // the scaled clock; their slot keeps that time (`wake`), so a tick reads
+  // only the slots of those still waiting, not the routines. Any other
+  // wait keeps the lowest time: that routine is read every tick. Its wait
+  // changes only while it runs, and the slot is set again after that.
+  // A finished routine is let go at the end of the tick, as before, and
+  // its slot stays empty until enough slots are empty to close them up.
+  struct Slot {
+    std::shared_ptr<RoutineState> state;
+    int64_t wake = 0;
+    bool finished = false;
+  };
+  static int64_t WakeOf(const RoutineState& s);
+  std::vector<Slot> all_;
+  size_t emptySlots_ = 0;
+  size_t finishedSlots_ = 0;
   std::vector<std::shared_ptr<RoutineState>> added_;
   bool ticking_ = false;
+  bool recheckAll_ = false;
 };
 
 }  // namespace lb
