@@ -113,9 +113,27 @@ void Physics2D::Step() {
       else pairs_.push_back({pj.id, pi.id, colliders_[j], colliders_[i], pj.generation, pi.generation});
     }
   }
-  std::sort(pairs_.begin(), pairs_.end(),
-            [](const Pair& x, const Pair& y) { return std::tie(x.lo, x.hi) < std::tie(y.lo, y.hi); });
-  Merge();
+  // The sweep finds the pairs in the order of the boxes along x, which
+  // mostly stays from one pass to the next. Found as the last pass found
+  // them, and with every contact of that pass still standing, they are
+  // those contacts in their order: each stays, without sorting them.
+  const auto samePair = [](const Pair& x, const Pair& y) {
+    return x.lo == y.lo && x.hi == y.hi && x.genA == y.genA && x.genB == y.genB;
+  };
+  const bool asBefore = pairs_.size() == found_.size() && contacts_.size() == pairs_.size() &&
+                        std::equal(pairs_.begin(), pairs_.end(), found_.begin(), samePair) &&
+                        std::all_of(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.live; });
+  std::swap(found_, pairs_);
+  if (asBefore) {
+    exits_.clear();
+    events_.clear();
+    for (size_t k = 0; k < contacts_.size(); ++k) events_.push_back({Kind::Stay, k});
+  } else {
+    pairs_ = found_;
+    std::sort(pairs_.begin(), pairs_.end(),
+              [](const Pair& x, const Pair& y) { return std::tie(x.lo, x.hi) < std::tie(y.lo, y.hi); });
+    Merge();
+  }
   for (size_t k = 0; k < events_.size(); ++k) Deliver(events_[k]);
   events_.clear();
   exits_.clear();

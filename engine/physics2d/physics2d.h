@@ -103,6 +103,8 @@ class Physics2D : public EngineService {
   std::vector<Party> parties_;
   std::vector<uint32_t> order_;
   std::vector<Pair> pairs_;
+  // The last pass's pairs in the order the sweep found them.
+  std::vector<Pair> found_;
   std::vector<Contact> contacts_, next_, exits_;
   std::vector<Event> events_;
   std::vector<Ref<Component>> listeners_;
