@@ -396,18 +396,40 @@ void Renderer::RenderNow() {
     return (static_cast<uint64_t>(static_cast<uint32_t>(hi) ^ 0x80000000u) << 32) |
            (static_cast<uint32_t>(lo) ^ 0x80000000u);
   };
-  std::vector<Keyed> keyed;
-  auto sorted = [&keyed, &pack](std::vector<const DrawCommand*>& v) {
+  const auto before = [](const Keyed& a, const Keyed& b) {
+    if (a.outer != b.outer) return a.outer < b.outer;
+    if (a.inner != b.inner) return a.inner < b.inner;
+    return a.sequence < b.sequence;
+  };
+  // Most drawables submit their commands in order, so a list comes in a
+  // few sorted runs: they are found and merged two by two, which costs a
+  // fraction of sorting the whole list. The order is total, so the result
+  // is the one a sort gives.
+  std::vector<Keyed> keyed, merged;
+  std::vector<size_t> runs;
+  auto sorted = [&](std::vector<const DrawCommand*>& v) {
     keyed.clear();
     keyed.reserve(v.size());
     for (const DrawCommand* c : v)
       keyed.push_back({pack(static_cast<int>(c->key.layer), c->key.order), pack(c->key.innerLayer, c->key.innerOrder),
                        static_cast<uint64_t>(c->sequence), c});
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-      if (a.outer != b.outer) return a.outer < b.outer;
-      if (a.inner != b.inner) return a.inner < b.inner;
-      return a.sequence < b.sequence;
-    });
+    runs.clear();
+    runs.push_back(0);
+    for (size_t i = 1; i < keyed.size(); ++i)
+      if (before(keyed[i], keyed[i - 1])) runs.push_back(i);
+    runs.push_back(keyed.size());
+    while (runs.size() > 2) {
+      merged.resize(keyed.size());
+      size_t kept = 0;
+      for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+        const size_t lo = runs[r], mid = runs[r + 1], hi = r + 2 < runs.size() ? runs[r + 2] : mid;
+        std::merge(keyed.begin() + lo, keyed.begin() + mid, keyed.begin() + mid, keyed.begin() + hi, merged.begin() + lo, before);
+        runs[kept++] = lo;
+      }
+      runs[kept++] = keyed.size();
+      runs.resize(kept);
+      std::swap(keyed, merged);
+    }
     for (size_t i = 0; i < v.size(); ++i) v[i] = keyed[i].command;
   };
   for (Camera* cam : Cameras()) {
