@@ -50,25 +50,38 @@ Engine* Engine::TryCurrent() { return CurrentSlot(); }
 
 Engine::HookId Engine::AddHook(Phase phase, std::function<void()> fn, int order) {
   HookId id = nextHook_++;
-  Hook h{id, phase, order, std::move(fn)};
-  auto it = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
-    return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+  auto h = std::make_unique<Hook>(Hook{id, phase, order, std::move(fn)});
+  auto it = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const auto& a, const auto& b) {
+    return a->phase != b->phase ? a->phase < b->phase : a->order < b->order;
   });
   hooks_.insert(it, std::move(h));
   return id;
 }
 
 void Engine::RemoveHook(HookId id) {
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+  if (hooksRunning_ > 0) {
+    for (auto& h : hooks_)
+      if (h->id == id) h->removed = hooksRemoved_ = true;
+    return;
+  }
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const auto& h) { return h->id == id; }),
                hooks_.end());
 }
 
 void Engine::RunHooks(Phase phase) {
-  for (size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].phase != phase) continue;
-    static const std::string kEngine = "engine";
-    auto fn = hooks_[i].fn;  // a hook may add or remove hooks
-    Guarded("engine hook", kEngine, fn);
+  static const std::string kEngine = "engine";
+  ++hooksRunning_;
+  // The phase's hooks lie together; a hook may add or remove hooks.
+  size_t i = static_cast<size_t>(std::partition_point(hooks_.begin(), hooks_.end(), [phase](const auto& h) {
+                                   return h->phase < phase;
+                                 }) - hooks_.begin());
+  for (; i < hooks_.size() && hooks_[i]->phase == phase; ++i) {
+    Hook* h = hooks_[i].get();
+    if (!h->removed) Guarded("engine hook", kEngine, h->fn);
+  }
+  if (--hooksRunning_ == 0 && hooksRemoved_) {
+    hooksRemoved_ = false;
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const auto& h) { return h->removed; }), hooks_.end());
   }
 }
 

@@ -106,8 +106,13 @@ class Engine {
     Phase phase;
     int order;
     std::function<void()> fn;
+    bool removed = false;
   };
-  std::vector<Hook> hooks_;
+  // Each hook in its own block, so that one running stays where it is when
+  // a hook is added; one removed while hooks run is let go after them.
+  std::vector<std::unique_ptr<Hook>> hooks_;
+  int hooksRunning_ = 0;
+  bool hooksRemoved_ = false;
   HookId nextHook_ = 1;
   // Components by execution order, one list per step; a component leaves a
   // step's list once its type turns out to have no such step.

@@ -207,3 +207,24 @@ TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotShown) {
   p->SetEnabled(true);
   EXPECT_EQ(g_calls.back(), "a.show");
 }
+
+TEST_F(LifecycleTest, AHookRemovedOrAddedWhileHooksRunKeepsTheOthersRunning) {
+  std::vector<std::string> ran;
+  Engine::HookId second = 0, added = 0;
+  // The first removes itself and the second, and adds one of its phase
+  // after the third; the third must not be skipped for the removals.
+  Engine::HookId first = engine.AddHook(Phase::Update, [&] {
+    ran.push_back("first");
+    engine.RemoveHook(first);
+    engine.RemoveHook(second);
+    if (!added) added = engine.AddHook(Phase::Update, [&] { ran.push_back("added"); }, 5);
+  }, 1);
+  second = engine.AddHook(Phase::Update, [&] { ran.push_back("second"); }, 2);
+  engine.AddHook(Phase::Update, [&] { ran.push_back("third"); }, 3);
+  engine.AddHook(Phase::Routines, [&] { ran.push_back("routines"); });
+  engine.RunFrame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "third", "added", "routines"}));
+  ran.clear();
+  engine.RunFrame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"third", "added", "routines"}));
+}
