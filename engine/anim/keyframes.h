@@ -90,7 +90,10 @@ bool WalkClipTime(int64_t from, int64_t to, bool firstAdvance, int64_t duration,
   if (duration <= 0) return pass(0, 0);
   if (!loop) return pass(0, duration);
   int64_t first = from <= 0 ? 0 : from / duration;
-  int64_t last = to / duration;
+  // A frame's step mostly ends in the pass it starts in or the next: one
+  // division, not two (a division costs more than the rest of the walk).
+  const int64_t rest = to - first * duration;
+  int64_t last = rest < duration ? first : rest < 2 * duration ? first + 1 : to / duration;
   // A tiny looping clip under a huge step would spin here; the passes
   // nobody could have watched are skipped.
   constexpr int64_t kMaxPasses = 1000;
