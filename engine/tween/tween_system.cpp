@@ -88,6 +88,8 @@ bool Goto(TweenCore& c, int64_t pos, bool callbacks, bool completing) {
     end = true;
     cycle = loops - 1;
     inCycle = c.duration;
+  } else if (p < c.duration) {
+    inCycle = p;  // the first cycle, where most tweens spend their life: no division
   } else {
     cycle = p / c.duration;
     inCycle = p % c.duration;
