@@ -66,6 +66,11 @@ Routine HoldsLocal(bool* destroyed) {
   co_await WaitSeconds(100);
 }
 
+Routine Note(std::vector<int>* out, int id, float seconds) {
+  co_await WaitSeconds(seconds);
+  out->push_back(id);
+}
+
 class RoutineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -216,5 +221,30 @@ TEST_F(RoutineTest, FailureEndsOnlyThatRoutine) {
   engine.RunFrames(3);
   EXPECT_TRUE(good.finished);
   EXPECT_TRUE(Log::Contains("bad step", LogLevel::Error));
+  EXPECT_EQ(engine.Routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ManyEndingAtOnceLeaveTheRestInOrderAndLetGoWhenStopped) {
+  std::vector<int> order;
+  for (int i = 0; i < 40; ++i) host->StartRoutine(Note(&order, 100 + i, 0));
+  host->StartRoutine(Note(&order, 1, 0.5f));
+  bool destroyed = false;
+  RoutineHandle held = host->StartRoutine(HoldsLocal(&destroyed));
+  host->StartRoutine(Note(&order, 2, 0.5f));
+  engine.RunFrames(2);  // the forty end together; their places are closed up
+  ASSERT_EQ(order.size(), 40u);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(order[i], 100 + i);
+  EXPECT_EQ(engine.Routines().RunningCount(), 3u);
+
+  // Stopped after the list closed up, it is let go by the scheduler at the
+  // end of the next tick (the host lets go of its own copy on its next start).
+  host->StopRoutine(held);
+  EXPECT_TRUE(destroyed);
+  engine.RunFrame();
+  host->StartRoutine(Note(&order, 3, 0.5f));
+  EXPECT_TRUE(held.IsEmpty());
+
+  engine.RunFrames(60);
+  EXPECT_EQ(std::vector<int>(order.begin() + 40, order.end()), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(engine.Routines().RunningCount(), 0u);
 }
