@@ -123,13 +123,10 @@ void Physics2D::Step() {
   const bool asBefore = pairs_.size() == found_.size() && contacts_.size() == pairs_.size() &&
                         std::equal(pairs_.begin(), pairs_.end(), found_.begin(), samePair) &&
                         std::all_of(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.live; });
-  std::swap(found_, pairs_);
   if (asBefore) {
-    exits_.clear();
-    events_.clear();
-    for (size_t k = 0; k < contacts_.size(); ++k) events_.push_back({Kind::Stay, k});
+    StayAll();
   } else {
-    pairs_ = found_;
+    found_ = pairs_;
     std::sort(pairs_.begin(), pairs_.end(),
               [](const Pair& x, const Pair& y) { return std::tie(x.lo, x.hi) < std::tie(y.lo, y.hi); });
     Merge();
@@ -138,6 +135,13 @@ void Physics2D::Step() {
   events_.clear();
   exits_.clear();
   stepping_ = false;
+}
+
+// Every contact of the last pass stays, in place.
+void Physics2D::StayAll() {
+  exits_.clear();
+  events_.clear();
+  for (size_t k = 0; k < contacts_.size(); ++k) events_.push_back({Kind::Stay, k});
 }
 
 // Pairs of this pass against the contacts of the last one, both in id order.
@@ -155,7 +159,7 @@ void Physics2D::Merge() {
       same = c.live && c.lo == p.lo && c.hi == p.hi && c.genA == p.genA && c.genB == p.genB;
     }
     if (same) {
-      for (size_t k = 0; k < contacts_.size(); ++k) events_.push_back({Kind::Stay, k});
+      StayAll();
       return;
     }
   }

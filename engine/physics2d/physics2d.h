@@ -82,6 +82,7 @@ class Physics2D : public EngineService {
     size_t index;  // into contacts_ (enter, stay) or exits_ (exit)
   };
   void Merge();
+  void StayAll();
   void Deliver(const Event& e);
   void Tell(Kind kind, const Ref<Collider>& self, const Ref<Collider>& other);
   static uint8_t DeafBit(Kind kind);

@@ -209,7 +209,6 @@ int64_t RoutineScheduler::WakeOf(const RoutineState& s) {
 }
 
 void RoutineScheduler::List(std::shared_ptr<RoutineState> state) {
-  state->scheduler = this;
   state->slot = all_.size();
   all_.push_back({std::move(state), std::numeric_limits<int64_t>::min(), false});
 }
